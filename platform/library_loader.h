@@ -1,0 +1,25 @@
+// Loading of the host's sibling libraries and their routines by file and
+// routine name. A library is looked up as lib<name>.so (<name>.dll on
+// Windows) in the directory of the library holding this code first, then on
+// the platform's normal search path.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Directory (with trailing separator) of the binary that holds this code:
+// the module's own directory when linked into the module.
+std::string OwnDirectory();
+
+// Opaque handle of a loaded library; null when it could not be loaded.
+using LibraryHandle = void*;
+
+// Loads lib<name>.so / <name>.dll; null when not found. Loading the same
+// library twice gives the same handle. `error` receives the loader's reason.
+LibraryHandle LoadSiblingLibrary(const std::string& name, std::string* error);
+
+// Address of the routine with that exact (GBK) name; null when missing.
+void* FindRoutine(LibraryHandle library, const char* gbkName);
+
+}  // namespace platform

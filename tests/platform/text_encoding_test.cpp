@@ -1,0 +1,50 @@
+#include "platform/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+using platform::GbkByteLength;
+using platform::GbkToUtf8;
+using platform::Utf8ToGbk;
+
+TEST(TextEncoding, RoundTripsChineseAndAscii) {
+  const std::string utf8 = "外部接口_材料管理_盘点 ABC 123";
+  const std::string gbk = Utf8ToGbk(utf8);
+  EXPECT_EQ(gbk.substr(0, 4), "\xcd\xe2\xb2\xbf");
+  EXPECT_EQ(GbkToUtf8(gbk), utf8);
+}
+
+TEST(TextEncoding, NullAndEmptyReadAsEmpty) {
+  EXPECT_EQ(GbkToUtf8(static_cast<const char*>(nullptr)), "");
+  EXPECT_EQ(GbkToUtf8(std::string_view()), "");
+  EXPECT_EQ(Utf8ToGbk(""), "");
+}
+
+TEST(TextEncoding, MalformedInputGivesReplacementsAndKeepsTheRest) {
+  struct Case {
+    std::string gbk;
+    std::string utf8;
+  } cases[] = {
+      {"a\xff" "b", "a\xEF\xBF\xBD" "b"},   // invalid lead byte
+      {"ab\xc1", "ab\xEF\xBF\xBD"},          // cut off after a lead byte
+      {"\x81\x20z", "\xEF\xBF\xBD z"},       // lead byte with an invalid trail
+      {std::string("x\0y", 3), std::string("x\0y", 3)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GbkToUtf8(std::string_view(c.gbk)), c.utf8);
+  // Towards GBK: invalid UTF-8 and characters GBK lacks become '?'.
+  EXPECT_EQ(Utf8ToGbk("a\xc3(b"), "a?(b");
+  EXPECT_EQ(Utf8ToGbk("\xF0\x9F\x98\x80!"), "????!");
+}
+
+TEST(TextEncoding, GbkByteLengthCountsChineseAsTwo) {
+  EXPECT_EQ(GbkByteLength("盘点"), 4);
+  EXPECT_EQ(GbkByteLength("a盘b"), 4);
+  EXPECT_EQ(GbkByteLength(""), 0);
+  EXPECT_EQ(GbkByteLength("，"), 2);  // full-width comma
+}
+
+TEST(TextEncoding, LongTextsConvertWhole) {
+  std::string utf8;
+  for (int i = 0; i < 5000; ++i) utf8 += "商品";
+  EXPECT_EQ(Utf8ToGbk(utf8).size(), 20000u);
+  EXPECT_EQ(GbkToUtf8(Utf8ToGbk(utf8)), utf8);
+}

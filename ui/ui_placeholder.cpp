@@ -1,0 +1,1 @@
+// ui layer sources arrive here.
