@@ -1,1 +1,0 @@
-// ui layer sources arrive here.
