@@ -1,0 +1,15 @@
+// Goods-name look-up of the by-time page display: field `品名` of the first
+// record of `goodsTable` whose `货品编号` equals the goods number, on the
+// host connection (direct channel), the number passed as a string value.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace stocktake {
+
+// nullopt when the statement failed; "" when it found no record.
+std::optional<std::string> LookUpGoodsName(const std::string& goodsTable,
+                                           const std::string& goodsNo);
+
+}  // namespace stocktake
