@@ -1,0 +1,184 @@
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using platform::LoadSettings;
+using platform::SettingValue;
+using platform::StoreSettings;
+
+namespace {
+
+// Each test gets its own settings directory through STOCKTAKE_SETTINGS_DIR.
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/settings_store_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    setenv("STOCKTAKE_SETTINGS_DIR", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("STOCKTAKE_SETTINGS_DIR");
+    fs::remove_all(dir_);
+  }
+  fs::path File() const { return dir_ / "打印设置.conf"; }
+  std::string ReadRaw() const {
+    std::ifstream in(File(), std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+  }
+  void WriteRaw(const std::string& content) const {
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << content;
+  }
+
+  fs::path dir_;
+};
+
+const std::vector<SettingValue> kSample = {
+    {"ID", 1},
+    {"标题", std::string("盘点表")},
+    {"备注", std::string("第一行\n第二行\\t 仍是文字\r\n\t缩进")},
+    {"纸张方向", -1},
+    {"行标", 0x00FFFFFF},
+    {"增加序号", std::string("真")},
+    {"页眉", std::string("")},
+};
+
+TEST_F(SettingsStoreTest, NothingStoredReadsAsZeroAndEmpty) {
+  auto settings = LoadSettings();
+  EXPECT_EQ(settings.Number("ID"), 0);
+  EXPECT_EQ(settings.Text("标题"), "");
+  EXPECT_FALSE(settings.Has("ID"));
+}
+
+TEST_F(SettingsStoreTest, RoundTripsNumbersAndTextsOfEveryShape) {
+  ASSERT_TRUE(StoreSettings(kSample).ok);
+  auto settings = LoadSettings();
+  EXPECT_EQ(settings.Number("ID"), 1);
+  EXPECT_EQ(settings.Text("标题"), "盘点表");
+  EXPECT_EQ(settings.Text("备注"), "第一行\n第二行\\t 仍是文字\r\n\t缩进");
+  EXPECT_EQ(settings.Number("纸张方向"), -1);
+  EXPECT_EQ(settings.Number("行标"), 0x00FFFFFF);
+  EXPECT_EQ(settings.Text("增加序号"), "真");
+  EXPECT_TRUE(settings.Has("页眉"));
+  EXPECT_EQ(settings.Text("页眉"), "");
+  // No temporary file stays behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsStoreTest, ValueOfTheOtherTypeReadsAsZeroOrEmpty) {
+  ASSERT_TRUE(StoreSettings(kSample).ok);
+  auto settings = LoadSettings();
+  EXPECT_EQ(settings.Number("标题"), 0);
+  EXPECT_EQ(settings.Text("ID"), "");
+}
+
+TEST_F(SettingsStoreTest, LaterWriteChangesOnlyTheValuesItNames) {
+  ASSERT_TRUE(StoreSettings(kSample).ok);
+  ASSERT_TRUE(StoreSettings({{"ID", 0}}).ok);
+  auto settings = LoadSettings();
+  EXPECT_EQ(settings.Number("ID"), 0);
+  EXPECT_EQ(settings.Text("标题"), "盘点表");
+  // A value may change its type; the last write wins.
+  ASSERT_TRUE(StoreSettings({{"标题", 7}, {"标题", std::string("新")}}).ok);
+  EXPECT_EQ(LoadSettings().Text("标题"), "新");
+}
+
+TEST_F(SettingsStoreTest, FileCutOffAnywhereReadsAsNoSettings) {
+  ASSERT_TRUE(StoreSettings(kSample).ok);
+  const std::string whole = ReadRaw();
+  ASSERT_GT(whole.size(), 20u);
+  for (size_t length = 0; length < whole.size(); ++length) {
+    WriteRaw(whole.substr(0, length));
+    auto settings = LoadSettings();
+    EXPECT_EQ(settings.Number("ID"), 0) << "cut at " << length;
+    EXPECT_EQ(settings.Text("标题"), "") << "cut at " << length;
+  }
+  WriteRaw(whole);
+  EXPECT_EQ(LoadSettings().Number("ID"), 1);
+}
+
+TEST_F(SettingsStoreTest, GarbageReadsAsNoSettingsAndIsReplacedByTheNextStore) {
+  const std::string garbage[] = {
+      std::string("\x00\xff\xfe garbage \x01\n", 15),
+      "ID=1\n标题=x\n",
+      "stocktake-settings 2\nN\tID\t1\nend\n",
+      "stocktake-settings 1\nN\tID\t1\n",
+      std::string(100000, '\n'),
+  };
+  for (const std::string& content : garbage) {
+    WriteRaw(content);
+    EXPECT_EQ(LoadSettings().Number("ID"), 0);
+  }
+  ASSERT_TRUE(StoreSettings({{"ID", 1}}).ok);
+  EXPECT_EQ(LoadSettings().Number("ID"), 1);
+}
+
+TEST_F(SettingsStoreTest, DamagedLinesInAWholeFileSkipOnlyThemselves) {
+  WriteRaw(
+      "stocktake-settings 1\n"
+      "N\tID\t1x\n"             // not a number
+      "N\t纸张\t99999999999\n"  // beyond 32 bits
+      "S\t标题\t好\\\n"         // trailing lone backslash kept as it is
+      "Q\t页眉\tx\n"            // unknown type
+      "N\t\t3\n"                // no name
+      "just words\n"
+      "N\t页号位置\t4294967295\n"  // a DWORD read unsigned
+      "S\t页脚\t脚\n"
+      "end\n");
+  auto settings = LoadSettings();
+  EXPECT_EQ(settings.Number("ID"), 0);
+  EXPECT_EQ(settings.Number("纸张"), 0);
+  EXPECT_EQ(settings.Text("标题"), "好\\");
+  EXPECT_FALSE(settings.Has("页眉"));
+  EXPECT_EQ(settings.Number("页号位置"), -1);
+  EXPECT_EQ(settings.Text("页脚"), "脚");
+}
+
+TEST_F(SettingsStoreTest, LeftoverTemporaryFileOfACrashedWriteChangesNothing) {
+  ASSERT_TRUE(StoreSettings(kSample).ok);
+  std::ofstream(dir_ / ".打印设置.conf.AbC123") << "stocktake-settings 1\nN\tID\t0\n";
+  EXPECT_EQ(LoadSettings().Number("ID"), 1);
+  ASSERT_TRUE(StoreSettings({{"标题", std::string("二")}}).ok);
+  EXPECT_EQ(LoadSettings().Text("标题"), "二");
+  EXPECT_EQ(LoadSettings().Number("ID"), 1);
+}
+
+TEST_F(SettingsStoreTest, UnwritableLocationReportsAnErrorAndKeepsTheOldValues) {
+  ASSERT_TRUE(StoreSettings(kSample).ok);
+  // The file's place taken by a directory: the rename cannot replace it.
+  fs::path blocked = dir_ / "blocked";
+  fs::create_directories(blocked / "打印设置.conf");
+  setenv("STOCKTAKE_SETTINGS_DIR", blocked.c_str(), 1);
+  auto result = StoreSettings({{"ID", 0}});
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(blocked), fs::directory_iterator()), 1);
+  // A location below a plain file cannot be created at all.
+  std::ofstream(dir_ / "plain") << "x";
+  setenv("STOCKTAKE_SETTINGS_DIR", (dir_ / "plain" / "sub").c_str(), 1);
+  EXPECT_FALSE(StoreSettings({{"ID", 0}}).ok);
+  setenv("STOCKTAKE_SETTINGS_DIR", dir_.c_str(), 1);
+  EXPECT_EQ(LoadSettings().Number("ID"), 1);
+}
+
+TEST_F(SettingsStoreTest, WithoutTheOverrideTheFileLivesUnderTheXdgConfigDirectory) {
+  unsetenv("STOCKTAKE_SETTINGS_DIR");
+  const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+  std::string savedXdg = oldXdg ? oldXdg : "";
+  setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  ASSERT_TRUE(StoreSettings({{"ID", 1}}).ok);
+  EXPECT_TRUE(fs::exists(dir_ / "config" / "stocktake" / "打印设置.conf"));
+  EXPECT_EQ(platform::SettingsLocation(), (dir_ / "config" / "stocktake" / "打印设置.conf").string());
+  EXPECT_EQ(LoadSettings().Number("ID"), 1);
+  if (oldXdg) setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
