@@ -1,7 +1,8 @@
 // stocktake-host: a plain host program (no Qt) that does what the business
 // application does: opens a MySQL connection, registers it in the
 // connection table, loads the module from its own directory and calls the
-// entry routine with the four table names.
+// entry routine with the four table names, the employee number and the
+// category item.
 //
 // The password comes from the [client] group of the usual option files or
 // from STOCKTAKE_PASSWORD; never from the command line.
@@ -10,11 +11,9 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
+#include "hostkit/host/connection_options.h"
 #include "module/export_names.h"
 #include "platform/library_loader.h"
 #include "platform/sqlaccess/sqlaccess.h"
@@ -23,68 +22,51 @@
 namespace {
 
 struct Options {
-  std::string socket, host, user, database;
-  unsigned port = 0;
-  std::string charset = "gbk";
-  std::string tables[4] = {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx"};
-  std::string categoryItem = "货位";
-  std::string employee = "0001";
+  hostkit::ConnectionOptions connection;
   bool info = false;
 };
 
 void Usage(FILE* to) {
   std::fputs(
       "usage: stocktake-host [options]\n"
-      "  --socket PATH | --host NAME [--port N]   server to connect to\n"
-      "  --user NAME --database NAME               login (password: [client] option file\n"
-      "                                            or STOCKTAKE_PASSWORD)\n"
-      "  --charset gbk|utf8mb4                     connection character set (gbk)\n"
-      "  --tables MASTER,DETAIL,EXTRA_MASTER,EXTRA_DETAIL\n"
-      "  --category-item TEXT  --employee NO\n"
-      "  --info                                    print the module's information texts\n",
+      "Opens the stocktaking window on your database, as the host application does.\n"
+      "  --info                        print the module's information texts and exit\n"
+      "  --help                        this text\n",
       to);
+  std::fputs(hostkit::kConnectionOptionsUsage, to);
 }
 
-bool Parse(int argc, char** argv, Options& o) {
+enum class Parsed { Run, Help, Bad };
+
+Parsed Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--socket") { if (!value(o.socket)) return false; }
-    else if (a == "--host") { if (!value(o.host)) return false; }
-    else if (a == "--port") { if (!value(v)) return false; o.port = std::strtoul(v.c_str(), nullptr, 10); }
-    else if (a == "--user") { if (!value(o.user)) return false; }
-    else if (a == "--database") { if (!value(o.database)) return false; }
-    else if (a == "--charset") { if (!value(o.charset)) return false; }
-    else if (a == "--category-item") { if (!value(o.categoryItem)) return false; }
-    else if (a == "--employee") { if (!value(o.employee)) return false; }
-    else if (a == "--info") { o.info = true; }
-    else if (a == "--tables") {
-      if (!value(v)) return false;
-      std::vector<std::string> parts;
-      size_t start = 0;
-      for (size_t pos; (pos = v.find(',', start)) != std::string::npos; start = pos + 1)
-        parts.push_back(v.substr(start, pos - start));
-      parts.push_back(v.substr(start));
-      if (parts.size() != 4) return false;
-      for (int k = 0; k < 4; ++k) o.tables[k] = parts[k];
-    } else if (a == "--help" || a == "-h") { Usage(stdout); std::exit(0); }
-    else return false;
+    const std::string a = argv[i];
+    std::string error;
+    switch (hostkit::ParseConnectionOption(argc, argv, i, o.connection, error)) {
+      case hostkit::OptionResult::Taken: continue;
+      case hostkit::OptionResult::Bad:
+        std::fprintf(stderr, "stocktake-host: %s\n", error.c_str());
+        return Parsed::Bad;
+      case hostkit::OptionResult::NotMine: break;
+    }
+    if (a == "--info") o.info = true;
+    else if (a == "--help" || a == "-h") return Parsed::Help;
+    else {
+      std::fprintf(stderr, "stocktake-host: unknown argument \"%s\"\n", a.c_str());
+      return Parsed::Bad;
+    }
   }
-  return true;
+  return Parsed::Run;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o;
-  if (!Parse(argc, argv, o)) {
-    Usage(stderr);
-    return 2;
+  switch (Parse(argc, argv, o)) {
+    case Parsed::Help: Usage(stdout); return 0;
+    case Parsed::Bad: Usage(stderr); return 2;
+    case Parsed::Run: break;
   }
 
   const std::string modulePath = platform::OwnDirectory() + "libstocktake.so";
@@ -109,23 +91,18 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  MYSQL* mysql = mysql_init(nullptr);
-  mysql_options(mysql, MYSQL_READ_DEFAULT_GROUP, "client");
-  mysql_options(mysql, MYSQL_SET_CHARSET_NAME, o.charset.c_str());
-  const char* password = std::getenv("STOCKTAKE_PASSWORD");
-  if (!mysql_real_connect(mysql, o.host.empty() ? nullptr : o.host.c_str(),
-                          o.user.empty() ? nullptr : o.user.c_str(), password,
-                          o.database.empty() ? nullptr : o.database.c_str(), o.port,
-                          o.socket.empty() ? nullptr : o.socket.c_str(), 0)) {
-    std::fprintf(stderr, "stocktake-host: cannot connect: %s\n", mysql_error(mysql));
-    mysql_close(mysql);
+  std::string error;
+  MYSQL* mysql = hostkit::OpenConnection(o.connection, error);
+  if (!mysql) {
+    std::fprintf(stderr, "stocktake-host: %s\n", error.c_str());
     return 1;
   }
   const int32_t handle = sqlaccess_register(mysql);
 
+  const auto& c = o.connection;
   auto gbk = [](const std::string& s) { return platform::Utf8ToGbk(s); };
-  const std::string employee = gbk(o.employee), t0 = gbk(o.tables[0]), t1 = gbk(o.tables[1]),
-                    t2 = gbk(o.tables[2]), t3 = gbk(o.tables[3]), item = gbk(o.categoryItem);
+  const std::string employee = gbk(c.employee), t0 = gbk(c.tables[0]), t1 = gbk(c.tables[1]),
+                    t2 = gbk(c.tables[2]), t3 = gbk(c.tables[3]), item = gbk(c.categoryItem);
   const int32_t result = entry(handle, employee.c_str(), t0.c_str(), t1.c_str(), t2.c_str(),
                                t3.c_str(), item.c_str());
 

@@ -1,0 +1,176 @@
+#include "hostkit/host/connection_options.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace hostkit {
+
+const char kConnectionOptionsUsage[] =
+    "connection:\n"
+    "  --socket PATH                 Unix socket of the server, or\n"
+    "  --host NAME [--port N]        server name or address and TCP port\n"
+    "  --user NAME                   login (default: option files, then your login name)\n"
+    "  --database NAME               database holding the stock tables\n"
+    "  --defaults-file PATH          read this option file instead of the usual ones\n"
+    "  --charset gbk|utf8mb4         character set of the connection (default gbk)\n"
+    "  password: the [client] group of the option files, or STOCKTAKE_PASSWORD\n"
+    "module arguments:\n"
+    "  --tables MASTER,DETAIL,EXTRA_MASTER,EXTRA_DETAIL\n"
+    "                                (default cl_rk,cl_rkmx,kqgl_lygl,kqgl_lyglmx)\n"
+    "  --category-item TEXT          category item handed to the location picker (货位)\n"
+    "  --employee NO                 operator's employee number (0001)\n";
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t pos; (pos = text.find(separator, start)) != std::string::npos; start = pos + 1)
+    parts.push_back(text.substr(start, pos - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+namespace {
+
+// "utf8", "UTF-8" and "utf8mb4" all mean the full UTF-8 set of the server.
+bool NormaliseCharset(std::string name, std::string& out) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name == "gbk") {
+    out = "gbk";
+    return true;
+  }
+  if (name == "utf8" || name == "utf-8" || name == "utf8mb4") {
+    out = "utf8mb4";
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+OptionResult ParseConnectionOption(int argc, char** argv, int& i, ConnectionOptions& o,
+                                   std::string& error) {
+  std::string name = argv[i];
+  std::string value;
+  bool inlineValue = false;
+  if (const size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+    value = name.substr(eq + 1);
+    name = name.substr(0, eq);
+    inlineValue = true;
+  }
+
+  static const char* const kWithValue[] = {"--socket",   "--host",          "--port",
+                                           "--user",     "--database",      "--defaults-file",
+                                           "--charset",  "--tables",        "--category-item",
+                                           "--employee"};
+  bool known = false;
+  for (const char* k : kWithValue) known = known || name == k;
+  if (name == "--password" || name == "-p" || name.starts_with("--password=")) {
+    error = "the password is never a command-line argument: put it in the [client] group of "
+            "an option file or in STOCKTAKE_PASSWORD";
+    return OptionResult::Bad;
+  }
+  if (!known) return OptionResult::NotMine;
+  if (!inlineValue) {
+    if (i + 1 >= argc) {
+      error = name + " needs a value";
+      return OptionResult::Bad;
+    }
+    value = argv[++i];
+  }
+
+  if (name == "--socket") o.socket = value;
+  else if (name == "--host") o.host = value;
+  else if (name == "--user") o.user = value;
+  else if (name == "--database") o.database = value;
+  else if (name == "--defaults-file") o.defaultsFile = value;
+  else if (name == "--category-item") o.categoryItem = value;
+  else if (name == "--employee") {
+    if (value.empty()) {
+      error = "--employee needs a non-empty employee number";
+      return OptionResult::Bad;
+    }
+    o.employee = value;
+  } else if (name == "--port") {
+    char* end = nullptr;
+    const long port = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || port < 1 || port > 65535) {
+      error = "--port needs a number from 1 to 65535, not \"" + value + "\"";
+      return OptionResult::Bad;
+    }
+    o.port = static_cast<unsigned>(port);
+  } else if (name == "--charset") {
+    if (!NormaliseCharset(value, o.charset)) {
+      error = "--charset must be gbk or utf8mb4, not \"" + value + "\"";
+      return OptionResult::Bad;
+    }
+  } else if (name == "--tables") {
+    const auto parts = SplitAt(value, ',');
+    bool allNamed = parts.size() == 4;
+    for (const auto& p : parts) allNamed = allNamed && !p.empty();
+    if (!allNamed) {
+      error = "--tables needs four table names: MASTER,DETAIL,EXTRA_MASTER,EXTRA_DETAIL";
+      return OptionResult::Bad;
+    }
+    for (size_t k = 0; k < 4; ++k) o.tables[k] = parts[k];
+  }
+  return OptionResult::Taken;
+}
+
+namespace {
+
+std::string Describe(const ConnectionOptions& o) {
+  std::string where;
+  if (!o.socket.empty()) where = "socket " + o.socket;
+  else if (!o.host.empty()) where = o.host + (o.port ? ":" + std::to_string(o.port) : "");
+  else where = "the default server";
+  if (!o.user.empty()) where += " as " + o.user;
+  if (!o.database.empty()) where += ", database " + o.database;
+  return where;
+}
+
+const char* OrNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
+
+}  // namespace
+
+MYSQL* OpenConnection(const ConnectionOptions& o, std::string& error) {
+  MYSQL* mysql = mysql_init(nullptr);
+  if (!mysql) {
+    error = "cannot set up a MySQL client connection (out of memory)";
+    return nullptr;
+  }
+  if (!o.defaultsFile.empty())
+    mysql_options(mysql, MYSQL_READ_DEFAULT_FILE, o.defaultsFile.c_str());
+  mysql_options(mysql, MYSQL_READ_DEFAULT_GROUP, "client");
+  mysql_options(mysql, MYSQL_SET_CHARSET_NAME, o.charset.c_str());
+  if (!o.socket.empty()) {
+    const unsigned protocol = MYSQL_PROTOCOL_SOCKET;
+    mysql_options(mysql, MYSQL_OPT_PROTOCOL, &protocol);
+  } else if (!o.host.empty()) {
+    const unsigned protocol = MYSQL_PROTOCOL_TCP;
+    mysql_options(mysql, MYSQL_OPT_PROTOCOL, &protocol);
+  }
+  // Null lets the option files supply the password.
+  const char* password = std::getenv("STOCKTAKE_PASSWORD");
+  if (!mysql_real_connect(mysql, OrNull(o.host), OrNull(o.user), password, OrNull(o.database),
+                          o.port, OrNull(o.socket), 0)) {
+    error = "cannot connect to " + Describe(o) + ": " + mysql_error(mysql);
+    mysql_close(mysql);
+    return nullptr;
+  }
+  // An option file's default-character-set is read at connect time and
+  // overrides the requested set; the module encodes every statement in the
+  // set the connection reports, so insist on the one asked for.
+  const char* actual = mysql_character_set_name(mysql);
+  const std::string& wanted = o.charset;
+  if (!actual || wanted != actual) {
+    if (mysql_set_character_set(mysql, wanted.c_str()) != 0) {
+      error = "cannot use character set " + wanted + " on " + Describe(o) + ": " +
+              mysql_error(mysql);
+      mysql_close(mysql);
+      return nullptr;
+    }
+  }
+  return mysql;
+}
+
+}  // namespace hostkit
