@@ -1,0 +1,40 @@
+#include "stocktake/statement_channels.h"
+
+#include <errmsg.h>
+
+#include "host/host_services.h"
+#include "module/module_globals.h"
+#include "platform/sql_connection.h"
+#include "platform/sqlaccess/sqlaccess.h"
+
+namespace stocktake {
+
+using platform::sql::SqlError;
+using platform::sql::Statement;
+using platform::sql::StatementResult;
+
+StatementResult RunStatement(Channel channel, const Statement& statement) {
+  const int32_t handle = Globals().Connection;
+  MYSQL* connection = sqlaccess_connection(handle);
+  if (!connection)
+    return StatementResult::Error(
+        SqlError{CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered"});
+  if (channel == Channel::kDirect) return platform::sql::Execute(connection, statement);
+
+  const std::string bytes = statement.Encode(platform::sql::ConnectionCharset(connection));
+  if (host::ExecuteStatement(handle, bytes) != 1) {
+    SqlError error = platform::sql::LastError(connection);
+    if (error.number == 0) error = SqlError{CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement"};
+    return StatementResult::Error(std::move(error));
+  }
+  return platform::sql::TakeResult(connection);
+}
+
+Statement SelectWhereEquals(std::string_view table, std::string_view field,
+                            std::string_view value) {
+  Statement s;
+  s.Sql("select * from ").Sql(table).Sql(" where `").Sql(field).Sql("`=").Value(value);
+  return s;
+}
+
+}  // namespace stocktake

@@ -1,0 +1,27 @@
+// The two ways a statement of the statistics reaches the host's connection
+// (ModuleGlobals Connection):
+//   host channel:   the host routine 外部接口_执行语句 runs the statement; the
+//                   module then takes its result from the same connection;
+//   direct channel: the module runs it through the MySQL client itself.
+// Either way the outcome is records, no result set, or an error; the host
+// routine answering 0 is an error.
+#pragma once
+
+#include <string_view>
+
+#include "platform/sql_result.h"
+#include "platform/sql_statement.h"
+
+namespace stocktake {
+
+enum class Channel { kHost, kDirect };
+
+platform::sql::StatementResult RunStatement(Channel channel,
+                                            const platform::sql::Statement& statement);
+
+// select * from <table> where `<field>`=<value>: the table name as the host
+// passed it, the value as a string value.
+platform::sql::Statement SelectWhereEquals(std::string_view table, std::string_view field,
+                                           std::string_view value);
+
+}  // namespace stocktake
