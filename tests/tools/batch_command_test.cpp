@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/batch_command.h"
+
+namespace tools {
+namespace {
+
+ParseStatus Parse(std::vector<std::string> args, BatchCommand& c, std::string& error) {
+  args.insert(args.begin(), "stocktake");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return ParseBatchCommand(static_cast<int>(argv.size()), argv.data(), c, error);
+}
+
+TEST(BatchCommand, ReadsEachSelection) {
+  BatchCommand c;
+  std::string error;
+  ASSERT_EQ(Parse({"stats", "--by-time", "2007-01-05", "2007-2-3", "--format", "csv"}, c, error),
+            ParseStatus::kRun) << error;
+  EXPECT_EQ(c.category, BatchCategory::kByTime);
+  EXPECT_EQ(c.from.year, 2007);
+  EXPECT_EQ(c.from.day, 5);
+  EXPECT_EQ(c.to.month, 2);
+  EXPECT_EQ(c.format, OutputFormat::kCsv);
+
+  c = {};
+  ASSERT_EQ(Parse({"stats", "--by-location", "7,9,7"}, c, error), ParseStatus::kRun) << error;
+  EXPECT_EQ(c.items, (std::vector<std::string>{"7", "9", "7"}));
+
+  c = {};
+  ASSERT_EQ(Parse({"report", "--tables", "kg_rk,kg_rkmx,kg_ck,kg_ckmx", "--by-goods", "A1,商品2",
+                   "--socket", "/tmp/s"},
+                  c, error),
+            ParseStatus::kRun)
+      << error;
+  EXPECT_EQ(c.action, BatchAction::kReport);
+  EXPECT_EQ(c.items, (std::vector<std::string>{"A1", "商品2"}));
+  EXPECT_EQ(c.output, "stocktake-report.pdf");
+  EXPECT_EQ(c.connection.socket, "/tmp/s");
+  EXPECT_EQ(ResolvedGoodsTable(c), "kg_hpzl");
+}
+
+TEST(BatchCommand, GoodsTableFollowsTheMasterTableUnlessGiven) {
+  BatchCommand c;
+  std::string error;
+  ASSERT_EQ(Parse({"stats", "--by-goods", "1"}, c, error), ParseStatus::kRun);
+  EXPECT_EQ(ResolvedGoodsTable(c), "kg_hpgl");  // default master cl_rk
+  c = {};
+  ASSERT_EQ(Parse({"stats", "--by-goods", "1", "--goods-table", "kg_hpzl"}, c, error),
+            ParseStatus::kRun);
+  EXPECT_EQ(ResolvedGoodsTable(c), "kg_hpzl");
+}
+
+TEST(BatchCommand, RefusesBadArgumentsWithAReason) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"count"},
+      {"stats"},
+      {"stats", "--by-time", "2007-01-05"},
+      {"stats", "--by-time", "2007-02-30", "2007-03-01"},
+      {"stats", "--by-time", "07-01-05", "2007-03-01"},
+      {"stats", "--by-time", "2007-01-05", "2007-01-06", "--by-goods", "1"},
+      {"stats", "--by-location", ""},
+      {"stats", "--by-location", "7,,9"},
+      {"stats", "--by-location", "7", "--tables", "kg_rk,a,b,c"},
+      {"stats", "--by-goods", "1", "--goods-table", "kg_other"},
+      {"stats", "--by-time", "2007-01-05", "2007-01-06", "--goods-table", "kg_hpzl"},
+      {"stats", "--by-goods", "1", "--format", "xml"},
+      {"stats", "--by-goods", "1", "--output", "x.pdf"},
+      {"report", "--by-goods", "1", "--format", "csv"},
+      {"stats", "--by-goods", "1", "--tables", "a,b,c"},
+      {"stats", "--by-goods", "1", "--port", "0"},
+      {"stats", "--by-goods", "1", "--charset", "latin1"},
+      {"stats", "--by-goods", "1", "--password", "secret"},
+      {"stats", "--by-goods", "1", "--frobnicate"},
+  };
+  for (const auto& args : cases) {
+    BatchCommand c;
+    std::string error;
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    EXPECT_EQ(Parse(args, c, error), ParseStatus::kBad) << shown;
+    EXPECT_FALSE(error.empty()) << shown;
+    // The reason never repeats a password.
+    EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace tools

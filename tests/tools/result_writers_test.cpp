@@ -1,0 +1,63 @@
+// The writers on a table with every awkward text a stock table can hold:
+// separators, quotes, line breaks, backslashes, Chinese text, negatives.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tools/result_writers.h"
+
+namespace tools {
+namespace {
+
+ResultTable Awkward() {
+  ResultTable t;
+  t.titles = {"开票日期\\领用日期", "商品名称", "当前库存"};
+  t.rows = {
+      {{"2007-01-05"}, {"螺丝, M3"}, {"-4", true}},
+      {{"2007-01-06"}, {"12\" 管\r\n第二行"}, {"0", true}},
+      {{""}, {"tab\there"}, {"2147483647", true}},
+  };
+  return t;
+}
+
+TEST(ResultWriters, CsvQuotesAsRfc4180) {
+  std::ostringstream out;
+  WriteCsv(Awkward(), out);
+  EXPECT_EQ(out.str(),
+            "开票日期\\领用日期,商品名称,当前库存\r\n"
+            "2007-01-05,\"螺丝, M3\",-4\r\n"
+            "2007-01-06,\"12\"\" 管\r\n第二行\",0\r\n"
+            ",tab\there,2147483647\r\n");
+}
+
+TEST(ResultWriters, JsonKeysByTitleWithQuantitiesAsNumbers) {
+  std::ostringstream out;
+  WriteJson(Awkward(), out);
+  EXPECT_EQ(out.str(),
+            "[\n"
+            "  {\"开票日期\\\\领用日期\": \"2007-01-05\", \"商品名称\": \"螺丝, M3\", \"当前库存\": -4},\n"
+            "  {\"开票日期\\\\领用日期\": \"2007-01-06\", \"商品名称\": \"12\\\" 管\\r\\n第二行\", "
+            "\"当前库存\": 0},\n"
+            "  {\"开票日期\\\\领用日期\": \"\", \"商品名称\": \"tab\\there\", \"当前库存\": 2147483647}\n"
+            "]\n");
+
+  std::ostringstream empty;
+  WriteJson(ResultTable{{"a"}, {}}, empty);
+  EXPECT_EQ(empty.str(), "[]\n");
+}
+
+TEST(ResultWriters, TextTableAlignsByDisplayWidth) {
+  ResultTable t;
+  t.titles = {"商品编号", "商品名称", "入库数量"};
+  t.rows = {{{"A1"}, {"螺丝"}, {"5", true}}, {{"B22"}, {"x"}, {"-12", true}}};
+  std::ostringstream out;
+  WriteTextTable(t, out);
+  EXPECT_EQ(out.str(),
+            "商品编号  商品名称  入库数量\n"
+            "--------  --------  --------\n"
+            "A1        螺丝             5\n"
+            "B22       x              -12\n");
+}
+
+}  // namespace
+}  // namespace tools

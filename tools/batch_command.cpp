@@ -1,0 +1,167 @@
+#include "tools/batch_command.h"
+
+#include <cctype>
+
+namespace tools {
+namespace {
+
+bool AllDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// YYYY-MM-DD (month and day may drop their leading zero), a real calendar day.
+bool ParseDate(const std::string& text, CalendarDate& date) {
+  const auto parts = hostkit::SplitAt(text, '-');
+  if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() > 2 || parts[2].size() > 2)
+    return false;
+  for (const auto& p : parts)
+    if (!AllDigits(p)) return false;
+  date = {std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])};
+  if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1) return false;
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+  const int days = kDays[date.month - 1] + (date.month == 2 && leap ? 1 : 0);
+  return date.day <= days;
+}
+
+bool ParseItems(const std::string& text, std::vector<std::string>& items) {
+  items = hostkit::SplitAt(text, ',');
+  for (const auto& item : items)
+    if (item.empty()) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string BatchUsage() {
+  return std::string(
+             "usage: stocktake stats  [connection] SELECTION [--format table|csv|json]\n"
+             "       stocktake report [connection] SELECTION [--output FILE.pdf]\n"
+             "Runs the stocktaking statistics of the window on the whole result.\n"
+             "stats prints every row (UTF-8) on standard output; report writes a PDF report\n"
+             "with the saved print settings.\n"
+             "SELECTION, exactly one of:\n"
+             "  --by-time FROM TO             goods moved between two days (YYYY-MM-DD)\n"
+             "  --by-location ID[,ID...]      ids of personmanage_sort, as the location picker\n"
+             "                                returns them (master table cl_rk only)\n"
+             "  --by-goods NO[,NO...]         goods numbers\n"
+             "     [--goods-table kg_hpzl|kg_hpgl]   where their names are looked up\n"
+             "                                (default: kg_hpgl for cl_rk, else kg_hpzl)\n"
+             "  --format table|csv|json       stats output (default table)\n"
+             "  --output FILE.pdf             report file (default stocktake-report.pdf)\n"
+             "Exit status: 0 done, 1 connection or SQL failure, 2 bad arguments.\n") +
+         hostkit::kConnectionOptionsUsage;
+}
+
+ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::string& error) {
+  if (argc < 2) {
+    error = "say stats or report";
+    return ParseStatus::kBad;
+  }
+  const std::string action = argv[1];
+  if (action == "--help" || action == "-h" || action == "help") return ParseStatus::kHelp;
+  if (action == "stats") c.action = BatchAction::kStats;
+  else if (action == "report") c.action = BatchAction::kReport;
+  else {
+    error = "unknown command \"" + action + "\" (stats or report)";
+    return ParseStatus::kBad;
+  }
+
+  int selections = 0;
+  bool formatGiven = false, outputGiven = false;
+  for (int i = 2; i < argc; ++i) {
+    switch (hostkit::ParseConnectionOption(argc, argv, i, c.connection, error)) {
+      case hostkit::OptionResult::Taken: continue;
+      case hostkit::OptionResult::Bad: return ParseStatus::kBad;
+      case hostkit::OptionResult::NotMine: break;
+    }
+    const std::string a = argv[i];
+    const int left = argc - i - 1;  // arguments after this one
+    if (a == "--help" || a == "-h") return ParseStatus::kHelp;
+    if (a == "--by-time") {
+      if (left < 2) {
+        error = "--by-time needs two days: FROM TO";
+        return ParseStatus::kBad;
+      }
+      const std::string from = argv[++i], to = argv[++i];
+      if (!ParseDate(from, c.from) || !ParseDate(to, c.to)) {
+        error = "--by-time needs two days as YYYY-MM-DD, not \"" + from + "\" \"" + to + "\"";
+        return ParseStatus::kBad;
+      }
+      c.category = BatchCategory::kByTime;
+      ++selections;
+    } else if (a == "--by-location" || a == "--by-goods") {
+      if (left < 1 || !ParseItems(argv[i + 1], c.items)) {
+        error = a + " needs a list of values separated by commas, none of them empty";
+        return ParseStatus::kBad;
+      }
+      ++i;
+      c.category = a == "--by-location" ? BatchCategory::kByLocation : BatchCategory::kByGoods;
+      ++selections;
+    } else if (a == "--goods-table") {
+      if (left < 1) {
+        error = "--goods-table needs kg_hpzl or kg_hpgl";
+        return ParseStatus::kBad;
+      }
+      c.goodsTable = argv[++i];
+      if (c.goodsTable != "kg_hpzl" && c.goodsTable != "kg_hpgl") {
+        error = "--goods-table must be kg_hpzl or kg_hpgl, not \"" + c.goodsTable + "\"";
+        return ParseStatus::kBad;
+      }
+    } else if (a == "--format") {
+      const std::string f = left < 1 ? "" : argv[++i];
+      if (f == "table") c.format = OutputFormat::kTable;
+      else if (f == "csv") c.format = OutputFormat::kCsv;
+      else if (f == "json") c.format = OutputFormat::kJson;
+      else {
+        error = "--format must be table, csv or json";
+        return ParseStatus::kBad;
+      }
+      formatGiven = true;
+    } else if (a == "--output") {
+      if (left < 1 || std::string(argv[i + 1]).empty()) {
+        error = "--output needs a file name";
+        return ParseStatus::kBad;
+      }
+      c.output = argv[++i];
+      outputGiven = true;
+    } else {
+      error = "unknown argument \"" + a + "\"";
+      return ParseStatus::kBad;
+    }
+  }
+
+  if (selections != 1) {
+    error = selections == 0 ? "say what to count: --by-time, --by-location or --by-goods"
+                            : "give only one of --by-time, --by-location and --by-goods";
+    return ParseStatus::kBad;
+  }
+  if (!c.goodsTable.empty() && c.category != BatchCategory::kByGoods) {
+    error = "--goods-table belongs to --by-goods";
+    return ParseStatus::kBad;
+  }
+  if (c.category == BatchCategory::kByLocation && c.connection.tables[0] != "cl_rk") {
+    error = "--by-location counts storage locations, which only the master table cl_rk has";
+    return ParseStatus::kBad;
+  }
+  if (c.action == BatchAction::kStats && outputGiven) {
+    error = "stats writes to standard output; --output is for report";
+    return ParseStatus::kBad;
+  }
+  if (c.action == BatchAction::kReport && formatGiven) {
+    error = "report writes a PDF; --format is for stats";
+    return ParseStatus::kBad;
+  }
+  if (c.action == BatchAction::kReport && c.output.empty()) c.output = "stocktake-report.pdf";
+  return ParseStatus::kRun;
+}
+
+std::string ResolvedGoodsTable(const BatchCommand& c) {
+  if (!c.goodsTable.empty()) return c.goodsTable;
+  return c.connection.tables[0] == "cl_rk" ? "kg_hpgl" : "kg_hpzl";
+}
+
+}  // namespace tools

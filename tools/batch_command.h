@@ -1,0 +1,45 @@
+// The command line of the batch front end `stocktake`: which statistics to
+// run, on which connection, and where the result goes. Parsing only checks
+// the arguments; nothing connects here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostkit/host/connection_options.h"
+
+namespace tools {
+
+enum class BatchAction { kStats, kReport };
+enum class BatchCategory { kByTime, kByLocation, kByGoods };
+enum class OutputFormat { kTable, kCsv, kJson };
+
+struct CalendarDate {
+  int year = 0, month = 0, day = 0;
+};
+
+struct BatchCommand {
+  BatchAction action = BatchAction::kStats;
+  hostkit::ConnectionOptions connection;
+  BatchCategory category = BatchCategory::kByTime;
+  CalendarDate from, to;           // by time
+  std::vector<std::string> items;  // location ids or goods numbers, in order
+  std::string goodsTable;          // by goods; "" until resolved by ResolvedGoodsTable
+  OutputFormat format = OutputFormat::kTable;
+  std::string output;  // report: the PDF file
+};
+
+enum class ParseStatus { kRun, kHelp, kBad };
+
+// `error` says what is wrong when the status is kBad.
+ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& command, std::string& error);
+
+// Usage text (the program's name is "stocktake").
+std::string BatchUsage();
+
+// The goods table whose names a by-goods run shows: the one asked for, or the
+// one the window's goods item uses with this master table (kg_hpgl for cl_rk,
+// kg_hpzl otherwise).
+std::string ResolvedGoodsTable(const BatchCommand& command);
+
+}  // namespace tools

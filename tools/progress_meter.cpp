@@ -1,0 +1,49 @@
+#include "tools/progress_meter.h"
+
+#include <unistd.h>
+
+namespace tools {
+
+ProgressMeter::ProgressMeter(std::FILE* out)
+    : out_(out ? out : (isatty(STDERR_FILENO) ? stderr : nullptr)),
+      start_(std::chrono::steady_clock::now()) {}
+
+ProgressMeter::~ProgressMeter() { Finish(); }
+
+void ProgressMeter::SetLabel(std::string label) {
+  label_ = std::move(label);
+  Draw(true);
+}
+
+void ProgressMeter::SetTotal(long total) { total_ = total; }
+
+void ProgressMeter::Step() {
+  ++count_;
+  Draw(false);
+}
+
+void ProgressMeter::Draw(bool force) {
+  if (!out_) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (!force && drawn_ && now - lastDraw_ < std::chrono::milliseconds(100)) return;
+  lastDraw_ = now;
+  const double seconds = std::chrono::duration<double>(now - start_).count();
+  if (total_ > 0)
+    std::fprintf(out_, "\r\033[Kstocktake: %s, %ld/%ld statements (%ld%%), %.1f s",
+                 label_.c_str(), count_, total_, count_ * 100 / total_, seconds);
+  else
+    std::fprintf(out_, "\r\033[Kstocktake: %s, %ld statements, %.1f s", label_.c_str(), count_,
+                 seconds);
+  std::fflush(out_);
+  drawn_ = true;
+}
+
+void ProgressMeter::Finish() {
+  if (out_ && drawn_) {
+    std::fputs("\r\033[K", out_);
+    std::fflush(out_);
+  }
+  drawn_ = false;
+}
+
+}  // namespace tools

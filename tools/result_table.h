@@ -1,0 +1,21 @@
+// The whole result of one batch run as the window lists it: the window's
+// column titles and, per row, its cell texts. Quantity cells are marked, so
+// that writers can align them or write them as numbers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tools {
+
+struct ResultCell {
+  std::string text;
+  bool quantity = false;
+};
+
+struct ResultTable {
+  std::vector<std::string> titles;
+  std::vector<std::vector<ResultCell>> rows;  // each as long as titles
+};
+
+}  // namespace tools

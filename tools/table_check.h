@@ -1,0 +1,17 @@
+// Before a batch run: every table the run will read must exist and be
+// readable, so that a misspelt table name is an error naming that table
+// rather than a result of zeros (the module's own statements skip a failing
+// statement silently, as the window does).
+#pragma once
+
+#include <mysql.h>
+
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// Empty when all tables can be read; else "table X: <server's message>".
+std::string CheckTablesReadable(MYSQL* connection, const std::vector<std::string>& tables);
+
+}  // namespace tools

@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "platform/text_encoding.h"
+#include "tools/result_writers.h"
+
+namespace tools {
+namespace {
+
+// Terminal columns of a text: GBK's byte count is the East Asian width for
+// every character a stock table holds (a Chinese character takes two).
+size_t Width(const std::string& text) {
+  return static_cast<size_t>(platform::GbkByteLength(text));
+}
+
+void Pad(std::ostream& out, size_t n) {
+  for (size_t i = 0; i < n; ++i) out.put(' ');
+}
+
+}  // namespace
+
+void WriteTextTable(const ResultTable& table, std::ostream& out) {
+  const size_t columns = table.titles.size();
+  std::vector<size_t> widths(columns, 0);
+  std::vector<bool> rightAligned(columns, false);
+  for (size_t c = 0; c < columns; ++c) widths[c] = Width(table.titles[c]);
+  for (const auto& row : table.rows)
+    for (size_t c = 0; c < columns && c < row.size(); ++c) {
+      widths[c] = std::max(widths[c], Width(row[c].text));
+      if (row[c].quantity) rightAligned[c] = true;
+    }
+
+  auto line = [&](auto cellText, auto isRight) {
+    for (size_t c = 0; c < columns; ++c) {
+      const std::string& text = cellText(c);
+      const size_t gap = widths[c] - std::min(widths[c], Width(text));
+      const bool last = c + 1 == columns;
+      if (isRight(c)) {
+        Pad(out, gap);
+        out << text;
+      } else {
+        out << text;
+        if (!last) Pad(out, gap);
+      }
+      if (!last) out << "  ";
+    }
+    out << '\n';
+  };
+  line([&](size_t c) -> const std::string& { return table.titles[c]; },
+       [&](size_t c) { return bool(rightAligned[c]); });
+  for (size_t c = 0; c < columns; ++c) {
+    out << std::string(widths[c], '-');
+    if (c + 1 < columns) out << "  ";
+  }
+  out << '\n';
+  static const std::string kEmpty;
+  for (const auto& row : table.rows)
+    line([&](size_t c) -> const std::string& { return c < row.size() ? row[c].text : kEmpty; },
+         [&](size_t c) { return c < row.size() && row[c].quantity; });
+}
+
+void WriteResult(const ResultTable& table, OutputFormat format, std::ostream& out) {
+  switch (format) {
+    case OutputFormat::kTable: WriteTextTable(table, out); break;
+    case OutputFormat::kCsv: WriteCsv(table, out); break;
+    case OutputFormat::kJson: WriteJson(table, out); break;
+  }
+}
+
+}  // namespace tools

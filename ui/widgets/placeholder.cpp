@@ -1,2 +1,0 @@
-// Keeps the ui library non-empty before its first control arrives.
-namespace ui {}
