@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/routine_names.h"
+#include "hostkit/siblings/interactive.h"
 #include "hostkit/siblings/stand_in.h"
 #include "platform/sqlaccess/sqlaccess.h"
 
@@ -42,6 +43,7 @@ int32_t STOCKTAKE_CALL MessageBoxCoded(int32_t connection, const char* code, con
   if (Verbose())
     std::fprintf(stderr, "[host message %s] %s\n", codeText.value_or("").c_str(),
                  MessageText(codeText.value_or("")));
+  ShowInteractively("提示", MessageText(codeText.value_or("")));
   return 1;
 }
 

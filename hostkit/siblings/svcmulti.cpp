@@ -1,5 +1,6 @@
 // Stand-in for the host's svcmulti: the location picker and configuration.
 #include "host/routine_names.h"
+#include "hostkit/siblings/interactive.h"
 #include "hostkit/siblings/stand_in.h"
 
 STOCKTAKE_EXPORT const char* STOCKTAKE_CALL AddPersons(int32_t connection, const char* a,
@@ -21,6 +22,12 @@ const char* STOCKTAKE_CALL AddPersons(int32_t connection, const char* a, const c
           {Number(connection), Text(a), Text(b), Text(c), Text(employee), Number(kind),
            Number(flag), Text(caption), Text(categoryItem), Number(last)}});
   static std::string result;
+  if (!HasAnswer("外部接口_添加人员"))
+    if (auto picked = PickInteractively(
+            connection, {Text(caption).value_or("选择货位"),
+                         "personmanage_sort",
+                         {{"id", "编号"}, {"类别编号", "货位编号"}, {"类别名称", "货位名称"}}}))
+      return Hold(result, picked);
   return Hold(result, AnswerOr("外部接口_添加人员", ""));
 }
 
