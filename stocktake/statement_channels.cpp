@@ -13,7 +13,28 @@ using platform::sql::SqlError;
 using platform::sql::Statement;
 using platform::sql::StatementResult;
 
+namespace {
+
+StatementObserver& Observer() {
+  static StatementObserver observer;
+  return observer;
+}
+
+StatementResult RunOnChannel(Channel channel, const Statement& statement);
+
+}  // namespace
+
+void SetStatementObserver(StatementObserver observer) { Observer() = std::move(observer); }
+
 StatementResult RunStatement(Channel channel, const Statement& statement) {
+  StatementResult result = RunOnChannel(channel, statement);
+  if (Observer()) Observer()(statement, result);
+  return result;
+}
+
+namespace {
+
+StatementResult RunOnChannel(Channel channel, const Statement& statement) {
   const int32_t handle = Globals().Connection;
   MYSQL* connection = sqlaccess_connection(handle);
   if (!connection)
@@ -29,6 +50,8 @@ StatementResult RunStatement(Channel channel, const Statement& statement) {
   }
   return platform::sql::TakeResult(connection);
 }
+
+}  // namespace
 
 Statement SelectWhereEquals(std::string_view table, std::string_view field,
                             std::string_view value) {

@@ -7,6 +7,7 @@
 // routine answering 0 is an error.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/sql_result.h"
@@ -18,6 +19,13 @@ enum class Channel { kHost, kDirect };
 
 platform::sql::StatementResult RunStatement(Channel channel,
                                             const platform::sql::Statement& statement);
+
+// Sees every statement of the channels with its outcome, after it ran; none
+// by default. The batch front end counts statements for its progress line
+// and stops on a failure that the window would skip silently.
+using StatementObserver = std::function<void(const platform::sql::Statement& statement,
+                                             const platform::sql::StatementResult& result)>;
+void SetStatementObserver(StatementObserver observer);
 
 // select * from <table> where `<field>`=<value>: the table name as the host
 // passed it, the value as a string value.
