@@ -22,7 +22,7 @@ platform::sql::StatementResult RunStatement(Channel channel,
 
 // Sees every statement of the channels with its outcome, after it ran; none
 // by default. The batch front end counts statements for its progress line
-// and stops on a failure that the window would skip silently.
+// and reports a failure that the window skips silently.
 using StatementObserver = std::function<void(const platform::sql::Statement& statement,
                                              const platform::sql::StatementResult& result)>;
 void SetStatementObserver(StatementObserver observer);
