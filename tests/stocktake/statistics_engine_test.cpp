@@ -1,0 +1,220 @@
+// The three statistics branches on a real server, without the window: the
+// numbers each edge case decides, the channel every statement takes, and
+// what a failing statement skips.
+#include <gtest/gtest.h>
+
+#include "hostkit/state/hostkit_state.h"
+#include "module/module_globals.h"
+#include "platform/text_encoding.h"
+#include "stocktake/by_time_statistics.h"
+#include "stocktake/location_goods_counts.h"
+#include "tests/stocktake/statistics_fixture.h"
+
+namespace stocktake_test {
+namespace {
+
+using stocktake::CountGoodsQuantities;
+using stocktake::CountLocations;
+using stocktake::RunByTimeStatistics;
+using Quantities = std::vector<int32_t>;
+using Texts = std::vector<std::string>;
+
+// A view over the incoming lines whose every record of location L1 fails to
+// read: the server raises an error for exactly the statements that select
+// them, as a table with a damaged page or a revoked column would.
+void MakeIncomingFailFor(testsupport::TestDatabase& db, const std::string& location) {
+  ASSERT_TRUE(db.Exec("rename table cl_rkmx to cl_rkmx_base"));
+  ASSERT_TRUE(db.Exec(
+      "create function refuse(loc varchar(20)) returns int deterministic begin "
+      "if loc = '" + location + "' then signal sqlstate '45000' set message_text = 'refused'; "
+      "end if; return 0; end"));
+  ASSERT_TRUE(db.Exec("create view cl_rkmx as select 单据号, 商品编号, 数量, 货位, refuse(货位) as 检查 "
+                      "from cl_rkmx_base"));
+}
+
+class ByLocation : public StatisticsFixture {};
+
+TEST_F(ByLocation, TwoLocationsCountTheirOwnLinesInBothDirections) {
+  AddIncomingLines({{"CL1", "5", "L1"}, {"CL2", "3", "L1"}, {"CL1", "9", "L9"}});
+  AddOutgoingLines({{"CL1", "2", "L1"}});
+  Globals().LocationNos = {"L1", "L2"};
+  CountLocations();
+  EXPECT_EQ(Globals().LocationInQty, (Quantities{8, 0}));
+  EXPECT_EQ(Globals().LocationOutQty, (Quantities{2, 0}));
+}
+
+TEST_F(ByLocation, QuantitySumTruncatesAfterEveryRecord) {
+  static const struct {
+    const char* location;
+    std::vector<const char*> quantities;
+    int32_t sum;
+  } cases[] = {
+      {"A", {"2.9", "2.9"}, 4},         // 2, then trunc(2 + 2.9)
+      {"B", {"-1.5", "1.5"}, 0},        // -1, then trunc(-1 + 1.5)
+      {"C", {"abc", "", "7"}, 7},       // no number counts 0
+      {"D", {"12kg", " 1"}, 13},        // the leading number counts
+      {"E", {"0.6", "0.6", "0.6"}, 0},  // each step truncates back to 0
+      {"F", {"2000000000", "2000000000"}, 2147483647},  // saturates, no wrap
+      {"G", {"-2.5"}, -2},
+  };
+  std::vector<Line> lines;
+  for (const auto& c : cases)
+    for (const char* q : c.quantities) lines.push_back({"X", q, c.location});
+  AddIncomingLines(lines);
+  Globals().LocationNos.clear();
+  for (const auto& c : cases) Globals().LocationNos.push_back(c.location);
+  CountLocations();
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(Globals().LocationInQty[i], cases[i].sum) << "location " << cases[i].location;
+}
+
+TEST_F(ByLocation, AFailingStatementGivesZeroForThatLocationOnly) {
+  AddIncomingLines({{"CL1", "5", "L1"}, {"CL1", "4", "L2"}, {"CL1", "6", "L3"}});
+  AddOutgoingLines({{"CL1", "1", "L1"}, {"CL1", "2", "L3"}});
+  MakeIncomingFailFor(db, "L1");
+  Globals().LocationNos = {"L1", "L2", "L3"};
+  CountLocations();
+  EXPECT_EQ(Globals().LocationInQty, (Quantities{0, 4, 6}));
+  EXPECT_EQ(Globals().LocationOutQty, (Quantities{1, 0, 2}));
+}
+
+TEST_F(ByLocation, IncomingStatementsRunDirectAndAllBeforeTheOutgoingOnesOnTheHostChannel) {
+  Globals().LocationNos = {"L1", "L2"};
+  CountLocations();
+  const auto host = HostStatements();
+  ASSERT_EQ(host.size(), 2u);
+  EXPECT_EQ(host[0], "select * from kqgl_lyglmx where `货位`=_gbk X'4C31'");
+  EXPECT_EQ(host[1], "select * from kqgl_lyglmx where `货位`=_gbk X'4C32'");
+}
+
+class ByGoods : public StatisticsFixture {};
+
+TEST_F(ByGoods, CountsPickedGoodsAndKeepsThePreviousValueWhenAStatementFails) {
+  AddIncomingLines({{"G1", "2.9", "L1"}, {"G1", "2.9", "L2"}, {"G2", "3", "L1"}, {"g1", "100", "L1"}});
+  AddOutgoingLines({{"G1", "1", "L1"}});
+  ModuleGlobals& g = Globals();
+  // G3 has no lines anywhere; G1 is picked twice.
+  g.GoodsNos = {"G1", "G3", "G1"};
+  g.GoodsNames = {"一", "三", "一"};
+  g.GoodsInQty = {0, 0, 0};
+  g.GoodsOutQty = {0, 0, 0};
+  CountGoodsQuantities();
+  // The server's collation decides what `商品编号`= matches: g1 is G1 there.
+  EXPECT_EQ(g.GoodsInQty, (Quantities{104, 0, 104}));
+  EXPECT_EQ(g.GoodsOutQty, (Quantities{1, 0, 1}));
+  EXPECT_EQ(Breadcrumbs(), Texts{"1001_053_1001_017"});
+  EXPECT_TRUE(HostStatements().empty());  // both goods statements are direct
+
+  // A failed statement leaves what the entry held.
+  ASSERT_TRUE(db.Exec("drop table cl_rkmx"));
+  g.GoodsInQty = {11, 12, 13};
+  CountGoodsQuantities();
+  EXPECT_EQ(g.GoodsInQty, (Quantities{11, 12, 13}));
+  EXPECT_EQ(g.GoodsOutQty, (Quantities{1, 0, 1}));
+}
+
+class ByTime : public StatisticsFixture {};
+
+TEST(DateTextTest, PadsMonthAndDayButNotTheYear) {
+  EXPECT_EQ(stocktake::DateText(2007, 1, 5), "2007-01-05");
+  EXPECT_EQ(stocktake::DateText(2024, 12, 31), "2024-12-31");
+  EXPECT_EQ(stocktake::DateText(999, 10, 1), "999-10-01");
+}
+
+TEST_F(ByTime, PeriodStatementsAreBuiltFromTheirFixedPieces) {
+  Globals().DateFromText = "2007-01-05";
+  Globals().DateToText = "2007-01-06";
+  EXPECT_EQ(stocktake::IncomingPeriodStatement().Encode("gbk"),
+            platform::Utf8ToGbk("select * from cl_rk where `开票日期`>='2007-01-05' and "
+                                "`开票日期`<='2007-01-06'"));
+  EXPECT_EQ(stocktake::OutgoingPeriodStatement().Encode("gbk"),
+            platform::Utf8ToGbk("select * from kqgl_lygl where DATE_FORMAT(`领用时间`,'%Y-%m-%d')>="
+                                "'2007-01-05' and DATE_FORMAT(`领用时间`,'%Y-%m-%d')<='2007-01-06'"));
+}
+
+TEST_F(ByTime, KeysDatesAndQuantitiesFollowTheFirstOccurrenceAndExactComparison) {
+  AddIncoming("R1", "2007-01-03", {{"12", "3", "L1"}, {"AB", "1", "L1"}, {"", "50", "L1"}});
+  AddIncoming("R2", "2007-01-04", {{"112", "2.7", "L1"}, {"12", "4", "L2"}, {"ab", "5", "L1"}});
+  AddIncoming("R3", "2007-02-01", {{"12", "100", "L1"}, {"LATE", "1", "L1"}});  // outside
+  AddOutgoing("C1", "2007-01-05 08:30:00", {{"12", "2.7", "L1"}, {"OUT", "1.9", "L1"}});
+  AddOutgoing("C2", "2007-01-06 23:59:00", {{"AB", "1", "L1"}, {"", "9", "L1"}});
+  AddOutgoing("C3", "2007-01-07 00:00:00", {{"OUT", "50", "L1"}});  // outside
+
+  ASSERT_TRUE(RunByTimeStatistics("2007-01-01", "2007-01-06"));
+  const ModuleGlobals& g = Globals();
+  EXPECT_EQ(g.DateFromText, "2007-01-01");
+  EXPECT_EQ(g.DateToText, "2007-01-06");
+  // 12 and 112, AB and ab are separate rows; empty goods numbers add none;
+  // the incoming date wins over the later outgoing one for 12 and AB.
+  EXPECT_EQ(g.TimeKeys, (Texts{"12", "AB", "112", "ab", "OUT"}));
+  EXPECT_EQ(g.TimeDates, (Texts{"2007-01-03", "2007-01-03", "2007-01-04", "2007-01-04", "2007-01-05"}));
+  // Incoming whole numbers truncate (2.7 gives 2); the lines statements of
+  // the quantity pass match `单据号`, so AB and ab each keep their own lines.
+  EXPECT_EQ(g.TimeInQty, (Quantities{7, 1, 2, 5, 0}));
+  EXPECT_EQ(g.TimeOutQty, (Quantities{2, 1, 0, 0, 1}));
+}
+
+TEST_F(ByTime, OneDayRangeAndARangeStartingAfterItsEnd) {
+  AddIncoming("R1", "2007-01-05", {{"G", "1", "L1"}});
+  AddOutgoing("C1", "2007-01-05 08:30:00", {{"H", "2", "L1"}});
+  ASSERT_TRUE(RunByTimeStatistics("2007-01-05", "2007-01-05"));
+  EXPECT_EQ(Globals().TimeKeys, (Texts{"G", "H"}));
+  EXPECT_EQ(Globals().TimeDates, (Texts{"2007-01-05", "2007-01-05"}));
+
+  // Nothing collected: TimeKeys is left to the run, the rest keeps the
+  // previous result.
+  Globals().TimeKeys.clear();
+  EXPECT_FALSE(RunByTimeStatistics("2007-01-06", "2007-01-05"));
+  EXPECT_TRUE(Globals().TimeKeys.empty());
+  EXPECT_EQ(Globals().TimeDates.size(), 2u);
+}
+
+TEST_F(ByTime, StatementsTakeTheChannelsAndBreadcrumbsOfTheirPass) {
+  AddIncoming("R1", "2007-01-03", {{"A", "1", "L1"}});
+  AddIncoming("R2", "2007-01-04", {{"B", "1", "L1"}});
+  AddOutgoing("C1", "2007-01-05 10:00:00", {{"A", "1", "L1"}});
+  ASSERT_TRUE(RunByTimeStatistics("2007-01-01", "2007-01-31"));
+
+  const std::string in = "select * from cl_rk where `开票日期`>='2007-01-01' and `开票日期`<='2007-01-31'";
+  const std::string out =
+      "select * from kqgl_lygl where DATE_FORMAT(`领用时间`,'%Y-%m-%d')>='2007-01-01' and "
+      "DATE_FORMAT(`领用时间`,'%Y-%m-%d')<='2007-01-31'";
+  auto lines = [](const char* table, const char* hexDoc) {
+    return std::string("select * from ") + table + " where `单据号`=_gbk X'" + hexDoc + "'";
+  };
+  // Collection: incoming period (host), its lines direct, outgoing period
+  // (host), outgoing lines (host). Quantities: incoming period and lines
+  // (host), outgoing period direct, outgoing lines (host).
+  EXPECT_EQ(HostStatements(), (Texts{in, out, lines("kqgl_lyglmx", "4331"), in,
+                                     lines("cl_rkmx", "5231"), lines("cl_rkmx", "5232"),
+                                     lines("kqgl_lyglmx", "4331")}));
+  EXPECT_EQ(Breadcrumbs(), (Texts{"1001_053_1001_008", "1001_053_1001_008", "1001_053_1001_008",
+                                  "1001_053_1001_012", "1001_053_1001_013"}));
+}
+
+TEST_F(ByTime, AFailedPeriodStatementSkipsItsDocuments) {
+  AddIncoming("R1", "2007-01-03", {{"A", "5", "L1"}});
+  AddOutgoing("C1", "2007-01-05 10:00:00", {{"B", "2", "L1"}, {"A", "1", "L1"}});
+  // The host channel fails every incoming period statement: nothing incoming
+  // is collected or counted, the outgoing documents still are.
+  hostkit::SetAnswer("外部接口_执行语句.fail", "`开票日期`>=");
+  ASSERT_TRUE(RunByTimeStatistics("2007-01-01", "2007-01-31"));
+  EXPECT_EQ(Globals().TimeKeys, (Texts{"B", "A"}));
+  EXPECT_EQ(Globals().TimeInQty, (Quantities{0, 0}));
+  EXPECT_EQ(Globals().TimeOutQty, (Quantities{2, 1}));
+}
+
+TEST_F(ByTime, DateTimeInvoiceDatesCompareAsTheServerComparesThem) {
+  // `开票日期` as DATETIME: the server compares the column with the date
+  // text, so a document after midnight of the last day is outside.
+  ASSERT_TRUE(db.Exec("alter table cl_rk modify 开票日期 datetime"));
+  AddIncoming("R1", "2007-01-05 00:00:00", {{"A", "1", "L1"}});
+  AddIncoming("R2", "2007-01-05 08:30:00", {{"B", "1", "L1"}});
+  ASSERT_TRUE(RunByTimeStatistics("2007-01-01", "2007-01-05"));
+  EXPECT_EQ(Globals().TimeKeys, (Texts{"A"}));
+  // The date is the column's text as the server returns it.
+  EXPECT_EQ(Globals().TimeDates, (Texts{"2007-01-05 00:00:00"}));
+}
+
+}  // namespace
+}  // namespace stocktake_test
