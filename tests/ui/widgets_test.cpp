@@ -1,0 +1,150 @@
+// The control kinds on real widgets (offscreen): what the behaviour code and
+// the print module rely on.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/edit_box.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/list_view.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/window.h"
+
+namespace {
+
+TEST(ComboBox, ProgrammaticSelectionIsSilentUserChoiceIsNot) {
+  ui::Window w("c");
+  auto* combo = w.add<ui::ComboBox>("组合框_跳到", "", {0, 0, 50, 20});
+  int fired = 0;
+  combo->onSelectionChanged([&] { ++fired; });
+  combo->addItem("1", 1);
+  combo->addItem("2", 2);
+  combo->addItem("0");
+  combo->setSelectedIndex(1);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(combo->selectedText(), "2");
+  combo->chooseAsUser(0);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(combo->itemValue(0), 1);
+  EXPECT_EQ(combo->itemValue(2), std::nullopt);
+  EXPECT_EQ(combo->findExact("2"), 1);
+  EXPECT_EQ(combo->findExact("02"), -1);
+  combo->setSelectedIndex(7);
+  EXPECT_EQ(combo->selectedIndex(), -1);
+  combo->clear();
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(combo->count(), 0);
+}
+
+TEST(ListView, ColumnsInsertedAnywhereKeepTheirCellsAndTitles) {
+  ui::Window w("l");
+  auto* list = w.add<ui::ListView>("超级列表框_统计", "", {0, 0, 300, 200});
+  EXPECT_EQ(list->columnCount(), 0);
+  list->insertColumn(0, "甲", 50, 1);
+  list->insertColumn(1, "丙", 70, 0);
+  const int row = list->appendRow();
+  list->setCellText(row, 0, "a");
+  list->setCellText(row, 1, "c");
+  EXPECT_EQ(list->insertColumn(1, "乙", 60, 2), 1);
+  EXPECT_EQ(list->columnTitle(1), "乙");
+  EXPECT_EQ(list->columnWidth(1), 60);
+  EXPECT_EQ(list->cellText(row, 0), "a");
+  EXPECT_EQ(list->cellText(row, 1), "");
+  EXPECT_EQ(list->cellText(row, 2), "c");
+  list->deleteColumn(0);
+  EXPECT_EQ(list->columnTitle(0), "乙");
+  EXPECT_EQ(list->cellText(row, 1), "c");
+  EXPECT_EQ(list->columnFormat(1), 0);
+  list->setCellText(5, 0, "ignored");
+  list->deleteColumn(9);
+  EXPECT_EQ(list->columnCount(), 2);
+  EXPECT_EQ(list->rowCount(), 1);
+  list->deleteAllRows();
+  EXPECT_EQ(list->rowCount(), 0);
+  EXPECT_EQ(list->columnCount(), 2);
+}
+
+TEST(ListView, CheckBoxesPerRow) {
+  ui::Window w("l");
+  auto* list = w.add<ui::ListView>("list", "", {0, 0, 300, 200});
+  list->insertColumn(0, "x", 50, 0);
+  list->appendRow();
+  EXPECT_FALSE(list->hasCheckBoxes());
+  list->setCheckBoxes(true);
+  list->appendRow();
+  list->setChecked(1, true);
+  EXPECT_FALSE(list->isChecked(0));
+  EXPECT_TRUE(list->isChecked(1));
+}
+
+TEST(Controls, FoundByNameWithObjectNameAndParentGeometry) {
+  ui::Window w("统计");
+  w.add<ui::Label>("外形框_外形", "", {80, 330, 548, 24});
+  auto* label = w.add<ui::Label>("标签_行", "外形框_外形", {458, 2, 90, 20});
+  label->setCaption("5/45");
+  EXPECT_EQ(w.find<ui::Label>("标签_行"), label);
+  EXPECT_EQ(w.find<ui::ComboBox>("标签_行"), nullptr);
+  EXPECT_EQ(w.findControl("missing"), nullptr);
+  EXPECT_EQ(label->widget()->objectName(), QString("标签_行"));
+  EXPECT_EQ(label->widget()->parentWidget(), w.findControl("外形框_外形")->widget());
+  EXPECT_EQ(label->left(), 458);
+  label->resize(-5, 10);
+  EXPECT_EQ(label->width(), 0);
+  label->hide();
+  EXPECT_FALSE(label->isShown());
+}
+
+TEST(Controls, EditBoxKeepsTextWhenTurningMultiLine) {
+  ui::Window w("e");
+  auto* edit = w.add<ui::EditBox>("编辑框_部门", "", {1, 2, 30, 40});
+  edit->setReadOnly(true);
+  edit->setText("一,二");
+  edit->setMultiLine(true);
+  EXPECT_TRUE(edit->isMultiLine());
+  EXPECT_EQ(edit->text(), "一,二");
+  EXPECT_EQ(edit->left(), 1);
+  EXPECT_EQ(w.findControl("编辑框_部门")->widget()->objectName(), QString("编辑框_部门"));
+}
+
+TEST(Controls, DatePickerRefusesImpossibleDates) {
+  ui::Window w("d");
+  auto* date = w.add<ui::DatePicker>("日期框_从", "", {0, 0, 111, 20});
+  EXPECT_TRUE(date->setDate({2006, 2, 28}));
+  EXPECT_FALSE(date->setDate({2006, 2, 30}));
+  EXPECT_EQ(date->date().year, 2006);
+  EXPECT_EQ(date->date().day, 28);
+}
+
+TEST(Controls, ImageButtonWithoutLoadableGroupHasNoImage) {
+  ui::Window w("b");
+  auto* button = w.add<ui::ImageButton>("超级按钮_统计", "", {0, 0, 55, 20});
+  EXPECT_FALSE(button->setStateImageFromGroup(ui::ButtonState::Normal, "/no/such/group", 201));
+  EXPECT_FALSE(button->setStateImageFromGroup(ui::ButtonState::Hover, "", 202));
+  EXPECT_FALSE(button->hasStateImage(ui::ButtonState::Normal));
+  int clicks = 0;
+  button->onClicked([&] { ++clicks; });
+  button->click();
+  button->setEnabled(false);
+  button->click();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(MessageBox, ResponderRecordsAndAnswers) {
+  std::vector<ui::MessageBoxRecord> shown;
+  ui::SetMessageBoxResponder([&](const ui::MessageBoxRecord& r) {
+    shown.push_back(r);
+    return ui::kIdCancel;
+  });
+  EXPECT_EQ(ui::ShowMessageBox("请提供窗口句柄。", "警告", 0x30), ui::kIdCancel);
+  ui::SetMessageBoxResponder({});
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "请提供窗口句柄。");
+  EXPECT_EQ(shown[0].caption, "警告");
+  EXPECT_EQ(shown[0].flags, 0x30);
+}
+
+}  // namespace

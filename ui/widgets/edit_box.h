@@ -1,0 +1,31 @@
+// Edit box: one line of text by default, several with setMultiLine(true).
+// A read-only box with a grey background shows values the user cannot type
+// (`编辑框_部门`).
+#pragma once
+
+#include <string>
+
+#include "ui/widgets/control.h"
+
+namespace ui {
+
+class EditBox : public Control {
+ public:
+  explicit EditBox(QWidget* parent);
+
+  void setText(const std::string& text);
+  std::string text() const;
+  void setReadOnly(bool readOnly);
+  bool isReadOnly() const;
+  // Keeps text, geometry, visibility and the other options.
+  void setMultiLine(bool multiLine);
+  bool isMultiLine() const;
+  void setGreyBackground(bool grey);
+
+ private:
+  bool readOnly_ = false;
+  bool grey_ = false;
+  void applyLook();
+};
+
+}  // namespace ui

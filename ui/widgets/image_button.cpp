@@ -1,0 +1,62 @@
+#include "ui/widgets/image_button.h"
+
+#include <QDir>
+#include <QImage>
+
+#include "ui/widgets/image_button_widget.h"
+#include "ui/widgets/qt_support.h"
+
+namespace ui {
+
+namespace {
+detail::ImageButtonWidget* AsButton(QWidget* w) {
+  return qobject_cast<detail::ImageButtonWidget*>(w);
+}
+}  // namespace
+
+ImageButton::ImageButton(QWidget* parent) : Control(new detail::ImageButtonWidget(parent)) {
+  QObject::connect(AsButton(widget()), &QAbstractButton::clicked, widget(), [this] {
+    if (clicked_) clicked_();
+  });
+}
+
+void ImageButton::setCaption(const std::string& caption) {
+  if (auto* b = AsButton(widget())) b->setText(detail::Q(caption));
+}
+
+std::string ImageButton::caption() const {
+  auto* b = AsButton(widget());
+  return b ? detail::S(b->text()) : std::string();
+}
+
+bool ImageButton::setStateImageFromGroup(ButtonState state, const std::string& group, int number) {
+  auto* b = AsButton(widget());
+  if (!b) return false;
+  QImage image;
+  if (!group.empty() && number >= 0) {
+    image.load(QDir(detail::Q(group)).filePath(QString::number(number) + QStringLiteral(".png")));
+  }
+  b->setStateImage(static_cast<int>(state), image);
+  return !image.isNull();
+}
+
+void ImageButton::clearStateImage(ButtonState state) {
+  if (auto* b = AsButton(widget())) b->setStateImage(static_cast<int>(state), QImage());
+}
+
+bool ImageButton::hasStateImage(ButtonState state) const {
+  auto* b = AsButton(widget());
+  return b && b->hasStateImage(static_cast<int>(state));
+}
+
+void ImageButton::setStateBackgroundColour(ButtonState state, int32_t bgr) {
+  if (auto* b = AsButton(widget())) b->setStateColour(static_cast<int>(state), detail::ColourFromBgr(bgr));
+}
+
+void ImageButton::onClicked(std::function<void()> handler) { clicked_ = std::move(handler); }
+
+void ImageButton::click() {
+  if (auto* b = AsButton(widget()); b && b->isEnabled()) b->click();
+}
+
+}  // namespace ui

@@ -1,0 +1,191 @@
+#include "ui/widgets/list_view.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include "ui/widgets/qt_support.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kFormatRole = Qt::UserRole + 1;
+
+QTreeWidget* AsTree(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+
+Qt::Alignment AlignmentOf(int format) {
+  switch (format) {
+    case 1: return Qt::AlignRight | Qt::AlignVCenter;
+    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+// QTreeWidget keeps the header's titles, widths and data per logical column
+// but cannot insert a column in the middle; so the header state is rebuilt
+// from this list of columns whenever the set changes.
+struct ColumnInfo {
+  QString title;
+  int width;
+  int format;
+};
+
+std::vector<ColumnInfo> ReadColumns(QTreeWidget* t) {
+  std::vector<ColumnInfo> columns;
+  QTreeWidgetItem* header = t->headerItem();
+  for (int i = 0; i < t->columnCount(); ++i) {
+    columns.push_back({header->text(i), t->columnWidth(i), header->data(i, kFormatRole).toInt()});
+  }
+  return columns;
+}
+
+void WriteColumns(QTreeWidget* t, const std::vector<ColumnInfo>& columns) {
+  t->setColumnCount(static_cast<int>(columns.size()));
+  QTreeWidgetItem* header = t->headerItem();
+  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+    header->setText(i, columns[i].title);
+    header->setData(i, kFormatRole, columns[i].format);
+    header->setTextAlignment(i, AlignmentOf(columns[i].format));
+    t->setColumnWidth(i, columns[i].width);
+  }
+}
+
+// Moves the cells of every row when a column is inserted or removed.
+void ShiftCells(QTreeWidget* t, int at, bool insert, int oldCount) {
+  for (int r = 0; r < t->topLevelItemCount(); ++r) {
+    QTreeWidgetItem* item = t->topLevelItem(r);
+    QStringList texts;
+    for (int c = 0; c < oldCount; ++c) texts << item->text(c);
+    if (insert) texts.insert(at, QString());
+    else texts.removeAt(at);
+    for (int c = 0; c < texts.size(); ++c) item->setText(c, texts[c]);
+  }
+}
+
+}  // namespace
+
+ListView::ListView(QWidget* parent) : Control(new QTreeWidget(parent)) {
+  QTreeWidget* t = AsTree(widget());
+  t->setRootIsDecorated(false);
+  t->setItemsExpandable(false);
+  t->setUniformRowHeights(true);
+  t->setAllColumnsShowFocus(true);
+  t->setSelectionBehavior(QAbstractItemView::SelectRows);
+  t->setColumnCount(0);
+  t->header()->setStretchLastSection(false);
+  t->header()->setSectionsMovable(false);
+}
+
+int ListView::insertColumn(int index, const std::string& title, int widthPx, int format) {
+  QTreeWidget* t = AsTree(widget());
+  if (!t) return -1;
+  std::vector<ColumnInfo> columns = ReadColumns(t);
+  const int oldCount = static_cast<int>(columns.size());
+  const int at = std::clamp(index, 0, oldCount);
+  columns.insert(columns.begin() + at, ColumnInfo{detail::Q(title), std::max(0, widthPx), format});
+  WriteColumns(t, columns);
+  ShiftCells(t, at, true, oldCount);
+  for (int r = 0; r < t->topLevelItemCount(); ++r) {
+    t->topLevelItem(r)->setTextAlignment(at, AlignmentOf(format));
+  }
+  return at;
+}
+
+void ListView::deleteColumn(int index) {
+  QTreeWidget* t = AsTree(widget());
+  if (!t || index < 0 || index >= t->columnCount()) return;
+  std::vector<ColumnInfo> columns = ReadColumns(t);
+  const int oldCount = static_cast<int>(columns.size());
+  ShiftCells(t, index, false, oldCount);
+  columns.erase(columns.begin() + index);
+  WriteColumns(t, columns);
+  for (int r = 0; r < t->topLevelItemCount(); ++r) {
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+      t->topLevelItem(r)->setTextAlignment(c, AlignmentOf(columns[c].format));
+  }
+}
+
+int ListView::columnCount() const {
+  QTreeWidget* t = AsTree(widget());
+  return t ? t->columnCount() : 0;
+}
+
+std::string ListView::columnTitle(int index) const {
+  QTreeWidget* t = AsTree(widget());
+  if (!t || index < 0 || index >= t->columnCount()) return {};
+  return detail::S(t->headerItem()->text(index));
+}
+
+int ListView::columnWidth(int index) const {
+  QTreeWidget* t = AsTree(widget());
+  if (!t || index < 0 || index >= t->columnCount()) return 0;
+  return t->columnWidth(index);
+}
+
+int ListView::columnFormat(int index) const {
+  QTreeWidget* t = AsTree(widget());
+  if (!t || index < 0 || index >= t->columnCount()) return 0;
+  return t->headerItem()->data(index, kFormatRole).toInt();
+}
+
+int ListView::appendRow() {
+  QTreeWidget* t = AsTree(widget());
+  if (!t) return -1;
+  auto* item = new QTreeWidgetItem();
+  for (int c = 0; c < t->columnCount(); ++c) item->setTextAlignment(c, AlignmentOf(columnFormat(c)));
+  if (checkBoxes_) item->setCheckState(0, Qt::Unchecked);
+  t->addTopLevelItem(item);
+  return t->topLevelItemCount() - 1;
+}
+
+void ListView::setCellText(int row, int column, const std::string& text) {
+  QTreeWidget* t = AsTree(widget());
+  if (!t || row < 0 || row >= t->topLevelItemCount() || column < 0 || column >= t->columnCount())
+    return;
+  t->topLevelItem(row)->setText(column, detail::Q(text));
+}
+
+std::string ListView::cellText(int row, int column) const {
+  QTreeWidget* t = AsTree(widget());
+  if (!t || row < 0 || row >= t->topLevelItemCount() || column < 0 || column >= t->columnCount())
+    return {};
+  return detail::S(t->topLevelItem(row)->text(column));
+}
+
+int ListView::rowCount() const {
+  QTreeWidget* t = AsTree(widget());
+  return t ? t->topLevelItemCount() : 0;
+}
+
+void ListView::deleteAllRows() {
+  if (QTreeWidget* t = AsTree(widget())) t->clear();
+}
+
+void ListView::setCheckBoxes(bool on) {
+  checkBoxes_ = on;
+  QTreeWidget* t = AsTree(widget());
+  if (!t) return;
+  for (int r = 0; r < t->topLevelItemCount(); ++r) {
+    QTreeWidgetItem* item = t->topLevelItem(r);
+    if (on) item->setCheckState(0, Qt::Unchecked);
+    else item->setData(0, Qt::CheckStateRole, QVariant());
+  }
+}
+
+bool ListView::hasCheckBoxes() const { return checkBoxes_; }
+
+bool ListView::isChecked(int row) const {
+  QTreeWidget* t = AsTree(widget());
+  if (!checkBoxes_ || !t || row < 0 || row >= t->topLevelItemCount()) return false;
+  return t->topLevelItem(row)->checkState(0) == Qt::Checked;
+}
+
+void ListView::setChecked(int row, bool checked) {
+  QTreeWidget* t = AsTree(widget());
+  if (!checkBoxes_ || !t || row < 0 || row >= t->topLevelItemCount()) return;
+  t->topLevelItem(row)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+}  // namespace ui

@@ -1,0 +1,50 @@
+// Report-style list (`超级列表框`): columns with a header, rows of cell
+// texts, optionally a check box in front of each row. Rows and columns are
+// addressed from 0. The print module reads what the list holds (titles,
+// widths, cell texts, ticked rows) through these calls.
+//
+// Column format: 0 left-aligned, 1 right-aligned, 2 centred (the list
+// control's own column alignment values); any other value is left-aligned.
+#pragma once
+
+#include <string>
+
+#include "ui/widgets/control.h"
+
+namespace ui {
+
+class ListView : public Control {
+ public:
+  explicit ListView(QWidget* parent);
+
+  // Inserts before `index` (clamped to 0..columnCount()); returns the index
+  // the column got, -1 when the widget is gone.
+  int insertColumn(int index, const std::string& title, int widthPx, int format);
+  // Out of range: nothing happens.
+  void deleteColumn(int index);
+  int columnCount() const;
+  std::string columnTitle(int index) const;
+  int columnWidth(int index) const;
+  int columnFormat(int index) const;
+
+  // Appends an empty row; returns its index.
+  int appendRow();
+  // Out-of-range rows or columns are ignored.
+  void setCellText(int row, int column, const std::string& text);
+  std::string cellText(int row, int column) const;
+  int rowCount() const;
+  void deleteAllRows();
+
+  // Always a report-style list with a column header.
+  bool isReportStyle() const { return true; }
+
+  void setCheckBoxes(bool on);
+  bool hasCheckBoxes() const;
+  bool isChecked(int row) const;
+  void setChecked(int row, bool checked);
+
+ private:
+  bool checkBoxes_ = false;
+};
+
+}  // namespace ui
