@@ -22,12 +22,18 @@ StatementObserver& Observer() {
 
 StatementResult RunOnChannel(Channel channel, const Statement& statement);
 
+int failedStatements = 0;
+
 }  // namespace
+
+int FailedStatementCount() { return failedStatements; }
+void ResetFailedStatementCount() { failedStatements = 0; }
 
 void SetStatementObserver(StatementObserver observer) { Observer() = std::move(observer); }
 
 StatementResult RunStatement(Channel channel, const Statement& statement) {
   StatementResult result = RunOnChannel(channel, statement);
+  if (!result.succeeded()) ++failedStatements;
   if (Observer()) Observer()(statement, result);
   return result;
 }

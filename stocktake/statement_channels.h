@@ -27,6 +27,11 @@ using StatementObserver = std::function<void(const platform::sql::Statement& sta
                                              const platform::sql::StatementResult& result)>;
 void SetStatementObserver(StatementObserver observer);
 
+// Statements of the channels that failed since the last reset. A run resets
+// the count at its start and tells the user when its result is incomplete.
+int FailedStatementCount();
+void ResetFailedStatementCount();
+
 // select * from <table> where `<field>`=<value>: the table name as the host
 // passed it, the value as a string value.
 platform::sql::Statement SelectWhereEquals(std::string_view table, std::string_view field,
