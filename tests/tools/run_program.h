@@ -1,0 +1,26 @@
+// Runs a program of the build directory as a separate process, the way a
+// user or a scheduler would, and keeps what it printed.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tools_test {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// `program` is looked up beside the test binary; `environment` entries are
+// set, or removed where they hold nullopt.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::map<std::string, std::optional<std::string>>& environment = {});
+
+// Directory of the test binary, with a trailing "/".
+std::string BinaryDirectory();
+
+}  // namespace tools_test

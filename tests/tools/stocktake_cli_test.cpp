@@ -1,0 +1,106 @@
+// The batch front end as a scheduler runs it: a separate process on the
+// sample database, judged by its exit status and what it prints.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "tests/stocktake/statistics_fixture.h"
+#include "tests/support/test_database.h"
+#include "tests/tools/run_program.h"
+
+namespace {
+
+using tools_test::RunProgram;
+
+class StocktakeCli : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(stocktake_test::LoadSampleDatabase(db)); }
+
+  std::vector<std::string> Connection() const {
+    return {"--socket", testsupport::TestServerSocket(), "--user", "root", "--database",
+            db.name()};
+  }
+  std::vector<std::string> With(std::vector<std::string> args) const {
+    auto all = Connection();
+    all.insert(all.begin(), args.front());
+    all.insert(all.end(), args.begin() + 1, args.end());
+    return all;
+  }
+  // Root of the test server has no password; keep any of the machine's
+  // option-file passwords away from it.
+  tools_test::ProgramRun Run(const std::vector<std::string>& args) {
+    return RunProgram("stocktake", With(args), {{"STOCKTAKE_PASSWORD", ""}});
+  }
+
+  testsupport::TestDatabase db;
+};
+
+size_t Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+TEST_F(StocktakeCli, BadArgumentsGiveTheUsageAndExitCode2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"stats"},
+      {"stats", "--by-time", "2024-01-01"},
+      {"stats", "--by-time", "2024-13-01", "2024-06-30"},
+      {"stats", "--by-goods", "CL0001", "--format", "xml"},
+      {"stats", "--by-location", "1", "--tables", "kg_rk,kg_rkmx,kg_ck,kg_ckmx"},
+      {"report", "--by-goods", "CL0001", "--format", "csv"},
+      {"stats", "--by-goods", "CL0001", "--password", "x"},
+      {"export", "--by-goods", "CL0001"},
+  };
+  for (const auto& args : cases) {
+    const auto run = Run(args);
+    EXPECT_EQ(run.exitCode, 2) << args[1] << " " << run.err;
+    EXPECT_NE(run.err.find("usage: stocktake"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("stocktake: ", 0), 0u) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+  const auto help = RunProgram("stocktake", {"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--by-location"), std::string::npos);
+}
+
+TEST_F(StocktakeCli, WrongPasswordIsOneLineAndExitCode1) {
+  const std::string user = "u" + db.name();
+  ASSERT_TRUE(db.Exec("CREATE USER '" + user + "'@'localhost' IDENTIFIED BY 'right-Pw1'"));
+  ASSERT_TRUE(db.Exec("GRANT SELECT ON `" + db.name() + "`.* TO '" + user + "'@'localhost'"));
+  std::vector<std::string> args = {"stats", "--socket", testsupport::TestServerSocket(),
+                                   "--user", user, "--database", db.name(),
+                                   "--tables", "cl_rk,cl_rkmx,nosuch_lygl,kqgl_lyglmx",
+                                   "--by-goods", "CL0001"};
+
+  const auto wrong = RunProgram("stocktake", args, {{"STOCKTAKE_PASSWORD", "wrong-Pw2"}});
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_EQ(Lines(wrong.err), 1u) << wrong.err;
+  EXPECT_NE(wrong.err.find("cannot connect"), std::string::npos) << wrong.err;
+  EXPECT_NE(wrong.err.find("Access denied"), std::string::npos) << wrong.err;
+  EXPECT_EQ(wrong.err.find("wrong-Pw2"), std::string::npos) << "the password was shown";
+  EXPECT_TRUE(wrong.out.empty());
+
+  // The right password from an option file's [client] group gets past the
+  // login and on to the tables (one of which is missing here).
+  const std::string optionFile = "/tmp/" + db.name() + ".cnf";
+  std::ofstream(optionFile) << "[client]\npassword=right-Pw1\n";
+  args.insert(args.begin() + 1, {"--defaults-file", optionFile});
+  const auto right = RunProgram("stocktake", args, {{"STOCKTAKE_PASSWORD", std::nullopt}});
+  std::remove(optionFile.c_str());
+  EXPECT_EQ(right.exitCode, 1);
+  EXPECT_NE(right.err.find("nosuch_lygl"), std::string::npos) << right.err;
+  EXPECT_EQ(right.err.find("cannot connect"), std::string::npos) << right.err;
+  db.Exec("DROP USER '" + user + "'@'localhost'");
+}
+
+TEST_F(StocktakeCli, MissingTableIsNamedWithExitCode1) {
+  for (const char* action : {"stats", "report"}) {
+    const auto run = Run({action, "--tables", "cl_rk,cl_rkmx_gone,kqgl_lygl,kqgl_lyglmx",
+                          "--by-time", "2024-01-01", "2024-06-30"});
+    EXPECT_EQ(run.exitCode, 1) << action;
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find("table cl_rkmx_gone"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("doesn't exist"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+}  // namespace
