@@ -1,6 +1,12 @@
 #include "tools/progress_meter.h"
 
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define STDERR_FILENO 2
+#else
 #include <unistd.h>
+#endif
 
 namespace tools {
 

@@ -6,7 +6,6 @@
 //
 // The password comes from the [client] group of the usual option files or
 // from STOCKTAKE_PASSWORD; never from the command line.
-#include <dlfcn.h>
 #include <mysql.h>
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 
 #include "hostkit/host/connection_options.h"
 #include "module/export_names.h"
+#include "platform/export.h"
 #include "platform/library_loader.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "platform/text_encoding.h"
@@ -69,18 +69,21 @@ int main(int argc, char** argv) {
     case Parsed::Run: break;
   }
 
-  const std::string modulePath = platform::OwnDirectory() + "libstocktake.so";
-  void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The module sits beside this program, as the host's own modules do.
+  std::string why;
+  platform::LibraryHandle module = platform::LoadSiblingLibrary("stocktake", &why);
   if (!module) {
-    std::fprintf(stderr, "stocktake-host: cannot load the module: %s\n", dlerror());
+    std::fprintf(stderr, "stocktake-host: cannot load the module: %s\n", why.c_str());
     return 1;
   }
-  using Entry = int32_t (*)(int32_t, const char*, const char*, const char*, const char*,
-                            const char*, const char*);
-  using Info = const char* (*)();
-  auto entry = reinterpret_cast<Entry>(dlsym(module, MODULE_ROUTINE_ENTRY));
-  auto versionInfo = reinterpret_cast<Info>(dlsym(module, MODULE_ROUTINE_VERSION_INFO));
-  auto interfaceInfo = reinterpret_cast<Info>(dlsym(module, MODULE_ROUTINE_INTERFACE_INFO));
+  using Entry = int32_t(STOCKTAKE_CALL*)(int32_t, const char*, const char*, const char*,
+                                         const char*, const char*, const char*);
+  using Info = const char*(STOCKTAKE_CALL*)();
+  auto entry = reinterpret_cast<Entry>(platform::FindRoutine(module, MODULE_ROUTINE_ENTRY));
+  auto versionInfo =
+      reinterpret_cast<Info>(platform::FindRoutine(module, MODULE_ROUTINE_VERSION_INFO));
+  auto interfaceInfo =
+      reinterpret_cast<Info>(platform::FindRoutine(module, MODULE_ROUTINE_INTERFACE_INFO));
   if (!entry || !versionInfo || !interfaceInfo) {
     std::fprintf(stderr, "stocktake-host: the module lacks one of its three routines\n");
     return 1;
