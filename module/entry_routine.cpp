@@ -28,7 +28,8 @@ int32_t RunEntry(const EntryArguments& args) {
   }
   if (host::CheckVersionRequirement(args.connection, VersionRequirementText()) == 0) return 0;
 
-  stocktake::ShowStocktakeWindowModal();
+  // No window could open (no display): nothing was done for the user.
+  if (!stocktake::ShowStocktakeWindowModal()) return 0;
   return 1;
 }
 

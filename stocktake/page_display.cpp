@@ -1,0 +1,175 @@
+#include "stocktake/page_display.h"
+
+#include <string>
+#include <vector>
+
+#include "host/host_services.h"
+#include "module/module_globals.h"
+#include "paging/page_rule.h"
+#include "paging/pager.h"
+#include "stocktake/goods_name_lookup.h"
+#include "stocktake/statistic_category.h"
+#include "stocktake/stocktake_window.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/list_view.h"
+#include "ui/widgets/window.h"
+
+namespace stocktake {
+
+namespace {
+
+// Every inserted column gets the same format (right-aligned).
+constexpr int kColumnFormat = 1;
+
+struct PageRow {
+  std::string key;
+  std::string second;
+  int32_t in = 0;
+  int32_t out = 0;
+};
+
+// Parallel arrays may be shorter than the key array if a run broke off; a
+// missing entry reads as empty or 0 rather than past the end.
+template <class T>
+T At(const std::vector<T>& v, size_t i) {
+  return i < v.size() ? v[i] : T{};
+}
+
+std::vector<PageRow> RowsOnPage(const std::vector<std::string>& keys,
+                                const std::vector<std::string>& seconds,
+                                const std::vector<int32_t>& in, const std::vector<int32_t>& out) {
+  const ModuleGlobals& g = Globals();
+  const paging::RowRange range = paging::RowsOfPage(g.CurrentPageNumber, g.PageSize, keys.size());
+  std::vector<PageRow> rows;
+  rows.reserve(range.size());
+  for (size_t i = range.first; i < range.last; ++i)
+    rows.push_back({keys[i], At(seconds, i), At(in, i), At(out, i)});
+  return rows;
+}
+
+std::string Stock(int32_t in, int32_t out) {
+  const double difference = static_cast<double>(in) - static_cast<double>(out);
+  return std::to_string(static_cast<long long>(difference));
+}
+
+void InsertColumns(ui::ListView& list, const std::vector<std::string>& titles,
+                   const std::vector<int32_t>& widths) {
+  for (size_t i = 0; i < titles.size(); ++i)
+    list.insertColumn(static_cast<int>(i), titles[i], At(widths, i), kColumnFormat);
+}
+
+void AppendRow(ui::ListView& list, const std::vector<std::string>& cells) {
+  const int row = list.appendRow();
+  for (size_t c = 0; c < cells.size(); ++c) list.setCellText(row, static_cast<int>(c), cells[c]);
+}
+
+void SetRowLabel(ui::Window& w, size_t rowsOnPage) {
+  if (auto* label = w.find<ui::Label>("标签_行"))
+    label->setCaption(std::to_string(rowsOnPage) + "/" + std::to_string(Globals().TotalRowCount));
+}
+
+ui::ListView* ResultList(ui::Window* w) { return w ? w->find<ui::ListView>("超级列表框_统计") : nullptr; }
+
+Pager* ThePager() { return Globals().PagerInstance.get(); }
+
+}  // namespace
+
+void ClearResultList() {
+  host::Breadcrumb("1001_053_1001_014");
+  ui::ListView* list = ResultList(OpenStocktakeWindow());
+  if (!list) return;
+  list->deleteAllRows();
+  for (int n = list->columnCount(); n > 0; --n) list->deleteColumn(list->columnCount() - 1);
+}
+
+void ShowCurrentPage() {
+  host::Breadcrumb("1001_053_1001_010");
+  ClearResultList();
+  ModuleGlobals& g = Globals();
+  if (g.CurrentPageNumber == 0) g.CurrentPageNumber = 1;
+  ui::Window* w = OpenStocktakeWindow();
+  ui::ListView* list = ResultList(w);
+  if (!list) return;
+
+  const std::vector<PageRow> rows =
+      !g.TimeKeys.empty() ? RowsOnPage(g.TimeKeys, g.TimeDates, g.TimeInQty, g.TimeOutQty)
+                          : RowsOnPage(g.LocationNos, g.LocationNames, g.LocationInQty, g.LocationOutQty);
+  SetRowLabel(*w, rows.size());
+
+  const CategoryRule rule = CurrentCategory();
+  switch (rule.category) {
+    case StatisticCategory::ByTime:
+      InsertColumns(*list, g.TimeColumnTitles, g.TimeColumnWidths);
+      for (const PageRow& r : rows) {
+        // Without a goods table there is nothing to look the name up in.
+        if (rule.goodsTable.empty()) continue;
+        const std::optional<std::string> name = LookUpGoodsName(rule.goodsTable, r.key);
+        if (!name) continue;
+        AppendRow(*list, {r.second, r.key, *name, std::to_string(r.in), std::to_string(r.out),
+                          Stock(r.in, r.out)});
+      }
+      break;
+    case StatisticCategory::ByLocation:
+      InsertColumns(*list, g.LocationColumnTitles, g.LocationColumnWidths);
+      for (const PageRow& r : rows)
+        AppendRow(*list, {r.key, r.second, std::to_string(r.in), std::to_string(r.out), Stock(r.in, r.out)});
+      break;
+    case StatisticCategory::ByGoods:
+      ShowGoodsPage();
+      break;
+    case StatisticCategory::None:
+      break;
+  }
+  if (ui::Control* run = w->findControl("超级按钮_统计")) run->setEnabled(true);
+}
+
+void ShowGoodsPage() {
+  host::Breadcrumb("1001_053_1001_015");
+  ui::Window* w = OpenStocktakeWindow();
+  ui::ListView* list = ResultList(w);
+  if (!list) return;
+  const ModuleGlobals& g = Globals();
+  InsertColumns(*list, g.GoodsColumnTitles, g.GoodsColumnWidths);
+  const std::vector<PageRow> rows = RowsOnPage(g.GoodsNos, g.GoodsNames, g.GoodsInQty, g.GoodsOutQty);
+  for (const PageRow& r : rows)
+    AppendRow(*list, {r.key, r.second, std::to_string(r.in), std::to_string(r.out), Stock(r.in, r.out)});
+  SetRowLabel(*w, rows.size());
+}
+
+void FirstPageClicked() {
+  host::Breadcrumb("1001_053_1001_021");
+  if (Pager* p = ThePager()) p->FirstPage();
+  ShowCurrentPage();
+}
+
+void PreviousPageClicked() {
+  host::Breadcrumb("1001_053_1001_019");
+  if (Pager* p = ThePager()) p->PreviousPage();
+  ShowCurrentPage();
+}
+
+void NextPageClicked() {
+  host::Breadcrumb("1001_053_1001_018");
+  if (Pager* p = ThePager()) p->NextPage();
+  ShowCurrentPage();
+}
+
+void LastPageClicked() {
+  host::Breadcrumb("1001_053_1001_020");
+  if (Pager* p = ThePager()) p->LastPage();
+  ShowCurrentPage();
+}
+
+void JumpChosen() {
+  host::Breadcrumb("1001_053_1001_022");
+  ui::Window* w = OpenStocktakeWindow();
+  auto* jump = w ? w->find<ui::ComboBox>("组合框_跳到") : nullptr;
+  if (!jump || jump->selectedText() == "0") return;
+  const std::optional<int32_t> page = jump->itemValue(jump->selectedIndex());
+  if (!page) return;
+  if (Pager* p = ThePager()) p->GoToPage(*page);
+  ShowCurrentPage();
+}
+
+}  // namespace stocktake

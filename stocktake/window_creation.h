@@ -1,0 +1,22 @@
+// What StocktakeWindow's creation sets up: page size, column layout tables,
+// the kg_rk and kqgl_lygl rules, Ready, theme, the by-time arrangement, the
+// empty jump list, the Pager's start, all inside the close guard.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+class Window;
+}
+
+namespace stocktake {
+
+// The created handler of StocktakeWindow.
+void StocktakeWindowCreated(ui::Window& window);
+
+// "页数" as the host configuration gives it: its leading number truncated
+// toward zero; no number gives 0.
+int32_t PageSizeFromConfig(const std::string& text);
+
+}  // namespace stocktake
