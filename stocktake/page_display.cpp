@@ -1,5 +1,6 @@
 #include "stocktake/page_display.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,11 @@ namespace {
 // Every inserted column gets the same format (right-aligned).
 constexpr int kColumnFormat = 1;
 
-struct PageRow {
-  std::string key;
-  std::string second;
-  int32_t in = 0;
-  int32_t out = 0;
+struct ResultView {
+  const std::vector<std::string>& keys;
+  const std::vector<std::string>& seconds;
+  const std::vector<int32_t>& in;
+  const std::vector<int32_t>& out;
 };
 
 // Parallel arrays may be shorter than the key array if a run broke off; a
@@ -36,16 +37,21 @@ T At(const std::vector<T>& v, size_t i) {
   return i < v.size() ? v[i] : T{};
 }
 
-std::vector<PageRow> RowsOnPage(const std::vector<std::string>& keys,
-                                const std::vector<std::string>& seconds,
-                                const std::vector<int32_t>& in, const std::vector<int32_t>& out) {
+// The rows the by-time and by-location layouts list.
+ResultView CollectedResult() {
   const ModuleGlobals& g = Globals();
-  const paging::RowRange range = paging::RowsOfPage(g.CurrentPageNumber, g.PageSize, keys.size());
-  std::vector<PageRow> rows;
-  rows.reserve(range.size());
-  for (size_t i = range.first; i < range.last; ++i)
-    rows.push_back({keys[i], At(seconds, i), At(in, i), At(out, i)});
-  return rows;
+  if (!g.TimeKeys.empty()) return {g.TimeKeys, g.TimeDates, g.TimeInQty, g.TimeOutQty};
+  return {g.LocationNos, g.LocationNames, g.LocationInQty, g.LocationOutQty};
+}
+
+ResultView GoodsResult() {
+  const ModuleGlobals& g = Globals();
+  return {g.GoodsNos, g.GoodsNames, g.GoodsInQty, g.GoodsOutQty};
+}
+
+paging::RowRange CurrentPageOf(const ResultView& result) {
+  const ModuleGlobals& g = Globals();
+  return paging::RowsOfPage(g.CurrentPageNumber, g.PageSize, result.keys.size());
 }
 
 std::string Stock(int32_t in, int32_t out) {
@@ -83,6 +89,30 @@ void ClearResultList() {
   for (int n = list->columnCount(); n > 0; --n) list->deleteColumn(list->columnCount() - 1);
 }
 
+std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule, size_t first,
+                                                     size_t last) {
+  std::vector<std::vector<std::string>> rows;
+  if (rule.category == StatisticCategory::None) return rows;
+  const ResultView result = rule.category == StatisticCategory::ByGoods ? GoodsResult() : CollectedResult();
+  last = std::min(last, result.keys.size());
+  for (size_t i = first; i < last; ++i) {
+    const std::string& key = result.keys[i];
+    const std::string second = At(result.seconds, i);
+    const int32_t in = At(result.in, i);
+    const int32_t out = At(result.out, i);
+    if (rule.category == StatisticCategory::ByTime) {
+      // Without a goods table there is nothing to look the name up in.
+      if (rule.goodsTable.empty()) continue;
+      const std::optional<std::string> name = LookUpGoodsName(rule.goodsTable, key);
+      if (!name) continue;
+      rows.push_back({second, key, *name, std::to_string(in), std::to_string(out), Stock(in, out)});
+    } else {
+      rows.push_back({key, second, std::to_string(in), std::to_string(out), Stock(in, out)});
+    }
+  }
+  return rows;
+}
+
 void ShowCurrentPage() {
   host::Breadcrumb("1001_053_1001_010");
   ClearResultList();
@@ -92,28 +122,17 @@ void ShowCurrentPage() {
   ui::ListView* list = ResultList(w);
   if (!list) return;
 
-  const std::vector<PageRow> rows =
-      !g.TimeKeys.empty() ? RowsOnPage(g.TimeKeys, g.TimeDates, g.TimeInQty, g.TimeOutQty)
-                          : RowsOnPage(g.LocationNos, g.LocationNames, g.LocationInQty, g.LocationOutQty);
-  SetRowLabel(*w, rows.size());
-
+  const paging::RowRange page = CurrentPageOf(CollectedResult());
+  SetRowLabel(*w, page.size());
   const CategoryRule rule = CurrentCategory();
   switch (rule.category) {
     case StatisticCategory::ByTime:
       InsertColumns(*list, g.TimeColumnTitles, g.TimeColumnWidths);
-      for (const PageRow& r : rows) {
-        // Without a goods table there is nothing to look the name up in.
-        if (rule.goodsTable.empty()) continue;
-        const std::optional<std::string> name = LookUpGoodsName(rule.goodsTable, r.key);
-        if (!name) continue;
-        AppendRow(*list, {r.second, r.key, *name, std::to_string(r.in), std::to_string(r.out),
-                          Stock(r.in, r.out)});
-      }
+      for (const auto& cells : ResultRowCells(rule, page.first, page.last)) AppendRow(*list, cells);
       break;
     case StatisticCategory::ByLocation:
       InsertColumns(*list, g.LocationColumnTitles, g.LocationColumnWidths);
-      for (const PageRow& r : rows)
-        AppendRow(*list, {r.key, r.second, std::to_string(r.in), std::to_string(r.out), Stock(r.in, r.out)});
+      for (const auto& cells : ResultRowCells(rule, page.first, page.last)) AppendRow(*list, cells);
       break;
     case StatisticCategory::ByGoods:
       ShowGoodsPage();
@@ -131,10 +150,10 @@ void ShowGoodsPage() {
   if (!list) return;
   const ModuleGlobals& g = Globals();
   InsertColumns(*list, g.GoodsColumnTitles, g.GoodsColumnWidths);
-  const std::vector<PageRow> rows = RowsOnPage(g.GoodsNos, g.GoodsNames, g.GoodsInQty, g.GoodsOutQty);
-  for (const PageRow& r : rows)
-    AppendRow(*list, {r.key, r.second, std::to_string(r.in), std::to_string(r.out), Stock(r.in, r.out)});
-  SetRowLabel(*w, rows.size());
+  const paging::RowRange page = CurrentPageOf(GoodsResult());
+  const CategoryRule byGoods{StatisticCategory::ByGoods, SelectionPicker::None, ""};
+  for (const auto& cells : ResultRowCells(byGoods, page.first, page.last)) AppendRow(*list, cells);
+  SetRowLabel(*w, page.size());
 }
 
 void FirstPageClicked() {

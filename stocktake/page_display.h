@@ -6,7 +6,22 @@
 // StocktakeWindow and do nothing beyond their breadcrumb when none is open.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "stocktake/statistic_category.h"
+
 namespace stocktake {
+
+// The cell texts of result rows [first, last) (0-based, `last` clamped to
+// the result) in the layout of `rule`, as ShowCurrentPage lists them: by
+// time and by location from the by-time result if it holds rows, otherwise
+// from the by-location result; by goods number from the by-goods result.
+// By time, a row whose name look-up fails (or without a goods table) is left
+// out. Quantities in plain decimal; the last cell is incoming minus outgoing.
+std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule, size_t first,
+                                                     size_t last);
 
 // Shows page CurrentPageNumber (0 counts as 1) in the layout of the selected
 // category. By time: one goods-name look-up per row; a row whose look-up

@@ -16,6 +16,20 @@ int32_t PageSizeFromConfig(const std::string& text) {
   return platform::TruncateToInt32(platform::TextToNumber(text));
 }
 
+void FillColumnLayoutTables() {
+  ModuleGlobals& g = Globals();
+  g.TimeColumnTitles = {"开票日期\\领用日期", "商品编号", "商品名称", "入库数量", "出库数量", "当前库存"};
+  g.TimeColumnWidths = {120, 120, 120, 85, 85, 80};
+  g.LocationColumnTitles = {"货位编号", "货位名称", "入库数量", "出库数量", "当前库存"};
+  g.LocationColumnWidths = {125, 125, 120, 120, 120};
+  g.GoodsColumnTitles = {"商品编号", "商品名称", "入库数量", "出库数量", "当前库存"};
+  g.GoodsColumnWidths = {125, 125, 120, 120, 120};
+}
+
+std::string ExtraDateFieldFor(const std::string& extraMasterTable) {
+  return extraMasterTable == "kqgl_lygl" ? "领用时间" : "领用日期";
+}
+
 void StocktakeWindowCreated(ui::Window& window) {
   ModuleGlobals& g = Globals();
   host::Breadcrumb("1001_053_1001_001");
@@ -30,16 +44,11 @@ void StocktakeWindowCreated(ui::Window& window) {
 
   g.PageSize = PageSizeFromConfig(host::GetConfig(g.Connection, "页数", "000_001"));
 
-  g.TimeColumnTitles = {"开票日期\\领用日期", "商品编号", "商品名称", "入库数量", "出库数量", "当前库存"};
-  g.TimeColumnWidths = {120, 120, 120, 85, 85, 80};
-  g.LocationColumnTitles = {"货位编号", "货位名称", "入库数量", "出库数量", "当前库存"};
-  g.LocationColumnWidths = {125, 125, 120, 120, 120};
-  g.GoodsColumnTitles = {"商品编号", "商品名称", "入库数量", "出库数量", "当前库存"};
-  g.GoodsColumnWidths = {125, 125, 120, 120, 120};
+  FillColumnLayoutTables();
 
   auto* category = window.find<ui::ComboBox>("组合框_类别");
   if (category && g.MasterTable == "kg_rk") category->removeItem(1);
-  g.ExtraDateField = g.ExtraMasterTable == "kqgl_lygl" ? "领用时间" : "领用日期";
+  g.ExtraDateField = ExtraDateFieldFor(g.ExtraMasterTable);
   g.Ready = 1;
   ApplyTheme(window);
 

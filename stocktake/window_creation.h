@@ -15,6 +15,14 @@ namespace stocktake {
 // The created handler of StocktakeWindow.
 void StocktakeWindowCreated(ui::Window& window);
 
+// The six column layout tables (titles and widths of the by-time,
+// by-location and by-goods-number lists).
+void FillColumnLayoutTables();
+
+// Date field of the additional master table: "领用时间" for exactly
+// "kqgl_lygl", "领用日期" for any other name.
+std::string ExtraDateFieldFor(const std::string& extraMasterTable);
+
 // "页数" as the host configuration gives it: its leading number truncated
 // toward zero; no number gives 0.
 int32_t PageSizeFromConfig(const std::string& text);
