@@ -20,12 +20,15 @@ std::optional<int32_t> SumOf(Channel channel, const std::string& table, const ch
 
 void CountLocations() {
   ModuleGlobals& g = Globals();
+  // A copy: the window is repainted between statements, and the counting
+  // must not depend on nothing touching the list meanwhile.
+  const std::vector<std::string> locations = g.LocationNos;
   std::vector<int32_t> in, out;
-  in.reserve(g.LocationNos.size());
-  out.reserve(g.LocationNos.size());
-  for (const std::string& n : g.LocationNos)
+  in.reserve(locations.size());
+  out.reserve(locations.size());
+  for (const std::string& n : locations)
     in.push_back(SumOf(Channel::kDirect, g.DetailTable, "货位", n).value_or(0));
-  for (const std::string& n : g.LocationNos)
+  for (const std::string& n : locations)
     out.push_back(SumOf(Channel::kHost, g.ExtraDetailTable, "货位", n).value_or(0));
   g.LocationInQty = std::move(in);
   g.LocationOutQty = std::move(out);
@@ -38,10 +41,13 @@ void CountGoodsQuantities() {
   // missing quantities start at 0 rather than being written out of range.
   g.GoodsInQty.resize(g.GoodsNos.size(), 0);
   g.GoodsOutQty.resize(g.GoodsNos.size(), 0);
-  for (size_t i = 0; i < g.GoodsNos.size(); ++i)
-    if (auto q = SumOf(Channel::kDirect, g.DetailTable, "商品编号", g.GoodsNos[i])) g.GoodsInQty[i] = *q;
-  for (size_t i = 0; i < g.GoodsNos.size(); ++i)
-    if (auto q = SumOf(Channel::kDirect, g.ExtraDetailTable, "商品编号", g.GoodsNos[i]))
+  const std::vector<std::string> goods = g.GoodsNos;  // as in CountLocations
+  for (size_t i = 0; i < goods.size(); ++i)
+    if (auto q = SumOf(Channel::kDirect, g.DetailTable, "商品编号", goods[i]); q && i < g.GoodsInQty.size())
+      g.GoodsInQty[i] = *q;
+  for (size_t i = 0; i < goods.size(); ++i)
+    if (auto q = SumOf(Channel::kDirect, g.ExtraDetailTable, "商品编号", goods[i]);
+        q && i < g.GoodsOutQty.size())
       g.GoodsOutQty[i] = *q;
 }
 

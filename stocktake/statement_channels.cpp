@@ -6,6 +6,7 @@
 #include "module/module_globals.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
+#include "ui/busy_feedback.h"
 
 namespace stocktake {
 
@@ -35,6 +36,8 @@ StatementResult RunStatement(Channel channel, const Statement& statement) {
   StatementResult result = RunOnChannel(channel, statement);
   if (!result.succeeded()) ++failedStatements;
   if (Observer()) Observer()(statement, result);
+  // A long run keeps its window painted; input waits until it has ended.
+  ui::KeepPainted();
   return result;
 }
 
