@@ -1,0 +1,40 @@
+#include "print/formula_rules.h"
+
+#include "ui/evaluator/expression_evaluator.h"
+#include "ui/widgets/message_box.h"
+
+namespace print {
+
+std::optional<std::string> MakeTestExpression(const std::string& formula) {
+  std::string text = formula;
+  // Each round replaces at least the first reference, so the loop ends.
+  for (size_t open = text.find('['); open != std::string::npos; open = text.find('[')) {
+    const size_t close = text.find(']');
+    if (close == std::string::npos || close < open) return std::nullopt;
+    const std::string reference = text.substr(open, close - open + 1);
+    std::string replaced;
+    size_t from = 0;
+    for (size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, from)) {
+      replaced.append(text, from, at - from);
+      replaced += " 5";
+      from = at + reference.size();
+    }
+    replaced.append(text, from, std::string::npos);
+    text = std::move(replaced);
+  }
+  return text;
+}
+
+std::optional<FormulaProblem> CheckFormula(const std::string& title, const std::string& formula,
+                                           ui::ExpressionEvaluator& evaluator,
+                                           const std::function<bool(const std::string&)>& titleClashes) {
+  if (title.empty() || formula.empty())
+    return FormulaProblem{"自定义列标题或者公式填写错误！", "提示", ui::kMbIconError, false};
+  std::optional<std::string> test = MakeTestExpression(formula);
+  if (!test || evaluator.Evaluate(*test).empty())
+    return FormulaProblem{"公式设置有误！", "提示", ui::kMbIconInformation, true};
+  if (titleClashes(title)) return FormulaProblem{"存在同名列！", "错误", ui::kMbIconError, false};
+  return std::nullopt;
+}
+
+}  // namespace print

@@ -1,0 +1,38 @@
+// The rules of computed columns that need no window: the test form of a
+// formula and the validation shared by adding and modifying one.
+//
+// A formula is arithmetic over column references "[" + title + "]". Its
+// test form has every reference replaced by " 5"; the evaluator must give a
+// value for it. A "[" without a "]" after it, or a "]" before the first
+// "[", leaves no complete reference to replace: such a formula has no test
+// form and is refused like one that does not evaluate.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ui {
+class ExpressionEvaluator;
+}
+
+namespace print {
+
+// nullopt when the formula holds an incomplete reference (above).
+std::optional<std::string> MakeTestExpression(const std::string& formula);
+
+struct FormulaProblem {
+  std::string text;
+  std::string caption;
+  int flags = 0;
+  bool focusFormula = false;
+};
+
+// Validation in its order: title or formula empty; the test form does not
+// evaluate; the title clashes (`titleClashes` decides, so that adding and
+// modifying can differ). nullopt when the column may be taken.
+std::optional<FormulaProblem> CheckFormula(const std::string& title, const std::string& formula,
+                                           ui::ExpressionEvaluator& evaluator,
+                                           const std::function<bool(const std::string&)>& titleClashes);
+
+}  // namespace print

@@ -1,0 +1,170 @@
+#include "print/formula_windows.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "module/module_globals.h"
+#include "print/formula_rules.h"
+#include "print/print_setup_dialog.h"
+#include "print/print_setup_handlers.h"
+#include "ui/evaluator/expression_evaluator.h"
+#include "ui/widgets/focus.h"
+#include "ui/widgets/list_view_rows.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/window_owner.h"
+#include "ui/windows/formula_window_definition.h"
+
+namespace print {
+
+namespace {
+
+// One FormulaWindow or FormulaEditWindow while it is open.
+struct FormulaDialog {
+  explicit FormulaDialog(const std::string& caption) : window(std::make_unique<ui::Window>()) {
+    ui::BuildFormulaWindow(*window, caption);
+    title = window->find<ui::EditBox>("新列名编辑框");
+    columns = window->find<ui::ComboBox>("列内容");
+    formula = window->find<ui::EditBox>("公式编辑框");
+    ok = window->find<ui::PushButton>("确定");
+    cancel = window->find<ui::PushButton>("取消");
+  }
+
+  std::unique_ptr<ui::Window> window;
+  ui::EditBox* title;
+  ui::ComboBox* columns;
+  ui::EditBox* formula;
+  ui::PushButton* ok;
+  ui::PushButton* cancel;
+  ui::ExpressionEvaluator evaluator;  // 脚本组件1
+};
+
+// 列内容 := the ticked printable columns, in list order.
+void FillColumnChoice(FormulaDialog& f, const PrintSetupDialog& d) {
+  f.columns->clear();
+  for (int i = 0; i < d.printColumns->count(); ++i)
+    if (d.printColumns->isChecked(i)) f.columns->addItem(d.printColumns->itemText(i));
+}
+
+void InsertReference(FormulaDialog& f) {
+  const int chosen = f.columns->selectedIndex();
+  if (chosen < 0) return;
+  f.formula->setText(f.formula->text() + "[" + f.columns->itemText(chosen) + "]");
+  ui::FocusAtEnd(*f.formula);
+}
+
+// Shows the first problem, if any; true when the column may be taken.
+bool Validate(FormulaDialog& f, const std::function<bool(const std::string&)>& titleClashes) {
+  std::optional<FormulaProblem> problem =
+      CheckFormula(f.title->text(), f.formula->text(), f.evaluator, titleClashes);
+  if (!problem) return true;
+  ui::ShowMessageBox(problem->text, problem->caption, problem->flags);
+  if (problem->focusFormula) ui::SetFocus(*f.formula);
+  return false;
+}
+
+void Add(FormulaDialog& f, PrintSetupDialog& d) {
+  const bool valid = Validate(f, [&d](const std::string& title) { return ColumnTitleExists(d, title); });
+  if (!valid) return;
+  const std::string title = f.title->text();
+  const std::string formula = f.formula->text();
+  Globals().CustomColumns.push_back(title);
+  Globals().CustomColumns.push_back(formula);
+  const int row = d.computedColumns->appendRow();
+  d.computedColumns->setCellText(row, 0, title);
+  d.computedColumns->setCellText(row, 1, formula);
+  f.window->close();
+}
+
+void Modify(FormulaDialog& f, PrintSetupDialog& d) {
+  const bool valid = Validate(f, [&d](const std::string& title) {
+    return title != Globals().EditedColumnName && ColumnTitleExists(d, title);
+  });
+  if (!valid) return;
+  const int row = ui::SelectedRow(*d.computedColumns);
+  if (row < 0) {  // the selection cannot change while this window is modal
+    f.window->close();
+    return;
+  }
+  const std::string old = d.computedColumns->cellText(row, 0);
+  const std::string title = f.title->text();
+  const std::string formula = f.formula->text();
+  std::vector<std::string>& columns = Globals().CustomColumns;
+  for (size_t i = 0; i + 1 < columns.size(); i += 2) {
+    if (columns[i] == old) {
+      columns[i] = title;
+      columns[i + 1] = formula;
+      break;
+    }
+  }
+  d.computedColumns->setCellText(row, 0, title);
+  d.computedColumns->setCellText(row, 1, formula);
+  RebuildStatisticColumns(d);
+  f.window->close();
+}
+
+void RunModal(FormulaDialog& f, PrintSetupDialog& d, std::function<void()> created,
+              std::function<void()> confirmed) {
+  ui::SetOwner(*f.window, *d.window);
+  ui::CentreOver(*f.window, *d.window);
+  f.window->onCreated(std::move(created));
+  f.columns->onSelectionChanged([&f] { InsertReference(f); });
+  f.ok->onClicked(std::move(confirmed));
+  f.cancel->onClicked([&f] { f.window->close(); });
+  f.window->showModal();
+}
+
+}  // namespace
+
+bool ColumnTitleExists(const PrintSetupDialog& d, const std::string& title) {
+  if (d.printColumns->findExact(title) >= 0) return true;
+  for (int r = 0; r < d.computedColumns->rowCount(); ++r)
+    if (d.computedColumns->cellText(r, 0) == title) return true;
+  return false;
+}
+
+void OpenFormulaWindow(PrintSetupDialog& d) {
+  FormulaDialog f(ui::kFormulaCaption);
+  RunModal(
+      f, d,
+      [&] {
+        FillColumnChoice(f, d);
+        ui::SetFocus(*f.title);
+      },
+      [&] { Add(f, d); });
+}
+
+void OpenFormulaEditWindow(PrintSetupDialog& d) {
+  FormulaDialog f(ui::kFormulaEditCaption);
+  RunModal(
+      f, d,
+      [&] {
+        const int row = ui::SelectedRow(*d.computedColumns);
+        if (row < 0) {
+          f.window->close();
+          return;
+        }
+        FillColumnChoice(f, d);
+        f.title->setText(d.computedColumns->cellText(row, 0));
+        f.formula->setText(d.computedColumns->cellText(row, 1));
+        Globals().EditedColumnName = f.title->text();
+        ui::SetFocus(*f.title);
+      },
+      [&] { Modify(f, d); });
+  Globals().EditedColumnName.clear();
+}
+
+void DeleteComputedColumn(PrintSetupDialog& d) {
+  const int row = ui::SelectedRow(*d.computedColumns);
+  if (row < 0) {
+    ui::ShowMessageBox("没有选择任何要删除的列名！", "提示", ui::kMbIconInformation);
+    return;
+  }
+  d.statisticColumns->removeItem(d.statisticColumns->findExact(d.computedColumns->cellText(row, 0)));
+  std::vector<std::string>& columns = Globals().CustomColumns;
+  const size_t first = size_t(row) * 2;
+  if (first + 1 < columns.size()) columns.erase(columns.begin() + first, columns.begin() + first + 2);
+  ui::DeleteRow(*d.computedColumns, row);
+}
+
+}  // namespace print

@@ -1,0 +1,24 @@
+// PrintSetupWindow's click handlers and RebuildStatisticColumns. Wired to
+// their controls by WirePrintSetupHandlers; creation runs some of them
+// itself when it restores the colour scheme. None sends a breadcrumb.
+#pragma once
+
+namespace print {
+
+struct PrintSetupDialog;
+
+void WirePrintSetupHandlers(PrintSetupDialog& dialog);
+
+// 统计列表框 := the ticked items of 显示列表框, then the computed columns'
+// names, all unticked; then every item ticked when 统计列全选 is ticked.
+void RebuildStatisticColumns(PrintSetupDialog& dialog);
+// Its first part alone (creation step 3): the ticked printable columns.
+void RefillStatisticColumnsFromPrintColumns(PrintSetupDialog& dialog);
+
+// The colour-scheme boxes, each after its box was ticked or unticked.
+void DefaultColoursClicked(PrintSetupDialog& dialog);
+void BuiltInColoursClicked(PrintSetupDialog& dialog);
+void CustomRowsClicked(PrintSetupDialog& dialog);
+void CustomColumnsClicked(PrintSetupDialog& dialog);
+
+}  // namespace print

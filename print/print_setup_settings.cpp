@@ -1,0 +1,78 @@
+#include "print/print_setup_settings.h"
+
+#include "print/print_setup_dialog.h"
+#include "print/print_setup_handlers.h"
+#include "ui/widgets/message_box.h"
+
+namespace print {
+
+PrintSettings SettingsFromDialog(const PrintSetupDialog& d) {
+  PrintSettings s;
+  s.title = d.title->text();
+  s.header = d.header->text();
+  s.footer = d.footer->text();
+  s.remark = d.remark->text();
+  s.pageNumberPosition = d.pageNumberPosition->selectedIndex();
+  s.paper = d.paper->selectedIndex();
+  s.fontSize = d.fontSize->text();
+  s.rowsPerPage = d.rowsPerPage->text();
+  s.serialNumbers = d.serialNumbers->isChecked();
+  s.orientation = d.portrait->isChecked() ? 0 : 1;
+  s.centred = d.centred->isChecked();
+  s.defaultColours = d.defaultColours->isChecked();
+  s.builtInColours = d.builtInColours->isChecked();
+  s.customRows = d.customRows->isChecked();
+  s.customColumns = d.customColumns->isChecked();
+  s.rowTitleColour = d.rowColours[0]->colour();
+  s.oddRowColour = d.rowColours[1]->colour();
+  s.evenRowColour = d.rowColours[2]->colour();
+  s.columnTitleColour = d.columnColours[0]->colour();
+  s.oddColumnColour = d.columnColours[1]->colour();
+  s.evenColumnColour = d.columnColours[2]->colour();
+  return s;
+}
+
+void RestoreSettings(PrintSetupDialog& d, const PrintSettings& s) {
+  d.title->setText(s.title);
+  d.header->setText(s.header);
+  d.footer->setText(s.footer);
+  d.remark->setText(s.remark);
+  d.pageNumberPosition->setSelectedIndex(s.pageNumberPosition);
+  d.paper->setSelectedIndex(s.paper);
+  d.fontSize->setText(s.fontSize);
+  d.rowsPerPage->setText(s.rowsPerPage);
+  d.serialNumbers->setChecked(s.serialNumbers);
+  (s.orientation == 0 ? d.portrait : d.landscape)->setChecked(true);
+  d.centred->setChecked(s.centred);
+  if (s.defaultColours) {
+    d.defaultColours->setChecked(true);
+    DefaultColoursClicked(d);
+  } else if (s.builtInColours) {
+    d.builtInColours->setChecked(true);
+    BuiltInColoursClicked(d);
+  }
+  if (s.customRows) {
+    d.customRows->setChecked(true);
+    CustomRowsClicked(d);
+  } else if (s.customColumns) {
+    d.customColumns->setChecked(true);
+    CustomColumnsClicked(d);
+  }
+  d.rowColours[0]->setColour(s.rowTitleColour);
+  d.rowColours[1]->setColour(s.oddRowColour);
+  d.rowColours[2]->setColour(s.evenRowColour);
+  d.columnColours[0]->setColour(s.columnTitleColour);
+  d.columnColours[1]->setColour(s.oddColumnColour);
+  d.columnColours[2]->setColour(s.evenColumnColour);
+}
+
+bool SaveDialogSettings(const PrintSetupDialog& d) {
+  platform::StoreResult result =
+      d.saveSettings->isChecked() ? SavePrintSettings(SettingsFromDialog(d)) : DisableSavedPrintSettings();
+  if (!result.ok) {
+    ui::ShowMessageBox("打印设置未能保存：" + result.error, "警告", ui::kMbIconExclamation);
+  }
+  return result.ok;
+}
+
+}  // namespace print

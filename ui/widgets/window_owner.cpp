@@ -1,0 +1,59 @@
+#include "ui/widgets/window_owner.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/widgets/control.h"
+#include "ui/widgets/window.h"
+
+namespace ui {
+
+namespace {
+
+void Adopt(QWidget* child, QWidget* owner) {
+  if (!child || !owner || child == owner) return;
+  const QRect frame = child->geometry();
+  const QSize minimum = child->minimumSize();
+  const QSize maximum = child->maximumSize();
+  child->setParent(owner, child->windowFlags() | Qt::Window);
+  child->setGeometry(frame);
+  child->setMinimumSize(minimum);
+  child->setMaximumSize(maximum);
+}
+
+}  // namespace
+
+void SetOwner(Window& window, const Control& control) {
+  if (QWidget* w = control.widget()) Adopt(window.widget(), w->window());
+}
+
+void SetOwner(Window& window, const Window& owner) { Adopt(window.widget(), owner.widget()); }
+
+bool IsShowing(const Window& window) { return window.widget() && window.isOpen(); }
+
+void BringToFront(Window& window) {
+  if (QWidget* w = window.widget(); w && w->isVisible()) {
+    w->showNormal();
+    w->raise();
+    w->activateWindow();
+  }
+}
+
+void CentreOver(Window& window, const Window& owner) {
+  QWidget* w = window.widget();
+  QWidget* o = owner.widget();
+  if (!w || !o) return;
+  const QPoint centre = o->geometry().center();
+  w->move(centre.x() - w->width() / 2, centre.y() - w->height() / 2);
+}
+
+void RunLater(std::function<void()> work) {
+  if (!QCoreApplication::instance()) {
+    work();
+    return;
+  }
+  QTimer::singleShot(0, QCoreApplication::instance(), std::move(work));
+}
+
+}  // namespace ui
