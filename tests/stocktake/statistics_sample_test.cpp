@@ -1,5 +1,6 @@
-// The sample database counted by the statistics branches and by plain SQL
-// aggregates written here: the same rows and the same quantities.
+// The sample database counted through StocktakeWindow and by plain SQL
+// aggregates written here: the same rows and the same quantities, every
+// page of the list.
 //
 // The aggregates add the truncated line quantities, SUM(TRUNCATE(数量, 0)).
 // That is the module's running sum (truncated after every record) as long
@@ -7,52 +8,43 @@
 // the sample's quantities (fractions only on positive lines).
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 
+#include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
-#include "stocktake/by_time_statistics.h"
-#include "stocktake/location_goods_counts.h"
-#include "stocktake/selection_pick.h"
-#include "tests/stocktake/statistics_fixture.h"
+#include "paging/pager.h"
+#include "tests/stocktake/statistics_window_fixture.h"
 
 namespace stocktake_test {
 namespace {
 
-using Row = std::vector<std::string>;  // key, second text, in, out
-
-class SampleDatabase : public ::testing::Test {
+class SampleThroughWindow : public WindowFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(db.ok());
+    WindowFixture::SetUp();
+    for (const char* t : {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx"})
+      ASSERT_TRUE(db.Exec(std::string("drop table ") + t));
     ASSERT_TRUE(LoadSampleDatabase(db));
-    module::Shutdown();
-    module::EnsureInitialised();
-    ModuleGlobals& g = Globals();
-    g.Connection = db.handle();
-    g.EmployeeNo = "0001";
-    Use("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "领用时间");
   }
-  void TearDown() override { module::Shutdown(); }
 
-  void Use(const char* m, const char* d, const char* xm, const char* xd, const char* dateField) {
+  void Use(const char* m, const char* d, const char* xm, const char* xd) {
     ModuleGlobals& g = Globals();
     g.MasterTable = m;
     g.DetailTable = d;
     g.ExtraMasterTable = xm;
     g.ExtraDetailTable = xd;
-    g.ExtraDateField = dateField;
+    OpenWindow();
   }
 
-  static std::vector<Row> Rows(const std::vector<std::string>& keys,
-                               const std::vector<std::string>& seconds,
-                               const std::vector<int32_t>& in, const std::vector<int32_t>& out) {
-    std::vector<Row> rows;
-    for (size_t i = 0; i < keys.size(); ++i)
-      rows.push_back({keys[i], seconds[i], std::to_string(in[i]), std::to_string(out[i])});
-    return rows;
+  // The aggregate's rows (key, second text, in, out) as list rows: the
+  // stock column added, and for by time the name looked up and the date
+  // first.
+  static Cells WithStock(const Cells& rows) {
+    Cells out;
+    for (const auto& r : rows)
+      out.push_back({r[0], r[1], r[2], r[3], std::to_string(std::stoi(r[2]) - std::stoi(r[3]))});
+    return out;
   }
-
-  testsupport::TestDatabase db;
 };
 
 // Per goods number, byte for byte: the quantities of the range's documents,
@@ -74,71 +66,85 @@ std::string ByTimeAggregate(const std::string& m, const std::string& d, const st
          " union all " + outLines + ") a group by g order by min(side), min(concat(side, doc))";
 }
 
-TEST_F(SampleDatabase, ByTimeMatchesTheAggregateForBothTableSets) {
+TEST_F(SampleThroughWindow, ByTimeMatchesTheAggregateForBothTableSets) {
   const struct {
-    const char *m, *d, *xm, *xd, *dateField, *from, *to;
+    const char *m, *d, *xm, *xd, *dateField, *goodsTable;
+    int from[3], to[3];
   } cases[] = {
-      {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "领用时间", "2024-01-01", "2024-06-30"},
-      {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "领用时间", "2024-03-01", "2024-03-31"},
-      {"kg_rk", "kg_rkmx", "kg_ck", "kg_ckmx", "领用日期", "2024-02-01", "2024-04-30"},
+      {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "领用时间", "kg_hpgl", {2024, 1, 1}, {2024, 6, 30}},
+      {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "领用时间", "kg_hpgl", {2024, 3, 1}, {2024, 3, 31}},
+      {"kg_rk", "kg_rkmx", "kg_ck", "kg_ckmx", "领用日期", "kg_hpzl", {2024, 2, 1}, {2024, 4, 30}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.m) + " " + c.from + ".." + c.to);
-    Use(c.m, c.d, c.xm, c.xd, c.dateField);
-    Globals().TimeKeys.clear();
-    ASSERT_TRUE(stocktake::RunByTimeStatistics(c.from, c.to));
-    const ModuleGlobals& g = Globals();
-    const auto expected = db.Query(ByTimeAggregate(c.m, c.d, c.xm, c.xd, c.dateField, c.from, c.to));
-    // Keys in collection order: incoming documents first, then outgoing.
-    std::map<std::string, Row> byKey;
-    for (const Row& r : expected) byKey[r[0]] = r;
-    ASSERT_EQ(g.TimeKeys.size(), expected.size());
-    EXPECT_EQ(Rows(g.TimeKeys, g.TimeDates, g.TimeInQty, g.TimeOutQty).size(), byKey.size());
-    for (const Row& r : Rows(g.TimeKeys, g.TimeDates, g.TimeInQty, g.TimeOutQty))
-      EXPECT_EQ(r, byKey[r[0]]);
+    SCOPED_TRACE(c.m);
+    Use(c.m, c.d, c.xm, c.xd);
+    ChooseCategory(0);
+    SetDates(c.from[0], c.from[1], c.from[2], c.to[0], c.to[1], c.to[2]);
+    Click("超级按钮_统计");
+    char from[16], to[16];
+    std::snprintf(from, sizeof from, "%04d-%02d-%02d", c.from[0], c.from[1], c.from[2]);
+    std::snprintf(to, sizeof to, "%04d-%02d-%02d", c.to[0], c.to[1], c.to[2]);
+    Cells expected;
+    for (const auto& r : db.Query(ByTimeAggregate(c.m, c.d, c.xm, c.xd, c.dateField, from, to))) {
+      const auto name = db.Query(std::string("select 品名 from ") + c.goodsTable + " where 货品编号 = '" + r[0] + "'");
+      expected.push_back({r[1], r[0], name.empty() ? "" : name[0][0], r[2], r[3],
+                          std::to_string(std::stoi(r[2]) - std::stoi(r[3]))});
+    }
+    Cells shown = AllPages();
+    // Rows come in collection order; the aggregate's order is its own.
+    auto byKey = [](const auto& a, const auto& b) { return a[1] < b[1]; };
+    std::sort(shown.begin(), shown.end(), byKey);
+    std::sort(expected.begin(), expected.end(), byKey);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(Globals().TotalRowCount, static_cast<int>(expected.size()));
+    if (&c == &cases[0]) {
+      // The half year of materials lists all 48: three pages at 20.
+      EXPECT_EQ(shown.size(), 48u);
+      EXPECT_EQ(Globals().PagerInstance->PageCount(), 3);
+    }
   }
-  // The whole half year of materials lists all 48 (45 or more: three pages).
-  Use("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "领用时间");
-  ASSERT_TRUE(stocktake::RunByTimeStatistics("2024-01-01", "2024-06-30"));
-  EXPECT_EQ(Globals().TimeKeys.size(), 48u);
 }
 
-TEST_F(SampleDatabase, ByLocationMatchesTheAggregate) {
-  EXPECT_EQ(stocktake::LoadPickedLocations("1,2,3,4,5,6,7,8"),
-            "一号库,二号库,三号库,原料区,成品区,五金架,备件柜,待检区,");
-  stocktake::CountLocations();
-  const ModuleGlobals& g = Globals();
+TEST_F(SampleThroughWindow, ByLocationMatchesTheAggregate) {
+  Use("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
+  hostkit::SetAnswer("外部接口_添加人员", "1,2,3,4,5,6,7,8");
+  ChooseCategory(1);
+  Click("超级按钮_选择");
+  EXPECT_EQ(SelectionText(), "一号库,二号库,三号库,原料区,成品区,五金架,备件柜,待检区,");
+  Click("超级按钮_统计");
   const auto expected = db.Query(
       "select s.类别编号, s.类别名称, "
       "(select coalesce(sum(truncate(数量, 0)), 0) from cl_rkmx where 货位 = s.类别编号), "
       "(select coalesce(sum(truncate(数量, 0)), 0) from kqgl_lyglmx where 货位 = s.类别编号) "
       "from personmanage_sort s order by s.id");
-  EXPECT_EQ(Rows(g.LocationNos, g.LocationNames, g.LocationInQty, g.LocationOutQty), expected);
+  EXPECT_EQ(AllPages(), WithStock(expected));
 }
 
-TEST_F(SampleDatabase, ByGoodsMatchesTheAggregateForGoodsAndMaterials) {
+TEST_F(SampleThroughWindow, ByGoodsMatchesTheAggregateForGoodsAndMaterials) {
   const struct {
-    const char *m, *d, *xm, *xd, *goodsTable, *prefix;
+    const char *m, *d, *xm, *xd, *goodsTable, *picker;
+    int index;
   } cases[] = {
-      {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "kg_hpgl", "CL"},
-      {"kg_rk", "kg_rkmx", "kg_ck", "kg_ckmx", "kg_hpzl", "SP"},
+      {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "kg_hpgl", "外部接口_材料选段", 2},
+      {"kg_rk", "kg_rkmx", "kg_ck", "kg_ckmx", "kg_hpzl", "外部接口_商品选段", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.goodsTable);
-    Use(c.m, c.d, c.xm, c.xd, "领用日期");
+    Use(c.m, c.d, c.xm, c.xd);
     std::string answer;
     for (const auto& r : db.Query(std::string("select 货品编号 from ") + c.goodsTable + " order by 货品编号"))
       answer += r[0] + ",";
-    stocktake::LoadPickedGoods(answer, c.goodsTable);
-    stocktake::CountGoodsQuantities();
-    const ModuleGlobals& g = Globals();
+    hostkit::SetAnswer(c.picker, answer);
+    ChooseCategory(c.index);
+    Click("超级按钮_选择");
+    Click("超级按钮_统计");
     const auto expected = db.Query(
         std::string("select p.货品编号, p.品名, ") +
         "(select coalesce(sum(truncate(数量, 0)), 0) from " + c.d + " where 商品编号 = p.货品编号), " +
         "(select coalesce(sum(truncate(数量, 0)), 0) from " + c.xd + " where 商品编号 = p.货品编号) " +
         "from " + c.goodsTable + " p order by p.货品编号");
     ASSERT_GE(expected.size(), 45u);
-    EXPECT_EQ(Rows(g.GoodsNos, g.GoodsNames, g.GoodsInQty, g.GoodsOutQty), expected);
+    EXPECT_EQ(AllPages(), WithStock(expected));
   }
 }
 

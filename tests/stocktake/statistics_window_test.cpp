@@ -1,0 +1,158 @@
+// The statistics run and the selection button driven through StocktakeWindow
+// on a real server: what the list, the page bar, `编辑框_部门`, Ready and the
+// run button show after each end of the run.
+#include <gtest/gtest.h>
+
+#include "hostkit/state/hostkit_state.h"
+#include "module/module_globals.h"
+#include "platform/sql_fault_injection.h"
+#include "stocktake/statement_channels.h"
+#include "tests/stocktake/statistics_window_fixture.h"
+
+namespace stocktake_test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class RunThroughWindow : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    ASSERT_TRUE(db.Exec("create table personmanage_sort (id int, 类别编号 varchar(20), 类别名称 varchar(20))"));
+    ASSERT_TRUE(db.Exec("insert into personmanage_sort values (1, 'L1', '一号'), (2, 'L2', '二号')"));
+    ASSERT_TRUE(db.Exec("create table kg_hpgl (货品编号 varchar(20), 品名 varchar(20))"));
+    OpenWindow();
+  }
+};
+
+TEST_F(RunThroughWindow, TwoPickedLocationsShowTheirQuantitiesAndStock) {
+  AddIncomingLines({{"G1", "5", "L1"}, {"G2", "3", "L1"}});
+  AddOutgoingLines({{"G1", "2", "L1"}});
+  hostkit::SetAnswer("外部接口_添加人员", "1,2");
+  ChooseCategory(1);
+  Click("超级按钮_选择");
+  EXPECT_EQ(SelectionText(), "一号,二号,");
+  EXPECT_EQ(Globals().TotalRowCount, 2);
+  EXPECT_EQ(Caption("标签_页"), "0/0");  // counted, not started
+
+  Click("超级按钮_统计");
+  EXPECT_EQ(ListCells(), (Cells{{"L1", "一号", "8", "2", "6"}, {"L2", "二号", "0", "0", "0"}}));
+  EXPECT_EQ(Caption("标签_行"), "2/2");
+  EXPECT_EQ(Globals().Ready, 1);
+  EXPECT_TRUE(RunButtonEnabled());
+  EXPECT_TRUE(CodedMessages().empty());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RunThroughWindow, NothingPickedEndsWithTheCategorysCodedMessage) {
+  const struct {
+    int index;
+    const char* code;
+  } cases[] = {{1, "001_053_00003"}, {2, "001_053_00001"}};
+  for (const auto& c : cases) {
+    hostkit::Reset();
+    ChooseCategory(c.index);
+    Click("超级按钮_统计");
+    EXPECT_EQ(CodedMessages(), Texts{c.code});
+    EXPECT_EQ(ListColumns(), 0);
+    EXPECT_EQ(Globals().Ready, 1);
+    EXPECT_TRUE(RunButtonEnabled());
+  }
+  // A cancelled pick leaves nothing picked either.
+  hostkit::Reset();
+  hostkit::SetAnswer("外部接口_材料选段", std::nullopt);
+  Click("超级按钮_选择");
+  Click("超级按钮_统计");
+  EXPECT_EQ(CodedMessages(), Texts{"001_053_00001"});
+}
+
+TEST_F(RunThroughWindow, PickedGoodsAreCountedAndShownWithTheirNames) {
+  ASSERT_TRUE(db.Exec("insert into kg_hpgl values ('G1', '螺栓'), ('G2', '垫圈')"));
+  AddIncomingLines({{"G1", "2.9", "L1"}, {"G1", "2.9", "L2"}, {"G2", "3", "L1"}});
+  AddOutgoingLines({{"G2", "7", "L1"}});
+  hostkit::SetAnswer("外部接口_材料选段", "G1,G2,G9");
+  ChooseCategory(2);
+  Click("超级按钮_选择");
+  EXPECT_EQ(SelectionText(), "G1,G2,G9,");
+  Click("超级按钮_统计");
+  EXPECT_EQ(ListCells(), (Cells{{"G1", "螺栓", "4", "0", "4"}, {"G2", "垫圈", "3", "7", "-4"},
+                                {"G9", "", "0", "0", "0"}}));
+}
+
+TEST_F(RunThroughWindow, ByTimeListsPagesOf20AndAnEmptyRangeEndsWithItsMessage) {
+  std::vector<Line> lines;
+  for (int i = 1; i <= 45; ++i) {
+    const std::string g = "G" + std::to_string(100 + i);
+    lines.push_back({g, std::to_string(i), "L1"});
+    db.Exec("insert into kg_hpgl values ('" + g + "', '货" + std::to_string(i) + "')");
+  }
+  AddIncoming("R1", "2007-01-05", lines);
+  AddOutgoing("C1", "2007-01-05 08:30:00", {{"G101", "2.7", "L1"}});
+  SetDates(2007, 1, 5, 2007, 1, 5);
+  Click("超级按钮_统计");
+  EXPECT_EQ(Globals().DateFromText, "2007-01-05");
+  Cells page = ListCells();
+  ASSERT_EQ(page.size(), 20u);
+  EXPECT_EQ(page[0], (Texts{"2007-01-05", "G101", "货1", "1", "2", "-1"}));
+  EXPECT_EQ(Caption("标签_行"), "20/45");
+  Click("超级按钮_尾页");
+  page = ListCells();
+  ASSERT_EQ(page.size(), 5u);
+  EXPECT_EQ(page[4][1], "G145");
+  EXPECT_EQ(Caption("标签_行"), "5/45");
+  EXPECT_EQ(Caption("标签_页"), "3/3");
+
+  // Running again starts on page 1; a range whose start is after its end
+  // finds nothing: the message, an empty list and an empty page bar.
+  Click("超级按钮_统计");
+  EXPECT_EQ(Caption("标签_页"), "1/3");
+  hostkit::Reset();
+  SetDates(2007, 1, 6, 2007, 1, 5);
+  Click("超级按钮_统计");
+  EXPECT_EQ(CodedMessages(), Texts{"001_053_00002"});
+  EXPECT_EQ(ListColumns(), 0);
+  EXPECT_EQ(Caption("标签_页"), "0/0");
+  EXPECT_TRUE(RunButtonEnabled());
+}
+
+TEST_F(RunThroughWindow, TheRunHoldsReadyAndTheButtonDuringEveryStatement) {
+  AddIncoming("R1", "2007-01-05", {{"G1", "1", "L1"}});
+  AddOutgoing("C1", "2007-01-05 08:30:00", {{"G1", "1", "L1"}});
+  SetDates(2007, 1, 1, 2007, 1, 31);
+  int statements = 0, whileIdle = 0;
+  stocktake::SetStatementObserver([&](const auto&, const auto&) {
+    ++statements;
+    if (Globals().Ready != 0 || RunButtonEnabled()) ++whileIdle;
+  });
+  Click("超级按钮_统计");
+  stocktake::SetStatementObserver(nullptr);
+  // The page display's name look-up runs after the end, the rest within it.
+  EXPECT_GE(statements, 8);
+  EXPECT_EQ(whileIdle, 1);
+}
+
+TEST_F(RunThroughWindow, ALostConnectionEndsTheRunAndSaysTheResultIsIncomplete) {
+  AddIncomingLines({{"G1", "5", "L1"}, {"G1", "4", "L2"}});
+  hostkit::SetAnswer("外部接口_添加人员", "1,2");
+  ChooseCategory(1);
+  Click("超级按钮_选择");
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE("lost from call " + std::to_string(n));
+    boxes.clear();
+    platform::sql::faults::Arm(n, platform::sql::faults::Fault::kLostDuringQuery, true);
+    Click("超级按钮_统计");
+    platform::sql::faults::Disarm();
+    EXPECT_EQ(Globals().Ready, 1);
+    EXPECT_TRUE(RunButtonEnabled());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "警告");
+    EXPECT_EQ(boxes[0].flags, 0x30);
+  }
+  boxes.clear();
+  Click("超级按钮_统计");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(ListCells(), (Cells{{"L1", "一号", "5", "0", "5"}, {"L2", "二号", "4", "0", "4"}}));
+}
+
+}  // namespace
+}  // namespace stocktake_test
