@@ -1,0 +1,101 @@
+// The by-time layout: one goods-name look-up per listed row on the host
+// connection of a real server.
+#include <gtest/gtest.h>
+
+#include "module/module_globals.h"
+#include "paging/pager.h"
+#include "platform/sql_fault_injection.h"
+#include "stocktake/page_display.h"
+#include "tests/stocktake/window_fixture.h"
+#include "tests/support/test_database.h"
+#include "ui/widgets/list_view.h"
+
+namespace {
+
+class ByTimePage : public testsupport::StocktakeWindowTest {
+ protected:
+  void SetUp() override {
+    StocktakeWindowTest::SetUp();
+    ASSERT_TRUE(db.ok());
+    ASSERT_TRUE(db.Exec("CREATE TABLE kg_hpgl (货品编号 VARCHAR(20), 品名 VARCHAR(40)) CHARACTER SET gbk"));
+    Globals().Connection = db.handle();
+  }
+  void TearDown() override {
+    platform::sql::faults::Disarm();
+    StocktakeWindowTest::TearDown();
+  }
+
+  // Row i: goods "G<i>" named "货<i>", dated 2006-01-<i mod 28 + 1>, in i, out 2.
+  void FillByTime(int rows, bool withNames = true) {
+    ModuleGlobals& g = Globals();
+    std::string insert = "INSERT INTO kg_hpgl VALUES ";
+    for (int i = 1; i <= rows; ++i) {
+      g.TimeKeys.push_back("G" + std::to_string(i));
+      g.TimeDates.push_back("2006-01-" + std::to_string(i % 28 + 1));
+      g.TimeInQty.push_back(i);
+      g.TimeOutQty.push_back(2);
+      insert += (i > 1 ? ",('G" : "('G") + std::to_string(i) + "','货" + std::to_string(i) + "')";
+    }
+    if (withNames) ASSERT_TRUE(db.Exec(insert));
+  }
+
+  void ShowResult() {
+    Globals().PagerInstance->CountPages(Globals().TimeKeys);
+    Globals().PagerInstance->Start();
+    stocktake::ShowCurrentPage();
+  }
+
+  testsupport::TestDatabase db;
+};
+
+TEST_F(ByTimePage, FortyFiveRowsOnThreePagesWithLookedUpNames) {
+  Open("cl_rk");
+  FillByTime(45);
+  ShowResult();
+  EXPECT_EQ(ListTitles(), (std::vector<std::string>{"开票日期\\领用日期", "商品编号", "商品名称", "入库数量",
+                                                    "出库数量", "当前库存"}));
+  EXPECT_EQ(ListRows().front(), (std::vector<std::string>{"2006-01-2", "G1", "货1", "1", "2", "-1"}));
+  Click("超级按钮_下页");
+  // Page 2: date, number and quantities of one by-time row together.
+  EXPECT_EQ(ListRows().front(), (std::vector<std::string>{"2006-01-22", "G21", "货21", "21", "2", "19"}));
+  Click("超级按钮_下页");
+  const auto rows = ListRows();
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows.back()[1], "G45");
+  EXPECT_EQ(Caption("标签_行"), "5/45");
+}
+
+TEST_F(ByTimePage, GoodsWithoutRecordGetsAnEmptyName) {
+  Open("cl_rk");
+  FillByTime(2, false);
+  ShowResult();
+  const auto rows = ListRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][2], "");
+}
+
+TEST_F(ByTimePage, FailedLookUpLeavesOnlyThatRowOut) {
+  Open("cl_rk");
+  FillByTime(3);
+  // Each look-up is two calls of the access layer (statement, result): call
+  // 3 is the second row's statement.
+  platform::sql::faults::Arm(3, platform::sql::faults::Fault::kServerGone, false);
+  ShowResult();
+  const auto rows = ListRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][1], "G1");
+  EXPECT_EQ(rows[1][1], "G3");
+  // The label still counts the collected rows.
+  EXPECT_EQ(Caption("标签_行"), "3/3");
+}
+
+TEST_F(ByTimePage, MasterTableWithoutGoodsTableListsNoRows) {
+  Open("other");
+  FillByTime(3);
+  ShowResult();
+  EXPECT_EQ(ListTitles().size(), 6u);
+  EXPECT_TRUE(ListRows().empty());
+  EXPECT_EQ(Caption("标签_行"), "3/3");
+}
+
+}  // namespace

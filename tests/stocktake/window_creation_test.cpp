@@ -1,0 +1,223 @@
+// StocktakeWindow's creation, theme and close guard on real widgets.
+#include <gtest/gtest.h>
+
+#include <QPalette>
+#include <QWidget>
+
+#include "hostkit/state/hostkit_state.h"
+#include "module/module_globals.h"
+#include "stocktake/close_guard.h"
+#include "tests/stocktake/window_fixture.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/list_view.h"
+
+namespace {
+
+using testsupport::StocktakeWindowTest;
+
+std::vector<std::string> Items(ui::ComboBox& combo) {
+  std::vector<std::string> items;
+  for (int i = 0; i < combo.count(); ++i) items.push_back(combo.itemText(i));
+  return items;
+}
+
+TEST_F(StocktakeWindowTest, CreationSetsUpTheByTimeWindow) {
+  Open();
+  EXPECT_EQ(window->caption(), "统计");
+  EXPECT_EQ(window->clientWidth(), 634);
+  EXPECT_EQ(window->clientHeight(), 448);
+  const auto codes = BreadcrumbCodes();
+  const std::vector<std::string> creation = {"1001_053_1001_001", "1001_053_1001_001", "1001_053_1001_002",
+                                             "1001_053_1001_003", "1001_053_1001_003", "1001_053_1001_003",
+                                             "1001_053_1001_003"};
+  ASSERT_GE(codes.size(), creation.size() + 1);
+  EXPECT_EQ(std::vector<std::string>(codes.begin(), codes.begin() + creation.size()), creation);
+  EXPECT_EQ(codes[creation.size()], "1001_053_1001_005") << "the first layout follows creation";
+
+  const auto config = hostkit::CallsOf("外部接口_取配置");
+  ASSERT_EQ(config.size(), 1u);
+  EXPECT_EQ(config[0].args, (std::vector<std::optional<std::string>>{"1", "页数", "000_001"}));
+  EXPECT_EQ(Globals().PageSize, 20);
+  EXPECT_EQ(Globals().Ready, 1);
+
+  EXPECT_EQ(Find<ui::ComboBox>("组合框_类别").selectedIndex(), 0);
+  for (const char* shown : {"透明标签_从", "透明标签_至", "日期框_从", "日期框_至"})
+    EXPECT_TRUE(Control(shown).isShown()) << shown;
+  for (const char* hidden : {"编辑框_部门", "超级按钮_选择"}) EXPECT_FALSE(Control(hidden).isShown()) << hidden;
+
+  // The page bar in the Pager's empty state.
+  EXPECT_EQ(Items(Find<ui::ComboBox>("组合框_跳到")), std::vector<std::string>{"0"});
+  EXPECT_EQ(Caption("标签_页"), "0/0");
+  EXPECT_EQ(Caption("标签_行"), "0/0");
+  for (const char* b : {"超级按钮_首页", "超级按钮_上页", "超级按钮_下页", "超级按钮_尾页"})
+    EXPECT_FALSE(Control(b).isEnabled()) << b;
+  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnCount(), 0);
+
+  const ModuleGlobals& g = Globals();
+  EXPECT_EQ(g.TimeColumnTitles.front(), "开票日期\\领用日期");
+  EXPECT_EQ(g.TimeColumnWidths, (std::vector<int32_t>{120, 120, 120, 85, 85, 80}));
+  EXPECT_EQ(g.LocationColumnTitles,
+            (std::vector<std::string>{"货位编号", "货位名称", "入库数量", "出库数量", "当前库存"}));
+  EXPECT_EQ(g.GoodsColumnTitles.front(), "商品编号");
+  EXPECT_EQ(g.GoodsColumnWidths, (std::vector<int32_t>{125, 125, 120, 120, 120}));
+}
+
+TEST_F(StocktakeWindowTest, ControlsStandWhereTheWindowTablePutsThem) {
+  Open();
+  // Controls the layout does not move keep their design geometry.
+  struct {
+    const char* name;
+    ui::Rect r;
+    const char* text;
+  } cases[] = {{"透明标签1", {8, 8, 152, 20}, "请选择盘点方式："},
+               {"组合框_类别", {8, 28, 136, 20}, nullptr},
+               {"透明标签_从", {148, 28, 12, 20}, "从"},
+               {"日期框_从", {165, 28, 111, 20}, nullptr},
+               {"透明标签_至", {282, 28, 12, 20}, "至"},
+               {"日期框_至", {300, 28, 111, 20}, nullptr},
+               {"超级按钮_首页", {6, 2, 31, 20}, "首页"},
+               {"超级按钮_上页", {38, 2, 31, 20}, "上页"},
+               {"超级按钮_下页", {70, 2, 31, 20}, "下页"},
+               {"超级按钮_尾页", {102, 2, 31, 20}, "尾页"},
+               {"当前", {137, 4, 35, 19}, ""},
+               {"标签3", {140, 2, 32, 20}, "跳到："},
+               {"组合框_跳到", {178, 2, 56, 20}, nullptr},
+               {"页数3", {235, 2, 16, 20}, "页"},
+               {"标签9", {256, 2, 32, 20}, "位置："},
+               {"标签_页", {294, 2, 77, 20}, nullptr},
+               {"页数1", {374, 2, 16, 20}, "页"},
+               {"标签10", {402, 2, 51, 20}, "本页/共："},
+               {"标签_行", {458, 2, 90, 20}, nullptr},
+               {"外形框_外形", {78, 396, 548, 24}, nullptr}};
+  for (const auto& c : cases) {
+    const ui::Rect r = Control(c.name).geometry();
+    EXPECT_EQ((std::vector<int>{r.left, r.top, r.width, r.height}),
+              (std::vector<int>{c.r.left, c.r.top, c.r.width, c.r.height}))
+        << c.name;
+    if (c.text) {
+      if (auto* label = window->find<ui::Label>(c.name)) EXPECT_EQ(label->caption(), c.text) << c.name;
+      if (auto* button = window->find<ui::ImageButton>(c.name)) EXPECT_EQ(button->caption(), c.text) << c.name;
+    }
+  }
+  EXPECT_EQ(Find<ui::ImageButton>("超级按钮_统计").caption(), "统计");
+  EXPECT_EQ(Find<ui::ImageButton>("超级按钮_关闭").caption(), "关闭");
+  EXPECT_EQ(Control("标签_行").widget()->parentWidget(), Control("外形框_外形").widget());
+  EXPECT_EQ(Control("组合框_类别").widget()->objectName(), QString("组合框_类别"));
+  EXPECT_TRUE(Control("超级按钮_首页").widget()->font().families().contains("宋体"));
+}
+
+TEST_F(StocktakeWindowTest, CategoryItemsFollowTheMasterTable) {
+  struct {
+    const char* master;
+    std::vector<std::string> items;
+  } cases[] = {{"kg_rk", {"按时间类别显示", "按商品编号显示"}},
+               {"cl_rk", {"按时间类别显示", "按货位显示", "按商品编号显示"}},
+               {"KG_RK", {"按时间类别显示", "按货位显示", "按商品编号显示"}},
+               {"other", {"按时间类别显示", "按货位显示", "按商品编号显示"}}};
+  for (const auto& c : cases) {
+    Open(c.master);
+    EXPECT_EQ(Items(Find<ui::ComboBox>("组合框_类别")), c.items) << c.master;
+    Destroy();
+  }
+}
+
+TEST_F(StocktakeWindowTest, ExtraDateFieldFollowsTheExtraMasterTable) {
+  struct {
+    const char* extraMaster;
+    const char* field;
+  } cases[] = {{"kqgl_lygl", "领用时间"}, {"KQGL_LYGL", "领用日期"}, {"", "领用日期"}, {"kg_lygl", "领用日期"}};
+  for (const auto& c : cases) {
+    Open("cl_rk", c.extraMaster);
+    EXPECT_EQ(Globals().ExtraDateField, c.field) << c.extraMaster;
+    Destroy();
+  }
+}
+
+TEST_F(StocktakeWindowTest, PageSizeIsTheConfiguredNumberTruncated) {
+  struct {
+    std::optional<std::string> config;
+    int32_t pageSize;
+  } cases[] = {{"25", 25}, {"25.9", 25}, {"", 0}, {std::nullopt, 0}, {"页", 0}, {"-3.5", -3}};
+  for (const auto& c : cases) {
+    hostkit::SetAnswer("外部接口_取配置", c.config);
+    Open();
+    EXPECT_EQ(Globals().PageSize, c.pageSize) << c.config.value_or("(null)");
+    Destroy();
+  }
+}
+
+TEST_F(StocktakeWindowTest, ThemeColoursAndImages) {
+  hostkit::SetAnswer("外部接口_界面色_取背景颜色", std::to_string(0x00112233));
+  Open();
+  const QColor theme(0x33, 0x22, 0x11);
+  EXPECT_EQ(window->widget()->palette().color(QPalette::Window), theme);
+  EXPECT_EQ(Control("标签9").widget()->palette().color(QPalette::Window), theme);
+  EXPECT_EQ(Control("外形框_外形").widget()->palette().color(QPalette::Window), theme);
+  // Twelve pictures, the group asked for anew for each.
+  EXPECT_EQ(hostkit::CallsOf("外部接口_界面色_取超级按钮图片组").size(), 12u);
+  for (const char* b : {"超级按钮_打印", "超级按钮_关闭", "超级按钮_选择", "超级按钮_统计"})
+    for (auto s : {ui::ButtonState::Normal, ui::ButtonState::Hover, ui::ButtonState::Pressed})
+      EXPECT_TRUE(Find<ui::ImageButton>(b).hasStateImage(s)) << b;
+  Destroy();
+
+  for (std::optional<std::string> group : {std::optional<std::string>("/no/such/group"),
+                                           std::optional<std::string>()}) {
+    hostkit::SetAnswer("外部接口_界面色_取超级按钮图片组", group);
+    Open();
+    EXPECT_FALSE(Find<ui::ImageButton>("超级按钮_统计").hasStateImage(ui::ButtonState::Normal));
+    EXPECT_EQ(Find<ui::ImageButton>("超级按钮_统计").caption(), "统计");
+    Destroy();
+  }
+}
+
+TEST_F(StocktakeWindowTest, CloseButtonClosesOnlyWhileReady) {
+  Open();
+  Globals().Ready = 0;
+  Click("超级按钮_关闭");
+  EXPECT_TRUE(window->isOpen());
+  EXPECT_EQ(BreadcrumbCodes().back(), "1001_053_1001_006");
+  Globals().Ready = 1;
+  Click("超级按钮_关闭");
+  EXPECT_FALSE(window->isOpen());
+}
+
+TEST_F(StocktakeWindowTest, TitleBarClosePassesAfterCreationWhateverReadySays) {
+  Open();
+  Globals().Ready = 0;
+  window->widget()->close();  // what the title bar's button does
+  EXPECT_FALSE(window->isOpen());
+}
+
+TEST_F(StocktakeWindowTest, CloseGuardDropsRequestsUntilAllowed) {
+  Open();
+  const int32_t h = window->handle();
+  stocktake::InstallCloseGuard(h);
+  EXPECT_EQ(Globals().GuardedWindow, h);
+  EXPECT_EQ(Globals().CloseAllowed, 0);
+  window->widget()->close();
+  EXPECT_TRUE(window->isOpen());
+  stocktake::AllowClose(h);
+  window->widget()->close();
+  EXPECT_FALSE(window->isOpen());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(StocktakeWindowTest, CloseGuardWithoutHandleAsksForOne) {
+  Open();
+  Globals().CloseAllowed = 1;
+  const int32_t guarded = Globals().GuardedWindow;
+  stocktake::InstallCloseGuard(0);
+  stocktake::AllowClose(0);
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const auto& b : boxes) {
+    EXPECT_EQ(b.text, "请提供窗口句柄。");
+    EXPECT_EQ(b.caption, "警告");
+    EXPECT_EQ(b.flags, 0x30);
+  }
+  EXPECT_EQ(Globals().GuardedWindow, guarded);
+  EXPECT_EQ(Globals().CloseAllowed, 1);
+}
+
+}  // namespace

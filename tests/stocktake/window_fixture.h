@@ -1,0 +1,50 @@
+// A StocktakeWindow on the offscreen platform over a freshly initialised
+// module: shown not modal so the test can drive it, message boxes answered
+// and recorded, host calls recorded by the stand-in siblings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/window.h"
+
+namespace testsupport {
+
+class StocktakeWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Records the entry arguments the window reads, then creates and shows it.
+  ui::Window& Open(const std::string& master = "cl_rk", const std::string& extraMaster = "kqgl_lygl");
+  // Closes and destroys the window.
+  void Destroy();
+
+  template <class T>
+  T& Find(const std::string& name) {
+    T* control = window->find<T>(name);
+    if (!control) ADD_FAILURE() << "no control " << name;
+    return *control;
+  }
+  ui::Control& Control(const std::string& name) { return Find<ui::Control>(name); }
+
+  // Resizes the client area and lets the window handle it.
+  void ResizeClient(int width, int height);
+  // The user picks a category.
+  void ChooseCategory(int index);
+  void Click(const std::string& button);
+  std::vector<std::string> BreadcrumbCodes() const;
+  // Cell texts of the result list, row by row.
+  std::vector<std::vector<std::string>> ListRows();
+  std::vector<std::string> ListTitles();
+  std::string Caption(const std::string& label);
+
+  std::unique_ptr<ui::Window> window;
+  std::vector<ui::MessageBoxRecord> boxes;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,140 @@
+// LayoutStocktakeWindow and the category change on real widgets.
+#include <gtest/gtest.h>
+
+#include "hostkit/state/hostkit_state.h"
+#include "module/module_globals.h"
+#include "paging/pager.h"
+#include "stocktake/page_display.h"
+#include "stocktake/statistic_category.h"
+#include "tests/stocktake/window_fixture.h"
+#include "ui/widgets/edit_box.h"
+#include "ui/widgets/list_view.h"
+
+namespace {
+
+using testsupport::StocktakeWindowTest;
+
+std::vector<int> Geometry(ui::Control& c) {
+  const ui::Rect r = c.geometry();
+  return {r.left, r.top, r.width, r.height};
+}
+
+TEST_F(StocktakeWindowTest, DesignSizeLayout) {
+  Open();
+  EXPECT_EQ(Geometry(Control("超级按钮_统计")), (std::vector<int>{416, 28, 55, 20}));
+  EXPECT_EQ(Geometry(Control("超级按钮_关闭")), (std::vector<int>{546, 420, 80, 20}));
+  EXPECT_EQ(Geometry(Control("超级按钮_打印")), (std::vector<int>{461, 420, 80, 20}));
+  EXPECT_EQ(Geometry(Control("外形框_外形")), (std::vector<int>{78, 396, 548, 24}));
+  // Its height is measured from the list's design top (54), before it moves to 53.
+  EXPECT_EQ(Geometry(Control("超级列表框_统计")), (std::vector<int>{8, 53, 618, 342}));
+  EXPECT_EQ(Geometry(Control("超级按钮_选择")), (std::vector<int>{356, 28, 55, 20}));
+  EXPECT_EQ(Geometry(Control("编辑框_部门")), (std::vector<int>{149, 20, 202, 28}));
+}
+
+TEST_F(StocktakeWindowTest, WideningMovesTheRightEdgeControls) {
+  Open();
+  ResizeClient(734, 448);
+  EXPECT_EQ(Control("超级按钮_关闭").left(), 646);
+  EXPECT_EQ(Control("超级按钮_打印").left(), 561);
+  EXPECT_EQ(Control("外形框_外形").left(), 178);
+  EXPECT_EQ(Control("超级列表框_统计").width(), 718);
+  EXPECT_EQ(Control("超级按钮_统计").left(), 416) << "by time it follows the date range";
+  ChooseCategory(1);
+  EXPECT_EQ(Control("超级按钮_统计").left(), 671);
+  EXPECT_EQ(Control("超级按钮_选择").left(), 611);
+  ResizeClient(834, 448);
+  EXPECT_EQ(Control("超级按钮_统计").left(), 771);
+  EXPECT_EQ(Control("超级按钮_选择").left(), 711);
+}
+
+TEST_F(StocktakeWindowTest, NarrowingPinsThePageBarToTheList) {
+  Open();
+  ResizeClient(400, 300);
+  EXPECT_EQ(Control("外形框_外形").left(), 8);
+  EXPECT_EQ(Control("超级列表框_统计").width(), 384);
+  // A tiny client area: sizes held at zero, nothing breaks.
+  ResizeClient(20, 10);
+  EXPECT_EQ(Control("超级列表框_统计").width(), 4);
+  EXPECT_EQ(Control("超级列表框_统计").height(), 0);
+  ResizeClient(634, 448);
+  EXPECT_EQ(Geometry(Control("超级列表框_统计")), (std::vector<int>{8, 53, 618, 343}));
+}
+
+TEST_F(StocktakeWindowTest, CategoryPositionsAt634Pixels) {
+  Open();
+  for (int index : {1, 2, 0}) {
+    ChooseCategory(index);
+    if (index == 0) {
+      EXPECT_EQ(Control("超级按钮_统计").left(), 416);
+      EXPECT_EQ(Control("超级按钮_统计").top(), 28);
+      continue;
+    }
+    EXPECT_EQ(Control("超级按钮_统计").left(), 571) << index;
+    EXPECT_EQ(Control("超级按钮_选择").left(), 511);
+    EXPECT_EQ(Control("超级按钮_选择").top(), 28);
+    EXPECT_EQ(Geometry(Control("编辑框_部门")), (std::vector<int>{149, 20, 357, 28}));
+  }
+}
+
+TEST_F(StocktakeWindowTest, CategoryChangeEmptiesListSelectionAndPageBar) {
+  Open();
+  ModuleGlobals& g = Globals();
+  g.LocationNos = std::vector<std::string>(45, "H01");
+  g.LocationNames = std::vector<std::string>(45, "一号库");
+  g.LocationInQty = std::vector<int32_t>(45, 3);
+  g.LocationOutQty = std::vector<int32_t>(45, 1);
+  ChooseCategory(1);
+  Find<ui::EditBox>("编辑框_部门").setText("一号库,");
+  g.PagerInstance->CountPages(g.LocationNos);
+  g.PagerInstance->Start();
+  stocktake::ShowCurrentPage();
+  ASSERT_EQ(ListRows().size(), 20u);
+  hostkit::Reset();
+
+  ChooseCategory(2);
+  EXPECT_EQ(BreadcrumbCodes().front(), "1001_053_1001_004");
+  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").rowCount(), 0);
+  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnCount(), 0);
+  EXPECT_EQ(Find<ui::EditBox>("编辑框_部门").text(), "");
+  EXPECT_EQ(Caption("标签_页"), "0/0");
+  EXPECT_EQ(Caption("标签_行"), "0/0");
+  EXPECT_FALSE(Control("超级按钮_下页").isEnabled());
+  EXPECT_EQ(g.TotalRowCount, 0);
+  EXPECT_EQ(g.LocationNos.size(), 45u) << "the results themselves stay";
+  EXPECT_TRUE(Control("编辑框_部门").isShown());
+  EXPECT_FALSE(Control("日期框_从").isShown());
+  ChooseCategory(0);
+  EXPECT_FALSE(Control("编辑框_部门").isShown());
+  EXPECT_TRUE(Control("日期框_至").isShown());
+}
+
+TEST(CategoryRule, IndexAndMasterTableGiveTheCategory) {
+  using stocktake::SelectionPicker;
+  using stocktake::StatisticCategory;
+  struct {
+    int index;
+    const char* master;
+    StatisticCategory category;
+    SelectionPicker picker;
+    const char* goodsTable;
+  } cases[] = {
+      {0, "cl_rk", StatisticCategory::ByTime, SelectionPicker::None, "kg_hpgl"},
+      {0, "kg_rk", StatisticCategory::ByTime, SelectionPicker::None, "kg_hpzl"},
+      {0, "other", StatisticCategory::ByTime, SelectionPicker::None, ""},
+      {1, "cl_rk", StatisticCategory::ByLocation, SelectionPicker::Locations, ""},
+      {1, "kg_rk", StatisticCategory::ByGoods, SelectionPicker::GoodsRange, "kg_hpzl"},
+      {1, "CL_RK", StatisticCategory::ByGoods, SelectionPicker::GoodsRange, "kg_hpzl"},
+      {2, "cl_rk", StatisticCategory::ByGoods, SelectionPicker::MaterialRange, "kg_hpgl"},
+      {2, "other", StatisticCategory::ByGoods, SelectionPicker::MaterialRange, "kg_hpgl"},
+      {-1, "cl_rk", StatisticCategory::None, SelectionPicker::None, ""},
+      {3, "cl_rk", StatisticCategory::None, SelectionPicker::None, ""},
+  };
+  for (const auto& c : cases) {
+    const auto rule = stocktake::CategoryFor(c.index, c.master);
+    EXPECT_EQ(rule.category, c.category) << c.index << " " << c.master;
+    EXPECT_EQ(rule.picker, c.picker) << c.index << " " << c.master;
+    EXPECT_EQ(rule.goodsTable, c.goodsTable) << c.index << " " << c.master;
+  }
+}
+
+}  // namespace
