@@ -3,6 +3,12 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 
@@ -152,6 +158,52 @@ TEST_F(LoadedModule, VersionRequirementListsSiblingsThenRuntime) {
   EXPECT_TRUE(text.starts_with("uitheme.dll,2.0.00.06.1201,至少\r\nsvcbase.dll,2.0.00.06.1201,至少\r\n"));
   EXPECT_NE(text.find("\r\nsvchelp,2.0.00.06.1201,至少\r\n\r\n"), std::string::npos);
   EXPECT_FALSE(text.ends_with("\r\n"));
+}
+
+// A valid call opens StocktakeWindow fully modal and returns 1 only once it
+// has closed; a second call opens a new window over the same module state.
+// The test's own QApplication is the one the module uses; a timer plays the
+// user closing the window through its title bar.
+TEST_F(LoadedModule, ValidCallRunsTheWindowModalUntilItCloses) {
+  struct Seen {
+    bool open = false;
+    bool modal = false;
+    bool returned = false;
+    int32_t handle = 0;
+  };
+  bool returned = false;
+  auto closeSoon = [&returned](Seen& seen) {
+    QTimer::singleShot(0, [&seen, &returned] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowTitle() != QString("统计")) continue;
+        seen.open = true;
+        seen.modal = w->windowModality() == Qt::ApplicationModal && QApplication::activeModalWidget() == w;
+        seen.returned = returned;
+        seen.handle = w->property("stocktake_window_handle").toInt();
+        w->close();
+      }
+    });
+  };
+  Seen first, second;
+  closeSoon(first);
+  EXPECT_EQ(Call(7, "E01"), 1);
+  returned = true;
+  EXPECT_TRUE(first.open);
+  EXPECT_TRUE(first.modal);
+  EXPECT_FALSE(first.returned);
+
+  hostkit::Reset();
+  returned = false;
+  closeSoon(second);
+  EXPECT_EQ(Call(7, "E02"), 1);
+  EXPECT_TRUE(second.open);
+  EXPECT_NE(second.handle, first.handle);
+  // Same module life: no second Pager, no second start; a new creation.
+  const auto codes = BreadcrumbCodes();
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "1001_053_1031_001"), 0);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "1001_053_1001_001"), 2);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible() && w->windowTitle() == QString("统计")) << "the window is closed";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
 
@@ -144,8 +145,11 @@ void Window::show(bool modal) {
   }
   w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   w->show();
-  w->raise();
-  w->activateWindow();
+  // The offscreen platform has no stacking order to change.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    w->raise();
+    w->activateWindow();
+  }
 }
 
 void Window::showModal() {
