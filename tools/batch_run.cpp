@@ -4,26 +4,82 @@
 
 #include "hostkit/host/connection_options.h"
 #include "platform/sqlaccess/sqlaccess.h"
+#include "tools/batch_report.h"
+#include "tools/batch_statistics.h"
+#include "tools/progress_meter.h"
+#include "tools/result_writers.h"
+#include "tools/statement_watch.h"
 #include "tools/table_check.h"
 
 namespace tools {
+namespace {
+
+// Every table the command's run reads.
+std::vector<std::string> TablesRead(const BatchCommand& c) {
+  std::vector<std::string> tables(c.connection.tables.begin(), c.connection.tables.end());
+  const std::string& master = c.connection.tables[0];
+  switch (c.category) {
+    case BatchCategory::kByTime:
+      if (master == "cl_rk") tables.push_back("kg_hpgl");
+      if (master == "kg_rk") tables.push_back("kg_hpzl");
+      break;
+    case BatchCategory::kByLocation: tables.push_back("personmanage_sort"); break;
+    case BatchCategory::kByGoods: tables.push_back(ResolvedGoodsTable(c)); break;
+  }
+  return tables;
+}
+
+int Fail(const std::string& what) {
+  std::cerr << "stocktake: " << what << "\n";
+  return 1;
+}
+
+// Closes what the run opened, whichever way it leaves.
+struct Connection {
+  MYSQL* mysql = nullptr;
+  int32_t handle = 0;
+  ~Connection() {
+    if (handle) sqlaccess_release(handle);
+    if (mysql) mysql_close(mysql);
+  }
+};
+
+}  // namespace
 
 int RunBatch(int argc, char** argv, const BatchCommand& c) {
   std::string error;
-  MYSQL* mysql = hostkit::OpenConnection(c.connection, error);
-  if (!mysql) {
-    std::cerr << "stocktake: " << error << "\n";
-    return 1;
+  Connection connection;
+  connection.mysql = hostkit::OpenConnection(c.connection, error);
+  if (!connection.mysql) return Fail(error);
+  if (std::string bad = CheckTablesReadable(connection.mysql, TablesRead(c)); !bad.empty())
+    return Fail(bad);
+  connection.handle = sqlaccess_register(connection.mysql);
+  if (!connection.handle) return Fail("cannot register the connection for the module");
+
+  ResultTable table;
+  std::string notice;
+  {
+    ProgressMeter progress;
+    StatementWatch watch(progress);
+    PrepareModuleState(c, connection.handle);
+    progress.SetLabel("counting");
+    RunCategory(c, notice);
+    progress.SetLabel("looking up names");
+    table = CollectResultRows(c);
+    progress.Finish();
+    if (watch.firstFailure()) return Fail(*watch.firstFailure());
   }
-  std::vector<std::string> tables(c.connection.tables.begin(), c.connection.tables.end());
-  error = CheckTablesReadable(mysql, tables);
-  mysql_close(mysql);
-  if (!error.empty()) {
-    std::cerr << "stocktake: " << error << "\n";
-    return 1;
+  if (!notice.empty()) std::cerr << "stocktake: " << notice << "\n";
+
+  if (c.action == BatchAction::kStats) {
+    WriteResult(table, c.format, std::cout);
+    std::cout.flush();
+    if (!std::cout) return Fail("cannot write the result to standard output");
+    return 0;
   }
-  std::cerr << "stocktake: the statistics are not wired in yet\n";
-  return 1;
+  if (std::string bad = WriteReport(argc, argv, table, c.output); !bad.empty()) return Fail(bad);
+  std::cerr << "stocktake: wrote " << table.rows.size() << " rows to " << c.output << "\n";
+  return 0;
 }
 
 }  // namespace tools

@@ -1,0 +1,15 @@
+// `stocktake report`: the whole result as a PDF report with the print
+// settings saved in the window's print dialog, through the module's own
+// report generator, in an offscreen Qt application of its own.
+#pragma once
+
+#include <string>
+
+#include "tools/result_table.h"
+
+namespace tools {
+
+// "" when the PDF was written; else what failed.
+std::string WriteReport(int argc, char** argv, const ResultTable& table, const std::string& pdfPath);
+
+}  // namespace tools

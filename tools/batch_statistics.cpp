@@ -1,0 +1,109 @@
+#include "tools/batch_statistics.h"
+
+#include "module/module_globals.h"
+#include "paging/page_rule.h"
+#include "stocktake/by_time_statistics.h"
+#include "stocktake/location_goods_counts.h"
+#include "stocktake/page_display.h"
+#include "stocktake/selection_pick.h"
+#include "stocktake/statistic_category.h"
+#include "stocktake/window_creation.h"
+
+namespace tools {
+namespace {
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string answer;
+  for (const auto& item : items) answer += (answer.empty() ? "" : ",") + item;
+  return answer;
+}
+
+// The window's category rule for the command: by time is item 0, by
+// location item 1 (cl_rk only); by goods takes the window's goods item and
+// the goods table asked for.
+stocktake::CategoryRule RuleFor(const BatchCommand& c) {
+  const std::string& master = c.connection.tables[0];
+  switch (c.category) {
+    case BatchCategory::kByTime: return stocktake::CategoryFor(0, master);
+    case BatchCategory::kByLocation: return stocktake::CategoryFor(1, master);
+    case BatchCategory::kByGoods: {
+      stocktake::CategoryRule rule = stocktake::CategoryFor(master == "kg_rk" ? 1 : 2, master);
+      rule.goodsTable = ResolvedGoodsTable(c);
+      return rule;
+    }
+  }
+  return {};
+}
+
+const std::vector<std::string>& TitlesOf(stocktake::StatisticCategory category) {
+  const ModuleGlobals& g = Globals();
+  switch (category) {
+    case stocktake::StatisticCategory::ByLocation: return g.LocationColumnTitles;
+    case stocktake::StatisticCategory::ByGoods: return g.GoodsColumnTitles;
+    default: return g.TimeColumnTitles;
+  }
+}
+
+}  // namespace
+
+void PrepareModuleState(const BatchCommand& c, int32_t connection) {
+  module::EnsureInitialised();
+  ModuleGlobals& g = Globals();
+  g.Connection = connection;
+  g.EmployeeNo = c.connection.employee;
+  g.MasterTable = c.connection.tables[0];
+  g.DetailTable = c.connection.tables[1];
+  g.ExtraMasterTable = c.connection.tables[2];
+  g.ExtraDetailTable = c.connection.tables[3];
+  g.CategoryItem = c.connection.categoryItem;
+  stocktake::FillColumnLayoutTables();
+  g.ExtraDateField = stocktake::ExtraDateFieldFor(g.ExtraMasterTable);
+  g.Ready = 1;
+}
+
+void RunCategory(const BatchCommand& c, std::string& notice) {
+  ModuleGlobals& g = Globals();
+  // What every run empties at its start.
+  g.LocationInQty.clear();
+  g.LocationOutQty.clear();
+  g.TimeKeys.clear();
+  const stocktake::CategoryRule rule = RuleFor(c);
+  switch (rule.category) {
+    case stocktake::StatisticCategory::ByTime: {
+      const std::string from = stocktake::DateText(c.from.year, c.from.month, c.from.day);
+      const std::string to = stocktake::DateText(c.to.year, c.to.month, c.to.day);
+      if (!stocktake::RunByTimeStatistics(from, to))
+        notice = "no goods were moved between " + from + " and " + to;
+      else if (rule.goodsTable.empty())
+        notice = "the master table " + g.MasterTable +
+                 " has no goods table, so the by-time list shows no rows";
+      break;
+    }
+    case stocktake::StatisticCategory::ByLocation:
+      stocktake::LoadPickedLocations(Joined(c.items));
+      stocktake::CountLocations();
+      break;
+    case stocktake::StatisticCategory::ByGoods:
+      stocktake::LoadPickedGoods(Joined(c.items), rule.goodsTable);
+      stocktake::CountGoodsQuantities();
+      break;
+    case stocktake::StatisticCategory::None: break;
+  }
+}
+
+ResultTable CollectResultRows(const BatchCommand& c) {
+  const stocktake::CategoryRule rule = RuleFor(c);
+  ResultTable table;
+  table.titles = TitlesOf(rule.category);
+  // All pages at once: the rows from the first to the last, in result order.
+  for (const auto& cells : stocktake::ResultRowCells(rule, 0, SIZE_MAX)) {
+    std::vector<ResultCell> row;
+    for (size_t i = 0; i < cells.size(); ++i)
+      // The last three columns of every layout are the quantities.
+      row.push_back({cells[i], i + 3 >= cells.size()});
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+}  // namespace tools

@@ -1,0 +1,26 @@
+// The statistics of one batch command over the module's own code: the
+// module state an entry call and the window's creation set up, the pick
+// that the picker's answer would give, the category's branch of the
+// statistics run, and the rows the window lists across all its pages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/batch_command.h"
+#include "tools/result_table.h"
+
+namespace tools {
+
+// ModuleGlobals as the entry call (arguments) and StocktakeWindow's creation
+// (column titles, date field of the extra master table) leave them.
+void PrepareModuleState(const BatchCommand& command, int32_t connection);
+
+// Runs the branch. `notice` says why a result is empty when the window
+// would have shown a message instead of rows.
+void RunCategory(const BatchCommand& command, std::string& notice);
+
+// Every row of the result in the window's layout and order.
+ResultTable CollectResultRows(const BatchCommand& command);
+
+}  // namespace tools

@@ -1,0 +1,18 @@
+#include "tools/statement_watch.h"
+
+#include "stocktake/statement_channels.h"
+
+namespace tools {
+
+StatementWatch::StatementWatch(ProgressMeter& progress) {
+  stocktake::SetStatementObserver([this, &progress](const platform::sql::Statement& statement,
+                                                    const platform::sql::StatementResult& result) {
+    progress.Step();
+    if (!result.succeeded() && !firstFailure_)
+      firstFailure_ = "SQL failed (" + result.error().message + "): " + statement.Describe();
+  });
+}
+
+StatementWatch::~StatementWatch() { stocktake::SetStatementObserver(nullptr); }
+
+}  // namespace tools
