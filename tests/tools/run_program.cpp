@@ -34,7 +34,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   char errPath[] = "/tmp/stocktake_err_XXXXXX";
   const int outFd = mkstemp(outPath), errFd = mkstemp(errPath);
 
-  const std::string path = BinaryDirectory() + program;
+  const std::string path = program.starts_with("/") ? program : BinaryDirectory() + program;
   std::vector<std::string> argStore = {path};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;

@@ -15,7 +15,7 @@ struct ProgramRun {
   std::string err;
 };
 
-// `program` is looked up beside the test binary; `environment` entries are
+// `program` is an absolute path or looked up beside the test binary; `environment` entries are
 // set, or removed where they hold nullopt.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                       const std::map<std::string, std::optional<std::string>>& environment = {});
