@@ -31,6 +31,9 @@ void DeleteRow(ListView& list, int row) {
   QTreeWidget* tree = AsTree(list.widget());
   if (!tree || row < 0 || row >= tree->topLevelItemCount()) return;
   delete tree->takeTopLevelItem(row);
+  // As in the list control of the host's platform, nothing is selected
+  // afterwards, so a second delete needs a new choice.
+  tree->clearSelection();
 }
 
 void OnRightClick(Control& control, std::function<void()> handler) {

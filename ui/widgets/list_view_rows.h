@@ -14,7 +14,8 @@ class ListView;
 int SelectedRow(const ListView& list);
 // -1 or a row out of range clears the selection.
 void SelectRow(ListView& list, int row);
-// Out of range: nothing happens. The rows after it move up by one.
+// Out of range: nothing happens. The rows after it move up by one; no row
+// is selected afterwards.
 void DeleteRow(ListView& list, int row);
 
 // Runs `handler` when the user right-clicks the control (or presses the
