@@ -1,0 +1,18 @@
+// Report output that needs no Qt header at the caller: a PDF file.
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+class ReportTable;
+
+// Renders every page into a PDF at `path` (paper and orientation from the
+// table's page settings). False when the file cannot be written; a partial
+// file is removed.
+bool WriteReportPdf(const ReportTable& table, const std::string& path);
+
+// Pages the report prints on.
+int ReportPageCount(const ReportTable& table);
+
+}  // namespace ui

@@ -1,0 +1,274 @@
+#include "ui/report/report_renderer.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "ui/report/report_pagination.h"
+#include "ui/report/report_table.h"
+
+namespace ui {
+
+namespace {
+
+// A point is 0.35278 mm; font sizes are points x 3.3 (a size of 30 is
+// about 9 points).
+constexpr double kUnitsPerFontSize = 3.5278 / 3.3;
+constexpr double kCellPadding = 8;      // 0.8 mm either side of a text
+constexpr double kOuterLine = 3.0;      // 0.3 mm
+constexpr double kInnerLine = 1.5;
+constexpr int kPageNumberFontSize = 30;
+
+QColor Colour(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+// 宋体 lays out Chinese at twice the width of ASCII, which the page header
+// and footer lines rely on (their parts are spread with blanks counted in
+// GBK bytes); where it is missing the monospaced WenQuanYi face keeps that.
+QFont ReportFont(const CellFormat& format, double pixelsPerUnit) {
+  QFont font;
+  QStringList families{QString::fromStdString(format.fontName)};
+  if (format.fontName == "宋体") {
+    families << QStringLiteral("SimSun") << QStringLiteral("NSimSun")
+             << QStringLiteral("WenQuanYi Micro Hei Mono");
+  }
+  families << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC");
+  font.setFamilies(families);
+  const double size = std::max(1, format.fontSize) * kUnitsPerFontSize * pixelsPerUnit;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+  font.setBold(format.bold);
+  return font;
+}
+
+int AlignmentFlags(int code) {
+  switch (code) {
+    case kAlignTopLeft: return Qt::AlignLeft | Qt::AlignTop;
+    case kAlignCentre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case kAlignRight: return Qt::AlignRight | Qt::AlignVCenter;
+    case kAlignBottomLeft: return Qt::AlignLeft | Qt::AlignBottom;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+bool InnerRowLines(int style) { return style != kLineColumnsOnly && style != kLineFrameOnly; }
+bool InnerColumnLines(int style) { return style != kLineRowsOnly && style != kLineFrameOnly; }
+
+// One page laid out in device coordinates.
+class PagePainter {
+ public:
+  PagePainter(QPainter& painter, const ReportTable& table, const ReportLayout& layout,
+              const ReportPage& page, double devicePerUnit)
+      : p_(painter), table_(table), layout_(layout), rows_(page.rows), k_(devicePerUnit) {
+    const PageSettings settings = table.pageSettings();
+    const double s = layout.scale;
+    x_.push_back(settings.leftMargin * k_);
+    for (int c = 1; c <= table.columnCount(); ++c) {
+      x_.push_back(x_.back() + table.columnWidth(c) * s * k_);
+    }
+    y_.push_back(settings.topMargin * k_);
+    for (int r : rows_) y_.push_back(y_.back() + table.rowHeight(r) * s * k_);
+  }
+
+  void paint() {
+    for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
+      for (int c = 1; c <= table_.columnCount(); ++c) paintCell(i, c);
+    }
+    paintLines();
+  }
+
+ private:
+  const CellFormat& format(int i, int c) const { return table_.cell(rows_[i], c).format; }
+  bool bordered(int i, int c) const {
+    const CellFormat& f = format(i, c);
+    return f.borders != 0 && f.lineStyle != kLineFreeStanding;
+  }
+  bool sameMerge(int i1, int c1, int i2, int c2) const {
+    const auto m = table_.mergeAt(rows_[i1], c1);
+    return m && m->contains(rows_[i2], c2);
+  }
+
+  void paintCell(int i, int c) {
+    const auto merge = table_.mergeAt(rows_[i], c);
+    int lastI = i;
+    int lastC = c;
+    const Cell* cell = &table_.cell(rows_[i], c);
+    if (merge) {
+      // Drawn once, from its first row on this page and its first column.
+      if (c != merge->column || (i > 0 && merge->contains(rows_[i - 1], c))) return;
+      while (lastI + 1 < static_cast<int>(rows_.size()) && merge->contains(rows_[lastI + 1], c)) {
+        ++lastI;
+      }
+      lastC = std::min(merge->lastColumn(), table_.columnCount());
+      cell = &table_.cell(merge->row, merge->column);
+    }
+    const QRectF rect(QPointF(x_[c - 1], y_[i]), QPointF(x_[lastC], y_[lastI + 1]));
+    if (rect.width() <= 0 || rect.height() <= 0) return;
+    if (cell->format.background != kNoColour) p_.fillRect(rect, Colour(cell->format.background));
+    if (cell->text.empty()) return;
+
+    const double pad = kCellPadding * layout_.scale * k_;
+    const QRectF inner = rect.adjusted(pad, 0, -pad, 0);
+    const QFont font = ReportFont(cell->format, layout_.scale * k_);
+    p_.save();
+    p_.setClipRect(rect);
+    p_.setFont(font);
+    p_.setPen(Colour(cell->format.textColour));
+    int flags = AlignmentFlags(cell->format.alignment);
+    // Wrap only where a second line has room; a one-line cell keeps its
+    // text on one line, cut at the cell's edge.
+    if (inner.height() >= 2 * QFontMetricsF(font, p_.device()).lineSpacing()) {
+      flags |= Qt::TextWordWrap;
+    }
+    p_.drawText(inner, flags, QString::fromStdString(cell->text));
+    p_.restore();
+  }
+
+  void line(QPointF a, QPointF b, bool outer) {
+    const double width = (outer ? kOuterLine : kInnerLine) * layout_.scale * k_;
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1.0, width));
+    pen.setCapStyle(Qt::SquareCap);
+    p_.setPen(pen);
+    p_.drawLine(QLineF(a, b));
+  }
+
+  // The frame of a bordered block closes against unbordered neighbours, the
+  // page's top and bottom and free-standing rows; the line under the heading
+  // rows always shows; the line styles decide the other lines.
+  void paintLines() {
+    const int n = static_cast<int>(rows_.size());
+    const int columns = table_.columnCount();
+    for (int i = 0; i <= n; ++i) {
+      for (int c = 1; c <= columns; ++c) {
+        const bool hasUpper = i > 0;
+        const bool hasLower = i < n;
+        if (hasUpper && hasLower && sameMerge(i - 1, c, i, c)) continue;
+        const bool bu = hasUpper && bordered(i - 1, c);
+        const bool bl = hasLower && bordered(i, c);
+        if (!bu && !bl) continue;
+        const bool adjacent = hasUpper && hasLower && rows_[i] == rows_[i - 1] + 1;
+        const bool upperEdge = bu && (format(i - 1, c).borders & kBorderBottom);
+        const bool lowerEdge = bl && (format(i, c).borders & kBorderTop);
+        bool draw = false;
+        bool outer = false;
+        if (bu && bl) {
+          const bool headingLine = i == layout_.headingRows;
+          draw = (upperEdge || lowerEdge || !adjacent) &&
+                 (headingLine || !adjacent || InnerRowLines(format(i - 1, c).lineStyle) ||
+                  InnerRowLines(format(i, c).lineStyle));
+        } else {
+          draw = upperEdge || lowerEdge || !adjacent;
+          outer = true;
+        }
+        if (draw) line({x_[c - 1], y_[i]}, {x_[c], y_[i]}, outer);
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      for (int c = 1; c <= columns + 1; ++c) {
+        const bool hasLeft = c > 1;
+        const bool hasRight = c <= columns;
+        if (hasLeft && hasRight && sameMerge(i, c - 1, i, c)) continue;
+        const bool bl = hasLeft && bordered(i, c - 1);
+        const bool br = hasRight && bordered(i, c);
+        if (!bl && !br) continue;
+        const bool leftEdge = bl && (format(i, c - 1).borders & kBorderRight);
+        const bool rightEdge = br && (format(i, c).borders & kBorderLeft);
+        bool draw = false;
+        bool outer = false;
+        if (bl && br) {
+          draw = (leftEdge || rightEdge) && (InnerColumnLines(format(i, c - 1).lineStyle) ||
+                                             InnerColumnLines(format(i, c).lineStyle));
+        } else {
+          draw = leftEdge || rightEdge;
+          outer = true;
+        }
+        if (draw) line({x_[c - 1], y_[i]}, {x_[c - 1], y_[i + 1]}, outer);
+      }
+    }
+  }
+
+  QPainter& p_;
+  const ReportTable& table_;
+  const ReportLayout& layout_;
+  const std::vector<int>& rows_;
+  double k_;
+  std::vector<double> x_;  // column edges, x_[c - 1] is the left edge of column c
+  std::vector<double> y_;  // row edges of the page's rows
+};
+
+void PaintPageNumber(QPainter& painter, const ReportTable& table, const ReportLayout& layout,
+                     int pageIndex, double k) {
+  const PageSettings page = table.pageSettings();
+  const int position = page.pageNumberPosition;
+  if (position < kPageNumberTopLeft || position > kPageNumberBottomRight) return;
+  const bool top = position <= kPageNumberTopRight;
+  const int across = (position - 1) % 3;  // 0 left, 1 centre, 2 right
+  const QRectF band = top ? QRectF(page.leftMargin * k, 0,
+                                   (layout.paperWidth - page.leftMargin - page.rightMargin) * k,
+                                   page.topMargin * k)
+                          : QRectF(page.leftMargin * k, (layout.paperHeight - page.bottomMargin) * k,
+                                   (layout.paperWidth - page.leftMargin - page.rightMargin) * k,
+                                   page.bottomMargin * k);
+  CellFormat format;
+  format.fontSize = kPageNumberFontSize;
+  painter.save();
+  painter.setFont(ReportFont(format, k));
+  painter.setPen(Qt::black);
+  const int flags = Qt::AlignVCenter |
+                    (across == 0 ? Qt::AlignLeft : across == 1 ? Qt::AlignHCenter : Qt::AlignRight);
+  painter.drawText(band, flags,
+                   QStringLiteral("第%1页/共%2页").arg(pageIndex + 1).arg(layout.pages.size()));
+  painter.restore();
+}
+
+}  // namespace
+
+void DrawReportPage(QPainter& painter, const ReportTable& table, const ReportLayout& layout,
+                    int pageIndex, double devicePerUnit) {
+  if (pageIndex < 0 || pageIndex >= static_cast<int>(layout.pages.size())) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  PagePainter(painter, table, layout, layout.pages[pageIndex], devicePerUnit).paint();
+  PaintPageNumber(painter, table, layout, pageIndex, devicePerUnit);
+  painter.restore();
+}
+
+void ConfigurePrinter(QPrinter& printer, const ReportTable& table) {
+  const PageSettings page = table.pageSettings();
+  const Paper& paper = PaperAt(page.paper);
+  const QPageSize size(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter,
+                       QString::fromUtf8(paper.name), QPageSize::FuzzyMatch);
+  printer.setFullPage(true);
+  printer.setPageLayout(QPageLayout(size,
+                                    page.orientation == 0 ? QPageLayout::Portrait
+                                                          : QPageLayout::Landscape,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+bool PaintReport(const ReportTable& table, QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const ReportLayout layout = PaginateReport(table);
+  // The sheet as the printer has it, which the user may have changed in the
+  // preview; the report keeps its own proportions and fits the width.
+  const QRectF sheet = printer.pageLayout().fullRectPixels(printer.resolution());
+  const double k = layout.paperWidth > 0 ? sheet.width() / layout.paperWidth
+                                         : printer.resolution() / 254.0;
+  for (int i = 0; i < static_cast<int>(layout.pages.size()); ++i) {
+    if (i > 0 && !printer.newPage()) return false;
+    DrawReportPage(painter, table, layout, i, k);
+  }
+  return painter.end();
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+// Draws a paginated ReportTable with QPainter: backgrounds, texts in their
+// fonts and alignments, merged cells, grid lines by line style, and page
+// numbers. One renderer for the print preview, printers, PDF files and the
+// grid on screen. Only ui/ code includes this header (it is Qt's world);
+// others print through report_output.h.
+//
+// Geometry: margins are never scaled; the table (widths, heights, fonts and
+// lines) is scaled by the layout's scale and placed at the left and top
+// margins. devicePerUnit is device pixels per table unit (0.1 mm), e.g.
+// resolution / 254 for a printer.
+#pragma once
+
+class QPainter;
+class QPrinter;
+
+namespace ui {
+
+class ReportTable;
+struct ReportLayout;
+
+void DrawReportPage(QPainter& painter, const ReportTable& table, const ReportLayout& layout,
+                    int pageIndex, double devicePerUnit);
+
+// Paper size and orientation of the table's page settings; the whole sheet
+// is drawable (the renderer places the margins itself).
+void ConfigurePrinter(QPrinter& printer, const ReportTable& table);
+
+// Draws every page onto a printer already configured (ConfigurePrinter or
+// the print preview). False when the printer cannot be painted on.
+bool PaintReport(const ReportTable& table, QPrinter& printer);
+
+}  // namespace ui
