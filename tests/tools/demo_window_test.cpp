@@ -1,0 +1,97 @@
+// What scripts/demo does with a display, in one process on the offscreen
+// platform: a host loads libstocktake.so by file and routine name, calls the
+// entry routine on the sample database, and the stocktaking window opens.
+// The test counts by time, picks locations in the stand-in picker's dialog
+// (as a person does in the demo), and keeps screenshots of both in the
+// build directory (demo_window.png, demo_picker.png).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <functional>
+
+#include "module/export_names.h"
+#include "platform/export.h"
+#include "platform/library_loader.h"
+#include "platform/text_encoding.h"
+#include "tests/stocktake/statistics_fixture.h"
+#include "tests/support/test_database.h"
+#include "tests/tools/run_program.h"
+
+namespace {
+
+QWidget* TopLevelWith(const char* childName) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && (w->objectName() == childName || w->findChild<QWidget*>(childName)))
+      return w;
+  return nullptr;
+}
+
+// Runs `step` once the event loop of a modal window is running.
+void Soon(std::function<void()> step) { QTimer::singleShot(200, qApp, std::move(step)); }
+
+TEST(DemoWindow, OpensOnTheSampleThroughTheBinaryContract) {
+  testsupport::TestDatabase db;
+  ASSERT_TRUE(stocktake_test::LoadSampleDatabase(db));
+
+  std::string why;
+  platform::LibraryHandle module = platform::LoadSiblingLibrary("stocktake", &why);
+  ASSERT_TRUE(module) << why;
+  using Entry = int32_t(STOCKTAKE_CALL*)(int32_t, const char*, const char*, const char*,
+                                         const char*, const char*, const char*);
+  auto entry = reinterpret_cast<Entry>(platform::FindRoutine(module, MODULE_ROUTINE_ENTRY));
+  ASSERT_TRUE(entry);
+
+  const std::string bin = tools_test::BinaryDirectory();
+  int byTimeRows = -1, byLocationRows = -1;
+  bool pickerShown = false;
+  Soon([&] {
+    QWidget* window = TopLevelWith("超级按钮_统计");
+    if (!window) {
+      ADD_FAILURE() << "the stocktaking window did not open";
+      return;
+    }
+    auto* list = window->findChild<QTreeWidget*>("超级列表框_统计");
+    window->findChild<QDateEdit*>("日期框_从")->setDate(QDate(2024, 1, 1));
+    window->findChild<QDateEdit*>("日期框_至")->setDate(QDate(2024, 6, 30));
+    window->findChild<QAbstractButton*>("超级按钮_统计")->click();
+    byTimeRows = list->topLevelItemCount();
+    window->grab().save(QString::fromStdString(bin + "demo_window.png"));
+
+    // By location, picked in the stand-in picker's dialog.
+    setenv("HOSTKIT_INTERACTIVE", "1", 1);
+    window->findChild<QComboBox*>("组合框_类别")->setCurrentIndex(1);
+    Soon([&] {
+      QWidget* dialog = TopLevelWith("hostkitPickDialog");
+      if (!dialog) return;
+      pickerShown = true;
+      auto* rows = dialog->findChild<QTreeWidget*>("pickList");
+      rows->topLevelItem(0)->setCheckState(0, Qt::Checked);
+      rows->topLevelItem(3)->setCheckState(0, Qt::Checked);
+      dialog->grab().save(QString::fromStdString(bin + "demo_picker.png"));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window->findChild<QAbstractButton*>("超级按钮_选择")->click();
+    unsetenv("HOSTKIT_INTERACTIVE");
+    window->findChild<QAbstractButton*>("超级按钮_统计")->click();
+    byLocationRows = list->topLevelItemCount();
+    window->close();
+  });
+
+  auto gbk = [](const char* utf8) { return platform::Utf8ToGbk(utf8); };
+  const int32_t result = entry(db.handle(), "0001", "cl_rk", "cl_rkmx", "kqgl_lygl",
+                               "kqgl_lyglmx", gbk("货位").c_str());
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(byTimeRows, 20) << "page 1 of the half year's materials";
+  EXPECT_TRUE(pickerShown);
+  EXPECT_EQ(byLocationRows, 2);
+  EXPECT_TRUE(QImage(QString::fromStdString(bin + "demo_window.png")).width() > 600);
+}
+
+}  // namespace
