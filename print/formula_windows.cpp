@@ -44,6 +44,9 @@ void FillColumnChoice(FormulaDialog& f, const PrintSetupDialog& d) {
   f.columns->clear();
   for (int i = 0; i < d.printColumns->count(); ++i)
     if (d.printColumns->isChecked(i)) f.columns->addItem(d.printColumns->itemText(i));
+  // Nothing chosen yet, so that picking any column, the first included,
+  // inserts its reference.
+  f.columns->setSelectedIndex(-1);
 }
 
 void InsertReference(FormulaDialog& f) {

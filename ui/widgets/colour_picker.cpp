@@ -17,7 +17,8 @@ ColourSwatchWidget::ColourSwatchWidget(QWidget* parent) : QAbstractButton(parent
 void ColourSwatchWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QColor fill = colour;
-  if (!isEnabled()) fill = QColor((fill.red() + 2 * 0xD4) / 3, (fill.green() + 2 * 0xD0) / 3, (fill.blue() + 2 * 0xC8) / 3);
+  // Disabled: the colour half-way to the button face, so it still reads.
+  if (!isEnabled()) fill = QColor((fill.red() + 0xD4) / 2, (fill.green() + 0xD0) / 2, (fill.blue() + 0xC8) / 2);
   p.fillRect(rect().adjusted(1, 1, -1, -1), fill);
   p.setPen(isEnabled() ? QColor(0x40, 0x40, 0x40) : QColor(0xA0, 0xA0, 0xA0));
   p.drawRect(rect().adjusted(0, 0, -1, -1));

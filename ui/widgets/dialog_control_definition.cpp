@@ -1,5 +1,7 @@
 #include "ui/widgets/dialog_control_definition.h"
 
+#include <QLabel>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,9 +46,13 @@ void AddColumns(ListView& list, const std::string& text) {
 Control* Build(Window& window, const DialogControlDefinition& d) {
   const std::string text = d.text ? d.text : "";
   switch (d.kind) {
-    case DialogKind::Label:
+    case DialogKind::Label: {
       BuildPlain(window, d, ControlKind::TransparentLabel);
-      return window.findControl(d.name);
+      Control* label = window.findControl(d.name);
+      // A label two lines high (标签19) wraps its caption, as designed.
+      if (auto* q = qobject_cast<QLabel*>(label->widget()); q && d.geometry.height >= 24) q->setWordWrap(true);
+      return label;
+    }
     case DialogKind::EditBox:
       BuildPlain(window, d, ControlKind::EditBox);
       return window.findControl(d.name);

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 #include <vector>
@@ -53,13 +52,10 @@ class TabControlWidget : public QWidget {
 
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    QStyleOptionTabWidgetFrame option;
-    option.initFrom(this);
+    // The page area's frame, from just under the tabs to the bottom.
     const int barHeight = bar_->sizeHint().height();
-    option.rect = QRect(0, barHeight - 1, width(), height() - barHeight + 1);
-    option.tabBarSize = bar_->sizeHint();
-    option.shape = QTabBar::RoundedNorth;
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+    painter.setPen(QColor(0xA0, 0xA0, 0xA0));  // the frame grey of the window style
+    painter.drawRect(QRect(0, barHeight - 1, width() - 1, height() - barHeight));
   }
 
  private:
