@@ -35,16 +35,6 @@ void CollectLines(const StatementResult& lines, const std::string& date, Collect
   }
 }
 
-// First 10 characters (not bytes) of a UTF-8 text.
-std::string FirstCharacters(const std::string& text, size_t count) {
-  size_t pos = 0;
-  for (size_t n = 0; n < count && pos < text.size(); ++n) {
-    ++pos;
-    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-  }
-  return text.substr(0, pos);
-}
-
 // Adds `q` to the entry of TimeKeys equal to `g`, scanning all of them.
 void AddToKey(const std::string& g, int32_t q, std::vector<int32_t>& quantities) {
   const ModuleGlobals& m = Globals();
@@ -53,6 +43,15 @@ void AddToKey(const std::string& g, int32_t q, std::vector<int32_t>& quantities)
 }
 
 }  // namespace
+
+std::string FirstCharacters(const std::string& text, size_t count) {
+  size_t pos = 0;
+  for (size_t n = 0; n < count && pos < text.size(); ++n) {
+    ++pos;
+    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+  }
+  return text.substr(0, pos);
+}
 
 std::string DateText(int year, int month, int day) {
   char md[16];

@@ -26,6 +26,10 @@ namespace stocktake {
 // Year in plain decimal, month and day in two digits: 2007-01-05.
 std::string DateText(int year, int month, int day);
 
+// The first `count` characters (not bytes) of a UTF-8 text: the day part of
+// an outgoing document's date field.
+std::string FirstCharacters(const std::string& text, size_t count);
+
 // select * from MasterTable where `开票日期`>='from' and `开票日期`<='to'
 platform::sql::Statement IncomingPeriodStatement();
 // select * from ExtraMasterTable where DATE_FORMAT(`ExtraDateField`,'%Y-%m-%d')>='from'

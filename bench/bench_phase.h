@@ -1,0 +1,36 @@
+// One benchmark phase done one way, in the calling process, on the module's
+// connection (ModuleGlobals Connection and tables set up by the caller).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "bench/host_table_generator.h"
+
+namespace bench {
+
+enum class Phase { kByTime, kByLocation, kByGoods, kPage };
+enum class Way {
+  kStatementByStatement,  // (a) the reference branches
+  kEngine,                // (b) what the window runs
+  kAggregate,             // (c) one aggregate statement
+};
+
+struct PhaseResult {
+  bool ok = false;
+  std::string error;
+  double milliseconds = 0;
+  int64_t baseKb = 0;  // resident before the phase
+  int64_t peakKb = 0;  // peak resident during the phase
+  int64_t rows = 0;
+  uint64_t digest = 0;  // of the result rows; (a) and (b) must agree
+};
+
+const char* PhaseName(Phase phase);
+const char* WayName(Way way);
+
+// Sets ModuleGlobals up for `set` (tables, picks as the user would make
+// them) and runs the phase. The by-time range is the whole of 2024.
+PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSet& set);
+
+}  // namespace bench

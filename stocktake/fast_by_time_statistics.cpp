@@ -1,0 +1,250 @@
+// The by-time branch in four streamed statements: each period statement as
+// it stands, and for each side one statement joining the period's documents
+// to their lines on the server. One read serves both the collection and the
+// quantities.
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "host/host_services.h"
+#include "module/module_globals.h"
+#include "platform/sql_connection.h"
+#include "platform/sqlaccess/sqlaccess.h"
+#include "platform/text_encoding.h"
+#include "platform/text_number.h"
+#include "stocktake/by_time_statistics.h"
+#include "stocktake/fast_statement_stream.h"
+#include "stocktake/fast_statistics.h"
+#include "stocktake/fast_tally.h"
+#include "ui/busy_feedback.h"
+
+namespace stocktake {
+namespace {
+
+using platform::sql::Statement;
+using platform::sql::StreamEnd;
+using platform::sql::StreamFields;
+using platform::sql::StreamRecord;
+
+constexpr char kRunCode[] = "1001_053_1001_008";
+constexpr int64_t kReportEvery = 8192;
+
+// Where a goods number first occurs in collection order: document index
+// (documents of both sides numbered in collection order) and line counter.
+struct FirstSeen {
+  int64_t document = -1;
+  int64_t line = 0;
+};
+
+struct Tally {
+  explicit Tally(const std::string& charset) : charset(charset), goods(charset) {}
+  std::string charset;
+  fast::GoodsTexts goods;
+  std::vector<FirstSeen> first;  // per goods id
+  std::vector<int64_t> in, out;  // per goods id
+  std::vector<int64_t> moved;    // per goods id: sum of |quantity|, the bound of any running sum
+  std::vector<std::string> dates;  // per document index
+  int64_t lines = 0;
+  int64_t records = 0;
+};
+
+enum class SideEnd { kDone, kCancelled, kStatementByStatement };
+
+struct Side {
+  Channel periodChannel;
+  Channel linesChannel;
+  bool breadcrumbAfterLines;
+  Statement period;
+  std::string detailTable;
+  std::string dateField;
+  bool dayOnly;  // the outgoing date: first 10 characters
+  bool incoming;
+};
+
+// Counts a record; false when the user asked to stop.
+bool Advance(Tally& t, const RunProgress& progress) {
+  if (++t.records % kReportEvery != 0) return true;
+  ui::KeepPainted();
+  return progress.Continue(t.records);
+}
+
+std::string Bytes(const std::string& utf8, const std::string& charset) {
+  return platform::Utf8ToCharset(utf8, charset);
+}
+
+// The lines of every document of the period statement, with the document
+// number they were matched to: the period statement is the derived table,
+// so the server picks the same documents and compares `单据号` as the
+// one-document statement compares it.
+std::string LinesStatement(const Side& side, const std::string& charset) {
+  return Bytes("select m.`单据号`, l.`商品编号`, l.`数量` from (select coalesce(p.`单据号`,'') as "
+               "`单据号` from (",
+               charset) +
+         side.period.Encode(charset) +
+         // The limit keeps the derived table materialised, with a key the
+         // join can use, whatever indexes the host's tables have.
+         Bytes(") p limit 18446744073709551615) m join " + side.detailTable +
+                   " l on l.`单据号`=m.`单据号`",
+               charset);
+}
+
+SideEnd ReadSide(const Side& side, Tally& t, const RunProgress& progress) {
+  // Document number bytes -> index of its first document; a number that
+  // occurs again adds its lines again but can never be a first occurrence.
+  fast::BytesMap<int64_t> documents;
+  int dateField = -1, docField = -1;
+  bool cancelled = false;
+  const auto period = StreamStatement(
+      side.periodChannel, side.period.Encode(t.charset),
+      [&](const StreamFields& f) {
+        dateField = f.Index(side.dateField);
+        docField = f.Index("单据号");
+        return true;
+      },
+      [&](const StreamRecord& r) {
+        const std::string_view doc = r.Bytes(docField);
+        if (documents.find(doc) == documents.end()) {
+          documents.emplace(std::string(doc), static_cast<int64_t>(t.dates.size()));
+          std::string date = fast::TextOf(r.Bytes(dateField), t.charset);
+          t.dates.push_back(side.dayOnly ? FirstCharacters(date, 10) : std::move(date));
+        }
+        cancelled = !Advance(t, progress);
+        return !cancelled;
+      });
+  if (cancelled) return SideEnd::kCancelled;
+  if (period.end != StreamEnd::kComplete) return SideEnd::kStatementByStatement;
+  host::Breadcrumb(kRunCode);
+  if (documents.empty()) return SideEnd::kDone;
+  if (!progress.Continue(t.records)) return SideEnd::kCancelled;
+
+  const auto lines = StreamStatement(
+      side.linesChannel, LinesStatement(side, t.charset), {}, [&](const StreamRecord& r) {
+        cancelled = !Advance(t, progress);
+        const auto doc = documents.find(r.Bytes(0));
+        const std::string_view goods = r.Bytes(1);
+        // A line without goods number is collected nowhere and counted for
+        // no row; a document the period statement did not return (the table
+        // changed in between) is not part of this run.
+        if (goods.empty() || doc == documents.end()) return !cancelled;
+        const int id = t.goods.Id(goods);
+        if (static_cast<size_t>(id) >= t.first.size()) {
+          t.first.resize(id + 1);
+          t.in.resize(id + 1, 0);
+          t.out.resize(id + 1, 0);
+          t.moved.resize(id + 1, 0);
+        }
+        FirstSeen& f = t.first[id];
+        const int64_t line = t.lines++;
+        // Lines of one document arrive in their order, so the first line
+        // seen for a document is its first occurrence there.
+        if (f.document < 0 || doc->second < f.document) f = FirstSeen{doc->second, line};
+        const int32_t q = platform::TruncateToInt32(fast::QuantityOfBytes(r.Bytes(2), t.charset));
+        (side.incoming ? t.in : t.out)[id] += q;
+        t.moved[id] += std::llabs(static_cast<int64_t>(q));
+        return !cancelled;
+      });
+  if (cancelled) return SideEnd::kCancelled;
+  if (lines.end != StreamEnd::kComplete) return SideEnd::kStatementByStatement;
+  if (side.breadcrumbAfterLines) host::Breadcrumb(kRunCode);
+  return SideEnd::kDone;
+}
+
+// Whether the server's `l.单据号 = m.单据号` compares what the reference
+// branch's `单据号 = value` compares: both columns of one collation, in the
+// connection's character set (so the value's round trip through the module
+// changes nothing).
+// The probe goes straight to the connection: it is no statement of the
+// branch, and a probe that fails only means the reference branch runs.
+bool JoinMatchesLikeValues(MYSQL* connection, const std::string& detailTable,
+                           const std::string& masterTable) {
+  const auto probe = platform::sql::Execute(
+      connection,
+      Statement("select (select collation(`单据号`) from ")
+          .Sql(detailTable)
+          .Sql(" limit 1) as dc, (select charset(`单据号`) from ")
+          .Sql(detailTable)
+          .Sql(" limit 1) as ds, (select collation(`单据号`) from ")
+          .Sql(masterTable)
+          .Sql(" limit 1) as mc, (select charset(`单据号`) from ")
+          .Sql(masterTable)
+          .Sql(" limit 1) as ms, charset(")
+          .Value("")
+          .Sql(") as vs"));
+  if (!probe.hasRows() || probe.rows().RecordCount() != 1) return false;
+  const auto& r = probe.rows();
+  const std::string dc = r.Text(0, "dc"), ds = r.Text(0, "ds"), mc = r.Text(0, "mc"),
+                    ms = r.Text(0, "ms"), vs = r.Text(0, "vs");
+  // An empty table matches nothing either way.
+  if (dc.empty() || mc.empty()) return true;
+  return dc == mc && ds == vs && ms == vs;
+}
+
+// The reference branch, from the start: what the batched form could not
+// promise to match.
+FastRunOutcome ReferenceOutcome(const std::string& from, const std::string& to) {
+  return RunByTimeStatistics(from, to) ? FastRunOutcome::kRows : FastRunOutcome::kNoRows;
+}
+
+}  // namespace
+
+FastRunOutcome FastByTimeStatistics(const std::string& from, const std::string& to,
+                                    const RunProgress& progress) {
+  ModuleGlobals& m = Globals();
+  m.DateFromText = from;
+  m.DateToText = to;
+  MYSQL* connection = sqlaccess_connection(m.Connection);
+  if (!connection || !JoinMatchesLikeValues(connection, m.DetailTable, m.MasterTable) ||
+      !JoinMatchesLikeValues(connection, m.ExtraDetailTable, m.ExtraMasterTable))
+    return ReferenceOutcome(from, to);
+
+  Tally t(platform::sql::ConnectionCharset(connection));
+  const Side sides[] = {
+      {Channel::kHost, Channel::kDirect, false, IncomingPeriodStatement(), m.DetailTable, "开票日期",
+       false, true},
+      {Channel::kHost, Channel::kHost, true, OutgoingPeriodStatement(), m.ExtraDetailTable,
+       m.ExtraDateField, true, false},
+  };
+  for (const Side& side : sides) {
+    switch (ReadSide(side, t, progress)) {
+      case SideEnd::kDone:
+        break;
+      case SideEnd::kCancelled:
+        return FastRunOutcome::kCancelled;
+      case SideEnd::kStatementByStatement:
+        return ReferenceOutcome(from, to);
+    }
+  }
+  if (t.goods.size() == 0) return FastRunOutcome::kNoRows;
+  // Below this bound no running sum, in any order, reaches the end of the
+  // 32-bit range, so the totals are those of line-by-line saturating sums.
+  for (int64_t moved : t.moved)
+    if (moved > std::numeric_limits<int32_t>::max()) return ReferenceOutcome(from, to);
+
+  std::vector<int> order(t.goods.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    const FirstSeen &fa = t.first[a], &fb = t.first[b];
+    return fa.document != fb.document ? fa.document < fb.document : fa.line < fb.line;
+  });
+
+  // BuildTimeKeys, then CountTimeQuantities, on what was read.
+  host::Breadcrumb("1001_053_1001_012");
+  m.TimeInQty.clear();
+  m.TimeKeys.clear();
+  m.TimeDates.clear();
+  m.TimeOutQty.clear();
+  m.TimeKeys.reserve(order.size());
+  m.TimeDates.reserve(order.size());
+  m.TimeInQty.reserve(order.size());
+  m.TimeOutQty.reserve(order.size());
+  for (int id : order) {
+    m.TimeKeys.push_back(t.goods.Text(id));
+    m.TimeDates.push_back(t.dates[t.first[id].document]);
+    m.TimeInQty.push_back(static_cast<int32_t>(t.in[id]));
+    m.TimeOutQty.push_back(static_cast<int32_t>(t.out[id]));
+  }
+  host::Breadcrumb("1001_053_1001_013");
+  return FastRunOutcome::kRows;
+}
+
+}  // namespace stocktake

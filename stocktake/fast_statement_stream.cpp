@@ -1,0 +1,33 @@
+#include "stocktake/fast_statement_stream.h"
+
+#include <errmsg.h>
+
+#include "host/host_services.h"
+#include "module/module_globals.h"
+#include "platform/sql_connection.h"
+#include "platform/sqlaccess/sqlaccess.h"
+
+namespace stocktake {
+
+using platform::sql::SqlError;
+using platform::sql::StreamEnd;
+using platform::sql::StreamOutcome;
+
+StreamOutcome StreamStatement(Channel channel, std::string_view statementBytes,
+                              const platform::sql::FieldsReader& fields,
+                              const platform::sql::RecordReader& records) {
+  const int32_t handle = Globals().Connection;
+  MYSQL* connection = sqlaccess_connection(handle);
+  if (!connection)
+    return {StreamEnd::kFailed, SqlError{CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered"}};
+  if (channel == Channel::kDirect)
+    return platform::sql::StreamBytes(connection, statementBytes, fields, records);
+  if (host::ExecuteStatement(handle, statementBytes) != 1) {
+    SqlError error = platform::sql::LastError(connection);
+    if (error.number == 0) error = SqlError{CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement"};
+    return {StreamEnd::kFailed, std::move(error)};
+  }
+  return platform::sql::StreamPendingResult(connection, fields, records);
+}
+
+}  // namespace stocktake

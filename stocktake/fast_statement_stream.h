@@ -1,0 +1,19 @@
+// The statistics' two channels (statement_channels.h) for statements whose
+// result is read record by record instead of stored whole: the fast
+// engine's batched statements, whose results run to a million records.
+#pragma once
+
+#include <string_view>
+
+#include "platform/sql_stream.h"
+#include "stocktake/statement_channels.h"
+
+namespace stocktake {
+
+// Runs `statementBytes` (in the connection's character set) on `channel`
+// and streams its records. The host routine answering 0 is a failure.
+platform::sql::StreamOutcome StreamStatement(Channel channel, std::string_view statementBytes,
+                                             const platform::sql::FieldsReader& fields,
+                                             const platform::sql::RecordReader& records);
+
+}  // namespace stocktake

@@ -1,0 +1,65 @@
+// The statistics at warehouse scale: the same results as the statement-by-
+// statement branches (by_time_statistics.h, location_goods_counts.h) — the
+// same rows in the same order, the same dates, the same quantities with the
+// same truncation, the same failure rules — from a handful of statements
+// instead of two per document, location or goods number.
+//
+// How it stays the same:
+//   - The server still decides every match. Document lines are joined to the
+//     period statement's documents on the server (`单据号` against `单据号`),
+//     and picked locations and goods numbers travel as a derived table of
+//     string values, which compares under the column's collation exactly as
+//     `field = value` does ('ab' matches 'AB', trailing blanks are ignored).
+//   - The module still decides identity: goods numbers become rows by exact
+//     comparison of their texts, as BuildTimeKeys does, through a hash.
+//   - Order: the period statements run as they stand, so documents come in
+//     their order; a document's lines keep the order the server reads them
+//     in (clustered order, which a `单据号 = value` statement also returns,
+//     by index or by scan). Each goods number's first occurrence is kept as
+//     (document, line), so the rows come out in collection order.
+//   - Quantities are summed per line with the same rules (quantity_rules.h).
+//     A by-time total that could leave the 32-bit range, where the order of
+//     saturating additions would matter, is counted statement by statement.
+//   - Results are streamed (mysql_use_result), both passes share one read,
+//     and the ModuleGlobals arrays change only when the run has completed.
+//   - Whatever the batched form cannot promise to match — a failed batched
+//     statement, document-number columns of different collations, or not in
+//     the connection's character set — runs statement by statement instead,
+//     so every failure rule of the reference branches holds as it stands.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace stocktake {
+
+// Progress of a long run, reported now and then (about every 8,000 records
+// read and at every new statement). Returning false cancels the run.
+struct RunProgress {
+  std::function<bool(int64_t recordsRead)> report;
+  bool Continue(int64_t recordsRead) const { return !report || report(recordsRead); }
+};
+
+enum class FastRunOutcome {
+  kRows,       // the result is replaced
+  kNoRows,     // by time: no goods number was collected; arrays untouched
+  kCancelled,  // the progress callback said stop; arrays untouched
+};
+
+// The by-time branch (RunByTimeStatistics): sets DateFromText and
+// DateToText, then replaces TimeKeys, TimeDates, TimeInQty and TimeOutQty
+// when anything was collected. Breadcrumbs as the reference branch sends
+// them, once per statement that runs.
+FastRunOutcome FastByTimeStatistics(const std::string& dateFromText, const std::string& dateToText,
+                                    const RunProgress& progress = {});
+
+// CountLocations: LocationInQty and LocationOutQty, one entry per entry of
+// LocationNos.
+FastRunOutcome FastCountLocations(const RunProgress& progress = {});
+
+// CountGoodsQuantities: GoodsInQty and GoodsOutQty for GoodsNos.
+// Breadcrumb "1001_053_1001_017".
+FastRunOutcome FastCountGoodsQuantities(const RunProgress& progress = {});
+
+}  // namespace stocktake
