@@ -115,7 +115,7 @@ class BatchInsert {
               int64_t* rowsWritten, const std::function<void(int64_t)>& progress)
       : connection_(connection),
         charset_(mysql_character_set_name(connection)),
-        prefix_("insert into " + table + " (" + columns + ") values "),
+        prefix_(platform::Utf8ToCharset("insert into " + table + " (" + columns + ") values ", charset_)),
         error_(error),
         rowsWritten_(rowsWritten),
         progress_(progress) {}
