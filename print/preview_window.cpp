@@ -1,0 +1,38 @@
+#include "print/preview_window.h"
+
+#include "module/module_globals.h"
+#include "print/busy_window.h"
+#include "print/report_dialog_handover.h"
+#include "ui/report/report_preview.h"
+#include "ui/report/window_visibility.h"
+#include "ui/widgets/window.h"
+#include "ui/widgets/window_handles.h"
+
+namespace print {
+
+void OpenPreview() {
+  ClosePrintSetupLater();
+  BusyWindow& busy = LoadBusyWindow();
+  ui::HideWindow(*busy.window);
+  ui::OpenReportPreview(busy.dataSource.table());
+  SetBusyIndication(false);
+  FindPreviewWindow();
+  busy.timer.onTick([] { PreviewWatchTick(); });
+  busy.timer.setInterval(kPreviewWatchInterval);
+}
+
+void FindPreviewWindow() {
+  Globals().PreviewWindowHandle = 0;
+  Globals().PreviewWindowHandle = ui::FindTopLevelWindowByCaption(ui::kPreviewCaption);
+}
+
+void PreviewWatchTick() {
+  if (Globals().PreviewWindowHandle == 0) {
+    if (BusyWindow* busy = CurrentBusyWindow()) busy->timer.setInterval(0);
+    CloseBusyWindow();
+    return;
+  }
+  FindPreviewWindow();
+}
+
+}  // namespace print

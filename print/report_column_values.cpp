@@ -1,0 +1,27 @@
+#include "print/report_column_values.h"
+
+#include "ui/report/report_table.h"
+
+namespace print {
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  if (what.empty()) return;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+}
+
+}  // namespace
+
+std::string SubstituteColumnValues(const ui::ReportTable& table, const std::string& formula,
+                                   int lastColumn, int row) {
+  std::string result = formula;
+  for (int c = 1; c <= lastColumn; ++c) {
+    ReplaceAll(result, "[" + table.text(3, c) + "]", table.text(row, c));
+  }
+  return result;
+}
+
+}  // namespace print

@@ -1,0 +1,18 @@
+// FormatNumber: a number as the report prints it. places 0 to 3 are decimal
+// places; -1, -2 and -3 round to tens, hundreds and thousands and print no
+// decimals; places outside -3 to 3 count as the nearest end. Halves round
+// away from zero. grouping 1 separates thousands in the integer part with
+// ",". A value that is not finite prints as "".
+#pragma once
+
+#include <string>
+
+namespace print {
+
+std::string FormatNumber(double value, int places, int grouping);
+
+// The number a printed text stands for, thousands separators and all
+// ("1,234.50" is 1234.5); otherwise the platform's text-to-number rule.
+double PrintedTextToNumber(const std::string& text);
+
+}  // namespace print

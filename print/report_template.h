@@ -1,0 +1,20 @@
+// The built-in report template every run starts from: a blank table of 3
+// rows and 2 columns, font 宋体 size 30, rows 45 and columns 200 units,
+// the default paper upright, margins left 100, top 50, right 100, bottom
+// 100. Held in the table component's storage format
+// (ui/report/report_template_format.h).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace print {
+
+std::string_view ReportTemplateBytes();
+
+// Tests put other bytes in its place (a damaged block); nullopt restores
+// the built-in one.
+void ReplaceReportTemplateForTesting(std::optional<std::string> bytes);
+
+}  // namespace print

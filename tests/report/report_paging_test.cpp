@@ -1,0 +1,253 @@
+// Page footers (fixed and automatic paging), the page setup with its width
+// question, the preview and its watch; FormatNumber and SpreadParts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "module/module_globals.h"
+#include "print/busy_window.h"
+#include "print/page_setup.h"
+#include "print/preview_window.h"
+#include "print/report_generator.h"
+#include "print/report_number_format.h"
+#include "print/report_page_footers.h"
+#include "print/report_spread_parts.h"
+#include "tests/report/report_fixture.h"
+#include "ui/report/report_table.h"
+#include "ui/widgets/window_handles.h"
+
+namespace {
+
+using testsupport::ReportTest;
+
+using ReportPagingTest = ReportTest;
+
+std::vector<int> FooterRows(const ui::ReportTable& t) {
+  std::vector<int> rows;
+  for (int r = 1; r <= t.rowCount(); ++r) {
+    if (t.cell(r, 1).format.lineStyle == ui::kLineFreeStanding) rows.push_back(r);
+  }
+  return rows;
+}
+
+TEST_F(ReportPagingTest, FixedPagingPutsAFooterAfterEveryNthDataRow) {
+  struct Case {
+    int dataRows;
+    bool totals;
+    std::vector<int> footers;
+    int totalsRow;
+  } cases[] = {
+      {25, false, {14, 25, 31}, 0},
+      {20, false, {14, 25}, 0},         // after row 20: only the final footer
+      {20, true, {14, 25, 27}, 26},     // footer, then the totals row
+  };
+  for (const Case& c : cases) {
+    MakeNumberedList(2, c.dataRows);
+    print::ReportSettings s = Settings({0, 1});
+    s.rowsPerPage = 10;
+    s.footerParts = {"制表人", "审核"};
+    if (c.totals) s.totals = {print::kCountTotals};
+    const ui::ReportTable& t = Generate(s);
+    EXPECT_EQ(FooterRows(t), c.footers) << c.dataRows << c.totals;
+    const int footer = c.footers.front();
+    EXPECT_EQ(t.mergeAt(footer, 2), (ui::CellRange{footer, 1, 1, 2}));
+    EXPECT_EQ(t.text(footer, 1).substr(0, 9), "制表人");
+    EXPECT_EQ(t.cell(footer, 1).format.alignment, ui::kAlignTopLeft);
+    EXPECT_EQ(t.text(footer - 1, 1), "r10");
+    EXPECT_EQ(t.text(footer + 1, 1), "r11");
+    if (c.totalsRow) EXPECT_EQ(t.text(c.totalsRow, 1), " 合计共 20 条记录");
+    EXPECT_EQ(t.pageSettings().rowsPerPage, 11);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(ReportPagingTest, NoFooterPartsNoFooterRowsButRowsPerPageStill) {
+  MakeNumberedList(2, 25);
+  print::ReportSettings s = Settings({0, 1});
+  s.rowsPerPage = 10;
+  const ui::ReportTable& t = Generate(s);
+  EXPECT_TRUE(FooterRows(t).empty());
+  EXPECT_EQ(t.rowCount(), 28);
+  EXPECT_EQ(t.pageSettings().rowsPerPage, 11);
+}
+
+TEST(ReportFooterTest, AutomaticPagingFollowsTheMeasuredInterval) {
+  // A4 template page: 2970 - 50 - 100 - 3 x 30 - 45 - 30 x 1.7 = 2634;
+  // rows of 109 units: 2634 / 109 = 24, less 4: N' = 20.
+  ui::ReportTable t;
+  t.reset(3 + 45, 2, ui::CellFormat{}, 45, 200);
+  t.setPageSettings(ui::PageSettings{});
+  t.setRowHeights(4, 45, 109);
+  ASSERT_EQ(print::AutomaticFooterInterval(t, 30), 20);
+  print::InsertPageFooters(t, 30, "页脚", 0);
+  EXPECT_EQ(FooterRows(t), (std::vector<int>{23, 43, 51}));  // 19 body rows apart
+  EXPECT_EQ(t.text(51, 1), "页脚");
+
+  // A page too small for its fonts: only the final footer.
+  ui::ReportTable tiny;
+  tiny.reset(5, 1, ui::CellFormat{}, 45, 200);
+  tiny.setRowHeights(4, 1, 5000);
+  print::InsertPageFooters(tiny, 30, "页脚", 0);
+  EXPECT_EQ(FooterRows(tiny), (std::vector<int>{6}));
+}
+
+TEST_F(ReportPagingTest, CentredOrFixedLeftMarginWhenTheReportFits) {
+  // A5 upright: printable width 1480 - 200 = 1280.
+  ui::ReportTable t;
+  print::ReportSettings s;
+  s.paper = 3;
+  s.centred = 1;
+  s.rowsPerPage = 0;
+  s.pageNumberPosition = ui::kPageNumberBottomRight;
+  t.setPageSettings(ui::PageSettings{});
+  ASSERT_TRUE(print::ApplyPageSetup(t, 800, s));
+  ui::PageSettings page = t.pageSettings();
+  EXPECT_EQ(page.leftMargin, (1280 + 200 - 800) / 2);  // the report in the paper's middle
+  EXPECT_EQ(page.topMargin, 180);
+  EXPECT_EQ(page.bottomMargin, 180);
+  EXPECT_EQ(page.rightMargin, 100);
+  EXPECT_EQ(page.zoom, 100);
+  EXPECT_EQ(page.rowsPerPage, 0);
+  EXPECT_EQ(page.pageNumberPosition, ui::kPageNumberBottomRight);
+  EXPECT_EQ(page.paper, 3);
+
+  s.centred = 0;
+  s.orientation = 1;
+  t.setPageSettings(ui::PageSettings{});
+  ASSERT_TRUE(print::ApplyPageSetup(t, 1280, s));  // exactly as wide: no question
+  EXPECT_EQ(t.pageSettings().leftMargin, 180);
+  EXPECT_EQ(t.pageSettings().orientation, 1);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ReportPagingTest, TooWideAsksAndOkScalesToThePaper) {
+  MakeList({{"a", 380}}, {{"1"}});  // 950 units on 三十二开 (printable 770)
+  print::ReportSettings s = Settings({0});
+  s.paper = 8;
+  s.rowsPerPage = 10;
+  s.pageNumberPosition = ui::kPageNumberTopCentre;
+  answer = ui::kIdOk;
+  const ui::ReportTable& t = Generate(s);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, print::kTooWideQuestion);
+  EXPECT_EQ(boxes[0].caption, "询问");
+  EXPECT_EQ(boxes[0].flags, 0x21);
+  const ui::PageSettings page = t.pageSettings();
+  EXPECT_EQ(page.zoom, ui::kZoomFitToWidth);
+  EXPECT_EQ(page.leftMargin, 100);
+  EXPECT_EQ(page.topMargin, 50);
+  EXPECT_EQ(page.rightMargin, 100);
+  EXPECT_EQ(page.bottomMargin, 100);
+  EXPECT_EQ(page.paper, 8);
+  // The chosen paging and page numbers hold for the scaled report too.
+  EXPECT_EQ(page.rowsPerPage, 11);
+  EXPECT_EQ(page.pageNumberPosition, ui::kPageNumberTopCentre);
+  EXPECT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
+}
+
+TEST_F(ReportPagingTest, TooWideAndCancelGoesBackWithoutAPreview) {
+  MakeList({{"a", 380}}, {{"1"}});
+  print::ReportSettings s = Settings({0});
+  s.paper = 8;
+  answer = ui::kIdCancel;
+  print::ReportGenerator(list, s);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(ui::FindTopLevelWindowByCaption("打印预览"), 0);
+  EXPECT_FALSE(print::BusyIndicationOn());
+  // BusyWindow stays loaded and hidden; the next run reuses it.
+  print::BusyWindow* busy = print::CurrentBusyWindow();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_FALSE(busy->window->widget()->isVisible());
+  EXPECT_EQ(busy->timer.interval(), 0);
+  answer = ui::kIdOk;
+  print::ReportGenerator(list, s);
+  EXPECT_EQ(print::CurrentBusyWindow(), busy);
+  EXPECT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
+}
+
+TEST_F(ReportPagingTest, WatchClosesBusyWindowOnceThePreviewHasGone) {
+  MakeNumberedList(2, 3);
+  print::ReportGenerator(list, Settings({0, 1}));
+  print::BusyWindow* busy = print::CurrentBusyWindow();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_EQ(busy->timer.interval(), 200);
+  EXPECT_FALSE(busy->window->widget()->isVisible());
+  const int32_t preview = Globals().PreviewWindowHandle;
+  ASSERT_NE(preview, 0);
+
+  // While the preview is open the watch keeps BusyWindow.
+  EXPECT_FALSE(WaitFor([] { return print::CurrentBusyWindow() == nullptr; }, 700));
+  ui::WidgetOfHandle(preview)->close();
+  EXPECT_TRUE(WaitFor([] { return print::CurrentBusyWindow() == nullptr; }, 1500));
+  EXPECT_EQ(Globals().PreviewWindowHandle, 0);
+}
+
+TEST_F(ReportPagingTest, AnyWindowCaptionedPrintPreviewKeepsTheWatchGoing) {
+  QWidget other;
+  other.setWindowTitle("打印预览");
+  other.show();
+  Globals().PreviewWindowHandle = 0;
+  print::FindPreviewWindow();
+  EXPECT_EQ(Globals().PreviewWindowHandle, ui::HandleOf(&other));
+  other.hide();
+  print::FindPreviewWindow();
+  EXPECT_EQ(Globals().PreviewWindowHandle, 0);
+}
+
+TEST(FormatNumberTest, PlacesRoundingAndGrouping) {
+  struct Case {
+    double value;
+    int places;
+    int grouping;
+    const char* text;
+  } cases[] = {
+      {18, 2, 0, "18.00"},
+      {35, 0, 0, "35"},
+      {2.675, 2, 0, "2.68"},
+      {-2.5, 0, 0, "-3"},
+      {0.0004, 3, 0, "0.000"},
+      {-0.0004, 3, 0, "0.000"},
+      {1234567.891, 3, 1, "1,234,567.891"},
+      {1234567.891, 1, 0, "1234567.9"},
+      {-1234.5, 2, 1, "-1,234.50"},
+      {1234, -1, 0, "1230"},
+      {1250, -2, 0, "1300"},
+      {1499, -3, 1, "1,000"},
+      {499, -3, 0, "0"},
+      {999, 0, 1, "999"},
+      {12.345, 7, 0, "12.345"},   // beyond 3 places: 3
+      {12345, -9, 0, "12000"},    // beyond -3: -3
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(print::FormatNumber(c.value, c.places, c.grouping), c.text)
+        << c.value << " " << c.places;
+  }
+  EXPECT_EQ(print::FormatNumber(1.0 / 0.0, 2, 0), "");
+  EXPECT_DOUBLE_EQ(print::PrintedTextToNumber("1,234.50"), 1234.5);
+  EXPECT_DOUBLE_EQ(print::PrintedTextToNumber("abc"), 0);
+}
+
+TEST_F(ReportPagingTest, SpreadPartsCountsGbkBytesAndCutsWholeCharacters) {
+  EXPECT_EQ(print::SpreadParts({"左", "右"}, 10, "m"), "左" + std::string(6, ' ') + "右");
+  EXPECT_EQ(print::SpreadParts({"单独"}, 59, "m"), "单独");
+  EXPECT_EQ(print::SpreadParts({"a", "b", "c"}, 8, "m"), "a  b  c");  // gap (8 - 3) / 2
+  EXPECT_TRUE(boxes.empty());
+
+  // Exactly the capacity: the message, and the text stays whole.
+  EXPECT_EQ(print::SpreadParts({"左中", "右"}, 6, "页眉太长"), "左中右");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "页眉太长");
+  EXPECT_EQ(boxes[0].caption, "提示");
+  EXPECT_EQ(boxes[0].flags, 0x40);
+  // Longer: cut to 5 bytes, which would fall inside 右.
+  EXPECT_EQ(print::SpreadParts({"左中", "右x"}, 5, "m"), "左中");
+  EXPECT_EQ(print::SpreadParts({"ab", "中"}, 3, "m"), "ab");
+  EXPECT_EQ(print::SpreadParts({"ab"}, 0, "m"), "");
+  EXPECT_EQ(print::CutToGbkBytes("a中b", 3), "a中");
+  EXPECT_EQ(print::LineCapacity(1000), 59);
+  EXPECT_EQ(print::LineCapacity(1020), 60);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "ui/report/window_visibility.h"
+
+#include <QWidget>
+
+#include "ui/widgets/window.h"
+
+namespace ui {
+
+void HideWindow(Window& window) {
+  if (QWidget* w = window.widget()) w->hide();
+}
+
+void ShowHiddenWindow(Window& window) {
+  QWidget* w = window.widget();
+  if (!w || !window.isOpen()) return;
+  w->show();
+  w->raise();
+}
+
+bool IsWindowVisible(const Window& window) {
+  const QWidget* w = window.widget();
+  return w && window.isOpen() && w->isVisible();
+}
+
+}  // namespace ui
