@@ -227,11 +227,15 @@ int DataAlignmentOf(int listColumnFormat) {
 }
 
 void ReportGenerator(const ui::ListView* list, const ReportSettings& s) {
+  if (BuildReport(list, s)) OpenPreview();
+}
+
+bool BuildReport(const ui::ListView* list, const ReportSettings& s) {
   HidePrintSetup();
   const int c = static_cast<int>(s.printColumns.size());
   if (!list || !list->isReportStyle()) {
     ui::ShowMessageBox(kNotReportStyle, "提示", ui::kMbIconInformation);
-    return;
+    return false;
   }
   BeginBusy();
   BusyWindow& busy = LoadBusyWindow();
@@ -243,7 +247,7 @@ void ReportGenerator(const ui::ListView* list, const ReportSettings& s) {
     ui::ShowMessageBox(kTemplateMissing, "错误", ui::kMbIconError);
     ClosePrintSetupLater();
     EndBusy();
-    return;
+    return false;
   }
   ReportTable& t = busy.dataSource.table();
   t.insertColumnsBefore(2, s.serialNumbers == 1 ? c : c - 1);
@@ -271,7 +275,7 @@ void ReportGenerator(const ui::ListView* list, const ReportSettings& s) {
   WriteTitle(t, s);
   WriteRemark(t, s.remark);
 
-  if (ApplyPageSetup(t, width, s)) OpenPreview();
+  return ApplyPageSetup(t, width, s);
 }
 
 }  // namespace print

@@ -32,6 +32,12 @@ inline constexpr char kTemplateMissing[] = "找不到打印表格模板！";
 
 void ReportGenerator(const ui::ListView* list, const ReportSettings& settings);
 
+// ReportGenerator without the preview: builds the report in BusyWindow's
+// table component and applies the page setup. True when the report is
+// ready there (the batch front end writes it to a PDF); false when the run
+// ended before (its message was shown, the busy state is over).
+bool BuildReport(const ui::ListView* list, const ReportSettings& settings);
+
 // Capacity in GBK bytes of a page header or footer line over a report of
 // total width W: W / 17, rounded.
 int LineCapacity(int totalWidth);
