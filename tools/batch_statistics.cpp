@@ -35,12 +35,21 @@ stocktake::CategoryRule RuleFor(const BatchCommand& c) {
   return {};
 }
 
-const std::vector<std::string>& TitlesOf(stocktake::StatisticCategory category) {
+// The column set of the category's layout (titles, widths).
+void SetColumns(stocktake::StatisticCategory category, ResultTable& table) {
   const ModuleGlobals& g = Globals();
   switch (category) {
-    case stocktake::StatisticCategory::ByLocation: return g.LocationColumnTitles;
-    case stocktake::StatisticCategory::ByGoods: return g.GoodsColumnTitles;
-    default: return g.TimeColumnTitles;
+    case stocktake::StatisticCategory::ByLocation:
+      table.titles = g.LocationColumnTitles;
+      table.widths.assign(g.LocationColumnWidths.begin(), g.LocationColumnWidths.end());
+      break;
+    case stocktake::StatisticCategory::ByGoods:
+      table.titles = g.GoodsColumnTitles;
+      table.widths.assign(g.GoodsColumnWidths.begin(), g.GoodsColumnWidths.end());
+      break;
+    default:
+      table.titles = g.TimeColumnTitles;
+      table.widths.assign(g.TimeColumnWidths.begin(), g.TimeColumnWidths.end());
   }
 }
 
@@ -94,13 +103,11 @@ void RunCategory(const BatchCommand& c, std::string& notice) {
 ResultTable CollectResultRows(const BatchCommand& c) {
   const stocktake::CategoryRule rule = RuleFor(c);
   ResultTable table;
-  table.titles = TitlesOf(rule.category);
+  SetColumns(rule.category, table);
   // All pages at once: the rows from the first to the last, in result order.
   for (const auto& cells : stocktake::ResultRowCells(rule, 0, SIZE_MAX)) {
     std::vector<ResultCell> row;
-    for (size_t i = 0; i < cells.size(); ++i)
-      // The last three columns of every layout are the quantities.
-      row.push_back({cells[i], i + 3 >= cells.size()});
+    for (size_t i = 0; i < cells.size(); ++i) row.push_back({cells[i], IsQuantityColumn(table, i)});
     table.rows.push_back(std::move(row));
   }
   return table;

@@ -15,7 +15,14 @@ struct ResultCell {
 
 struct ResultTable {
   std::vector<std::string> titles;
+  std::vector<int> widths;  // the window's column widths in pixels
   std::vector<std::vector<ResultCell>> rows;  // each as long as titles
 };
+
+// The last three columns of every layout are the quantities: incoming,
+// outgoing, current stock.
+inline bool IsQuantityColumn(const ResultTable& table, size_t column) {
+  return column + 3 >= table.titles.size();
+}
 
 }  // namespace tools
