@@ -1,0 +1,71 @@
+#include "print/preview_command.h"
+
+#include "module/module_globals.h"
+#include "platform/text_number.h"
+#include "print/preview_report_settings.h"
+#include "print/print_setup_dialog.h"
+#include "print/print_setup_settings.h"
+#include "print/print_setup_window.h"
+#include "print/report_generator.h"
+#include "ui/widgets/focus.h"
+#include "ui/widgets/message_box.h"
+
+namespace print {
+
+namespace {
+
+constexpr int kBasicTab = 0;
+constexpr int kColumnsTab = 1;
+constexpr int kTotalsTab = 2;
+
+// The check's message, then the tab and (if any) the control concerned.
+void Refuse(PrintSetupDialog& d, const char* text, const char* caption, int32_t icon, int tab,
+            ui::Control* focus) {
+  ui::ShowMessageBox(text, caption, icon);
+  d.tabs->setCurrentIndex(tab);
+  if (focus) ui::SetFocus(*focus);
+}
+
+}  // namespace
+
+void RunPreviewCommand() {
+  PrintSetupDialog* dialog = CurrentPrintSetupDialog();
+  if (!dialog) return;
+  PrintSetupDialog& d = *dialog;
+
+  if (!PlacesInRange(platform::TextToNumber(d.statisticPlaces->text()))) {
+    Refuse(d, "统计行保留位数的设置范围为-3到3之间！", "提示", ui::kMbIconInformation, kTotalsTab,
+           d.statisticPlaces);
+    return;
+  }
+  if (!PlacesInRange(platform::TextToNumber(d.computedPlaces->text()))) {
+    Refuse(d, "新增列保留位数的设置范围为-3到3之间！", "提示", ui::kMbIconInformation, kColumnsTab,
+           d.computedPlaces);
+    return;
+  }
+  if (SplitLineParts(d.header->text()).size() > 3) {
+    Refuse(d, "页眉中设置的“|”不能多于3个！", "提示", ui::kMbIconInformation, kBasicTab, d.header);
+    return;
+  }
+  if (SplitLineParts(d.footer->text()).size() > 3) {
+    Refuse(d, "页脚中设置的“|”不能多于3个！", "提示", ui::kMbIconInformation, kBasicTab, d.footer);
+    return;
+  }
+
+  // Saved before the column checks: a refused preview has saved them too.
+  SaveDialogSettings(d);
+
+  const ui::ListView* list = Globals().PrintSourceList;
+  const ReportSettings settings = CollectReportSettings(d, list);
+  if (settings.printColumns.empty()) {
+    Refuse(d, "没有选择要进行打印的列！", "错误", ui::kMbIconError, kColumnsTab, nullptr);
+    return;
+  }
+  if (d.statistics->isChecked() && settings.totals.size() == 1) {
+    Refuse(d, "没有选择要进行统计的列！", "错误", ui::kMbIconError, kTotalsTab, nullptr);
+    return;
+  }
+  ReportGenerator(list, settings);
+}
+
+}  // namespace print
