@@ -1,11 +1,19 @@
 // The by-location and by-goods-number counts in one streamed statement per
-// direction (per thousand picked values): the picked values travel as a
-// derived table of string values joined to the lines, so the server matches
-// each of them under the column's collation exactly as `field = value`
-// does, and each value's lines arrive in the order that statement returns
-// them, which the truncating running sum depends on.
+// direction. The server matches every picked value under the column's
+// collation exactly as `field = value` does, and each value's lines arrive
+// in the order that statement returns them, which the truncating running
+// sum depends on. Two forms:
+//   - a few values: `where field in (values)`, which the optimizer can plan
+//     from the values themselves (often one scan beats many look-ups), with
+//     field(l.field, values) naming the first value each line equals; the
+//     values equal to one another under the column's collation are asked of
+//     the server once, so a line counts for every value it matches;
+//   - many values (FIELD compares one by one): a derived table of the values
+//     joined to the lines, a thousand values per statement.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <optional>
 
 #include "host/host_services.h"
 #include "module/module_globals.h"
@@ -26,6 +34,7 @@ using platform::sql::StreamEnd;
 using platform::sql::StreamRecord;
 
 constexpr size_t kValuesPerStatement = 1000;
+constexpr size_t kMostValuesForList = 64;
 constexpr int64_t kReportEvery = 8192;
 
 enum class SumsEnd { kDone, kCancelled, kFailed };
@@ -42,6 +51,94 @@ Statement SumsStatement(const std::string& table, const char* field,
   return s;
 }
 
+// Adds one line's quantity to the running sum of value `index`.
+void AddLine(std::vector<int32_t>& sums, size_t index, std::string_view quantity,
+             const std::string& charset) {
+  sums[index] = AddQuantity(sums[index], fast::QuantityOfBytes(quantity, charset));
+}
+
+bool ReadIndex(std::string_view text, size_t& index) {
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), index);
+  return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+}
+
+bool IsPlainName(const std::string& name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+Statement& ValueList(Statement& s, const std::vector<std::string>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) s.Sql(",");
+    s.Value(values[i]);
+  }
+  return s;
+}
+
+// For each value, the 1-based index of the first value it equals under the
+// column's collation (itself, or an earlier twin). nullopt when the server
+// could not tell; an empty vector when the table has no line at all.
+std::optional<std::vector<size_t>> FirstEqualValues(MYSQL* connection, const std::string& table,
+                                                    const char* field,
+                                                    const std::vector<std::string>& values) {
+  const auto column = platform::sql::Execute(
+      connection, Statement("select collation(`").Sql(field).Sql("`) as c, charset(`").Sql(field).Sql(
+                      "`) as s from ").Sql(table).Sql(" limit 1"));
+  if (!column.hasRows()) return std::nullopt;
+  if (column.rows().RecordCount() == 0) return std::vector<size_t>();
+  const std::string collation = column.rows().Text(0, "c"), charset = column.rows().Text(0, "s");
+  if (!IsPlainName(collation) || !IsPlainName(charset)) return std::nullopt;
+  Statement s("select ");
+  for (size_t k = 0; k < values.size(); ++k) {
+    if (k) s.Sql(", ");
+    s.Sql("field(convert(").Value(values[k]).Sql(" using " + charset + ") collate " + collation + ", ");
+    ValueList(s, values).Sql(") as `" + std::to_string(k) + "`");
+  }
+  const auto classes = platform::sql::Execute(connection, s);
+  if (!classes.hasRows() || classes.rows().RecordCount() != 1) return std::nullopt;
+  std::vector<size_t> first(values.size());
+  for (size_t k = 0; k < values.size(); ++k)
+    if (!ReadIndex(classes.rows().Text(0, std::to_string(k)), first[k]) || first[k] < 1 || first[k] > k + 1)
+      return std::nullopt;
+  return first;
+}
+
+// The list form: select field(l.f, values), l.`数量` from <table> l where l.f in (values)
+SumsEnd SumFromList(Channel channel, MYSQL* connection, const std::string& table, const char* field,
+                    const std::vector<std::string>& values, std::vector<int32_t>& sums,
+                    int64_t& records, const RunProgress& progress) {
+  const std::string charset = platform::sql::ConnectionCharset(connection);
+  const auto first = FirstEqualValues(connection, table, field, values);
+  if (!first) return SumsEnd::kFailed;
+  if (first->empty()) return SumsEnd::kDone;  // no line to count
+  // Values by the first value they equal: a line counts for all of them.
+  std::vector<std::vector<size_t>> twins(values.size() + 1);
+  for (size_t k = 0; k < values.size(); ++k) twins[(*first)[k]].push_back(k);
+  const std::string f = std::string("`") + field + "`";
+  Statement s("select field(l." + f + ", ");
+  ValueList(s, values).Sql("), l.`数量` from ").Sql(table).Sql(" l where l." + f + " in (");
+  ValueList(s, values).Sql(")");
+  bool cancelled = false, unreadable = false;
+  const auto outcome = StreamStatement(channel, s.Encode(charset), {}, [&](const StreamRecord& r) {
+    size_t index = 0;
+    if (!ReadIndex(r.Bytes(0), index) || index < 1 || index > values.size()) {
+      unreadable = true;
+      return false;
+    }
+    for (size_t k : twins[index]) AddLine(sums, k, r.Bytes(1), charset);
+    if (++records % kReportEvery == 0) {
+      ui::KeepPainted();
+      cancelled = !progress.Continue(records);
+    }
+    return !cancelled;
+  });
+  if (cancelled) return SumsEnd::kCancelled;
+  if (unreadable || outcome.end != StreamEnd::kComplete) return SumsEnd::kFailed;
+  return SumsEnd::kDone;
+}
+
 // sums[i] := the quantity sum of the lines of `table` whose `field` equals
 // values[i], as QuantitySum adds them up record by record.
 SumsEnd SumPerValue(Channel channel, const std::string& table, const char* field,
@@ -51,6 +148,10 @@ SumsEnd SumPerValue(Channel channel, const std::string& table, const char* field
   if (!connection) return SumsEnd::kFailed;
   const std::string charset = platform::sql::ConnectionCharset(connection);
   sums.assign(values.size(), 0);
+  if (values.empty()) return SumsEnd::kDone;
+  if (!progress.Continue(records)) return SumsEnd::kCancelled;
+  if (values.size() <= kMostValuesForList)
+    return SumFromList(channel, connection, table, field, values, sums, records, progress);
   for (size_t first = 0; first < values.size(); first += kValuesPerStatement) {
     if (!progress.Continue(records)) return SumsEnd::kCancelled;
     const size_t last = std::min(values.size(), first + kValuesPerStatement);
@@ -58,15 +159,12 @@ SumsEnd SumPerValue(Channel channel, const std::string& table, const char* field
     const auto outcome = StreamStatement(
         channel, SumsStatement(table, field, values, first, last).Encode(charset), {},
         [&](const StreamRecord& r) {
-          const std::string_view k = r.Bytes(0);
           size_t index = 0;
-          const auto parsed = std::from_chars(k.data(), k.data() + k.size(), index);
-          if (parsed.ec != std::errc() || first + index >= last) {
+          if (!ReadIndex(r.Bytes(0), index) || first + index >= last) {
             unreadable = true;
             return false;
           }
-          int32_t& sum = sums[first + index];
-          sum = AddQuantity(sum, fast::QuantityOfBytes(r.Bytes(1), charset));
+          AddLine(sums, first + index, r.Bytes(1), charset);
           if (++records % kReportEvery == 0) {
             ui::KeepPainted();
             cancelled = !progress.Continue(records);

@@ -7,9 +7,10 @@
 // How it stays the same:
 //   - The server still decides every match. Document lines are joined to the
 //     period statement's documents on the server (`单据号` against `单据号`),
-//     and picked locations and goods numbers travel as a derived table of
-//     string values, which compares under the column's collation exactly as
-//     `field = value` does ('ab' matches 'AB', trailing blanks are ignored).
+//     and picked locations and goods numbers travel as string values (an
+//     `in` list, or a derived table when there are many), which compare
+//     under the column's collation exactly as `field = value` does ('ab'
+//     matches 'AB', trailing blanks are ignored).
 //   - The module still decides identity: goods numbers become rows by exact
 //     comparison of their texts, as BuildTimeKeys does, through a hash.
 //   - Order: the period statements run as they stand, so documents come in

@@ -137,13 +137,14 @@ class FastStatistics : public ::testing::Test {
     ASSERT_TRUE(bench::LoadHostTables(db.mysql(), shape, &error)) << error;
   }
 
-  // The picks a user makes: locations with one in lower case, goods with
-  // one twice and one in lower case.
-  void Pick(const bench::DataShape& shape, const bench::TableSet& set) {
+  // The picks a user makes: locations with one in lower case (and each
+  // twice beyond 50), goods with one twice and one in lower case.
+  void Pick(const bench::DataShape& shape, const bench::TableSet& set, int locations = 50,
+            int goods = 500) {
     ModuleGlobals& g = Globals();
-    g.LocationNos = bench::PickLocations(shape, 50);
+    g.LocationNos = bench::PickLocations(shape, locations);
     g.LocationNames.assign(g.LocationNos.size(), "");
-    g.GoodsNos = bench::PickGoods(shape, set, 500);
+    g.GoodsNos = bench::PickGoods(shape, set, goods);
     g.GoodsNames.assign(g.GoodsNos.size(), "");
   }
 
@@ -163,12 +164,12 @@ class FastStatistics : public ::testing::Test {
     for (const auto& r : ranges)
       ExpectSameRows(Reference(r.from, r.to), Fast(r.from, r.to),
                      set.master + " " + r.from + ".." + r.to);
-    {
-      SCOPED_TRACE(set.master + " by location");
+    // A few picked values go as a list, many as a derived table.
+    for (const auto [locations, goods] : {std::pair{50, 500}, std::pair{100, 10}}) {
+      Pick(shape, set, locations, goods);
+      SCOPED_TRACE(set.master + " " + std::to_string(locations) + " locations, " +
+                   std::to_string(goods) + " goods");
       ExpectSameCounts(ReferenceLocations(), FastLocations(), Globals().LocationNos);
-    }
-    {
-      SCOPED_TRACE(set.master + " by goods");
       ExpectSameCounts(ReferenceGoods(), FastGoods(), Globals().GoodsNos);
     }
     // And it got there by the batched statements: the host ran the two
