@@ -17,10 +17,12 @@ namespace print {
 namespace {
 
 // The dialog while it is open. A closed dialog is destroyed from the event
-// loop, after the handler that closed it has returned.
+// loop, after the handler that closed it has returned; one whose widgets
+// went with their owner window is replaced at the next opening. Never
+// destroyed at exit, when the window system may be gone already.
 std::unique_ptr<PrintSetupDialog>& OpenDialog() {
-  static std::unique_ptr<PrintSetupDialog> dialog;
-  return dialog;
+  static auto* dialog = new std::unique_ptr<PrintSetupDialog>();
+  return *dialog;
 }
 
 bool IsOpen() { return OpenDialog() && ui::IsShowing(*OpenDialog()->window); }
