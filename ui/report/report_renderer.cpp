@@ -1,5 +1,6 @@
 #include "ui/report/report_renderer.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QMarginsF>
@@ -57,6 +58,10 @@ int AlignmentFlags(int code) {
     case kAlignBottomLeft: return Qt::AlignLeft | Qt::AlignBottom;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
+}
+
+bool IsSpreadLine(int alignment) {
+  return alignment == kAlignTopLeft || alignment == kAlignBottomLeft;
 }
 
 bool InnerRowLines(int style) { return style != kLineColumnsOnly && style != kLineFrameOnly; }
@@ -122,14 +127,52 @@ class PagePainter {
     p_.setClipRect(rect);
     p_.setFont(font);
     p_.setPen(Colour(cell->format.textColour));
+    const QString text = QString::fromStdString(cell->text);
     int flags = AlignmentFlags(cell->format.alignment);
+    const QFontMetricsF metrics(font, p_.device());
+    if (IsSpreadLine(cell->format.alignment) && DrawInByteColumns(inner, flags, text, metrics)) {
+      p_.restore();
+      return;
+    }
     // Wrap only where a second line has room; a one-line cell keeps its
     // text on one line, cut at the cell's edge.
-    if (inner.height() >= 2 * QFontMetricsF(font, p_.device()).lineSpacing()) {
-      flags |= Qt::TextWordWrap;
-    }
-    p_.drawText(inner, flags, QString::fromStdString(cell->text));
+    if (inner.height() >= 2 * metrics.lineSpacing()) flags |= Qt::TextWordWrap;
+    p_.drawText(inner, flags, text);
     p_.restore();
+  }
+
+  // Page header, footer and remark lines are laid out in GBK byte columns
+  // (blanks spread their parts), so each part starts at its byte's column:
+  // half an em per byte, whatever the font's own blank width. False when
+  // the text needs more than one line; the caller then draws it as usual.
+  bool DrawInByteColumns(const QRectF& rect, int flags, const QString& text,
+                         const QFontMetricsF& metrics) {
+    if (text.contains(QLatin1Char('\n'))) return false;
+    const double column = metrics.height() > 0 ? QFontInfo(p_.font()).pixelSize() / 2.0 : 0;
+    int bytes = 0;
+    for (const QChar ch : text) bytes += ch.unicode() < 0x80 ? 1 : (ch.isLowSurrogate() ? 0 : 2);
+    if (column <= 0 || bytes * column > rect.width() + 0.5) return false;
+    int at = 0;
+    int i = 0;
+    while (i < text.size()) {
+      if (text[i] == QLatin1Char(' ')) {
+        ++at;
+        ++i;
+        continue;
+      }
+      int j = i;
+      int width = 0;
+      while (j < text.size() && text[j] != QLatin1Char(' ')) {
+        width += text[j].unicode() < 0x80 ? 1 : (text[j].isLowSurrogate() ? 0 : 2);
+        ++j;
+      }
+      const QRectF part(rect.left() + at * column, rect.top(), width * column + metrics.maxWidth(),
+                        rect.height());
+      p_.drawText(part, (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft, text.mid(i, j - i));
+      at += width;
+      i = j;
+    }
+    return true;
   }
 
   void line(QPointF a, QPointF b, bool outer) {
@@ -212,12 +255,14 @@ void PaintPageNumber(QPainter& painter, const ReportTable& table, const ReportLa
   if (position < kPageNumberTopLeft || position > kPageNumberBottomRight) return;
   const bool top = position <= kPageNumberTopRight;
   const int across = (position - 1) % 3;  // 0 left, 1 centre, 2 right
-  const QRectF band = top ? QRectF(page.leftMargin * k, 0,
-                                   (layout.paperWidth - page.leftMargin - page.rightMargin) * k,
-                                   page.topMargin * k)
-                          : QRectF(page.leftMargin * k, (layout.paperHeight - page.bottomMargin) * k,
-                                   (layout.paperWidth - page.leftMargin - page.rightMargin) * k,
-                                   page.bottomMargin * k);
+  // Left, centre and right of the report itself, which may stand anywhere
+  // between the margins (centred printing).
+  const double left = page.leftMargin;
+  const double right = std::min<double>(left + table.totalWidth() * layout.scale,
+                                        layout.paperWidth - page.rightMargin);
+  const QRectF band = top ? QRectF(left * k, 0, std::max(0.0, right - left) * k, page.topMargin * k)
+                          : QRectF(left * k, (layout.paperHeight - page.bottomMargin) * k,
+                                   std::max(0.0, right - left) * k, page.bottomMargin * k);
   CellFormat format;
   format.fontSize = kPageNumberFontSize;
   painter.save();

@@ -1,0 +1,165 @@
+// From StocktakeWindow on the sample database to the report: a by-time
+// statistic, the print dialog with a title, header, footer, computed column,
+// totals and page numbers, 打印预览, and the report written as a PDF.
+// Set REPORT_E2E_DIR to keep the PDF for a look (pdftoppm -png).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include "module/module_globals.h"
+#include "print/busy_window.h"
+#include "print/print_setup_dialog.h"
+#include "print/print_setup_window.h"
+#include "tests/stocktake/statistics_window_fixture.h"
+#include "ui/report/report_output.h"
+#include "ui/report/report_pagination.h"
+#include "ui/report/report_preview.h"
+#include "ui/report/report_table.h"
+#include "ui/widgets/edit_box.h"
+#include "ui/widgets/push_button.h"
+#include "ui/widgets/window_handles.h"
+
+namespace stocktake_test {
+namespace {
+
+class ReportEndToEnd : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    for (const char* t : {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx"})
+      ASSERT_TRUE(db.Exec(std::string("drop table ") + t));
+    ASSERT_TRUE(LoadSampleDatabase(db));
+    ModuleGlobals& g = Globals();
+    g.MasterTable = "cl_rk";
+    g.DetailTable = "cl_rkmx";
+    g.ExtraMasterTable = "kqgl_lygl";
+    g.ExtraDetailTable = "kqgl_lyglmx";
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && w->windowTitle() == QString::fromUtf8(ui::kPreviewCaption)) w->close();
+    }
+    print::ClosePrintSetup();
+    print::CloseBusyWindow();
+    QApplication::processEvents();
+    WindowFixture::TearDown();
+  }
+
+  // Fills FormulaWindow once it is up, from the event loop that shows it.
+  static void AddComputedColumn(print::PrintSetupDialog& d, const std::string& title,
+                                const std::string& formula) {
+    QTimer::singleShot(0, [title, formula] {
+      ui::Window* w = ui::Window::FromHandle(ui::FindTopLevelWindowByCaption("公式设置"));
+      ASSERT_NE(w, nullptr);
+      w->find<ui::EditBox>("新列名编辑框")->setText(title);
+      w->find<ui::EditBox>("公式编辑框")->setText(formula);
+      w->find<ui::PushButton>("确定")->click();
+      if (w->isOpen()) w->close();
+    });
+    d.addComputedColumn->click();
+  }
+};
+
+TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
+  OpenWindow();
+  SetDates(2024, 1, 1, 2024, 6, 30);
+  Click("超级按钮_统计");
+  const Cells shown = ListCells();
+  ASSERT_GT(shown.size(), 10u);
+
+  Click("超级按钮_打印");
+  print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
+  ASSERT_NE(dialog, nullptr);
+  print::PrintSetupDialog& d = *dialog;
+  d.title->setText("库存盘点表");
+  d.header->setText("左|中|右");
+  d.footer->setText("制表人：|审核人：");
+  d.remark->setText("本表由盘点模块生成。");
+  d.pageNumberPosition->setSelectedIndex(5);  // 下中
+  d.rowsPerPage->setText("12");
+  d.selectAllPrintColumns->click();
+  d.printColumns->setChecked(0, false);  // not the date
+  d.serialNumbers->setChecked(true);
+  d.centred->setChecked(true);
+  d.builtInColours->click();
+  AddComputedColumn(d, "差额", "[入库数量]-[出库数量]");
+  ASSERT_EQ(Globals().CustomColumns.size(), 2u);
+  d.statistics->click();
+  d.tabs->chooseAsUser(2);
+  for (const char* title : {"入库数量", "出库数量", "差额"}) {
+    d.statisticColumns->setChecked(d.statisticColumns->findExact(title), true);
+  }
+  boxes.clear();
+  d.preview->click();
+  for (const auto& box : boxes) ADD_FAILURE() << box.text;
+
+  ASSERT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
+  print::BusyWindow* busy = print::CurrentBusyWindow();
+  ASSERT_NE(busy, nullptr);
+  const ui::ReportTable& t = busy->dataSource.table();
+  const int n = static_cast<int>(shown.size());
+
+  // Serial, goods number, name, in, out, stock, difference.
+  ASSERT_EQ(t.columnCount(), 7);
+  EXPECT_EQ(t.text(1, 1), "库存盘点表");
+  EXPECT_EQ(t.text(3, 7), "差额");
+  // Every list row in order; the difference equals the list's stock column.
+  // Footers stand after every 12 data rows.
+  int row = 4;
+  double in = 0;
+  for (int r = 0; r < n; ++r, ++row) {
+    if (r > 0 && r % 12 == 0) {
+      EXPECT_EQ(t.cell(row, 1).format.lineStyle, ui::kLineFreeStanding) << row;
+      ++row;
+    }
+    EXPECT_EQ(t.text(row, 1), std::to_string(r + 1));
+    EXPECT_EQ(t.text(row, 2), shown[r][1]);
+    EXPECT_EQ(t.text(row, 7), shown[r][5] + ".00") << row;
+    in += std::stod(shown[r][3]);
+  }
+  if (n % 12 == 0) ++row;  // the footer before the totals row
+  EXPECT_EQ(t.text(row, 1), "统计");
+  EXPECT_EQ(std::stod(t.text(row, 4)), in);
+  EXPECT_EQ(t.pageSettings().rowsPerPage, 13);
+  EXPECT_EQ(t.pageSettings().pageNumberPosition, 5);
+
+  QTemporaryDir dir;
+  const char* keep = std::getenv("REPORT_E2E_DIR");
+  const QString folder = keep ? QString::fromLocal8Bit(keep) : dir.path();
+  const std::string path = (folder + "/report_end_to_end.pdf").toStdString();
+  ASSERT_TRUE(ui::WriteReportPdf(t, path));
+  const int pages = ui::ReportPageCount(t);
+  EXPECT_EQ(pages, static_cast<int>(ui::PaginateReport(t).pages.size()));
+  EXPECT_GE(pages, 2);
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), pages);
+
+  if (keep) {
+    QApplication::processEvents();
+    ui::WidgetOfHandle(Globals().PreviewWindowHandle)->grab().save(folder + "/preview_window.png");
+  }
+
+  // The dialog has gone; closing the preview lets the watch close BusyWindow.
+  QApplication::processEvents();
+  EXPECT_EQ(print::CurrentPrintSetupDialog(), nullptr);
+  ui::WidgetOfHandle(Globals().PreviewWindowHandle)->close();
+  for (int i = 0; i < 100 && print::CurrentBusyWindow(); ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(print::CurrentBusyWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace stocktake_test
