@@ -124,6 +124,10 @@ TEST_F(PrintSetupTest, OpeningAgainWhileOpenKeepsTheOpenDialog) {
   print::OpenPrintSetup(list);
   EXPECT_EQ(print::CurrentPrintSetupDialog(), &d);
   EXPECT_EQ(d.title->text(), "输入中");
+  // Hidden while a preview runs: the print button shows it again.
+  d.window->widget()->hide();
+  print::OpenPrintSetup(list);
+  EXPECT_TRUE(d.window->widget()->isVisible());
   d.cancel->click();
   QApplication::processEvents();
   EXPECT_EQ(print::CurrentPrintSetupDialog(), nullptr);

@@ -33,8 +33,8 @@ void SetOwner(Window& window, const Window& owner) { Adopt(window.widget(), owne
 bool IsShowing(const Window& window) { return window.widget() && window.isOpen(); }
 
 void BringToFront(Window& window) {
-  if (QWidget* w = window.widget(); w && w->isVisible()) {
-    w->showNormal();
+  if (QWidget* w = window.widget(); w && window.isOpen()) {
+    w->showNormal();  // also shows a window hidden by program
     w->raise();
     w->activateWindow();
   }

@@ -23,6 +23,7 @@ void SetOwner(Window& window, const Window& owner);
 // widget goes with its owner's, without a close event).
 bool IsShowing(const Window& window);
 
+// Shows an open window again if it was hidden, raises and activates it.
 void BringToFront(Window& window);
 void CentreOver(Window& window, const Window& owner);
 
