@@ -1,6 +1,11 @@
 // Computed columns: the test form of a formula, and FormulaWindow,
 // FormulaEditWindow and Delete on real widgets over PrintSetupWindow.
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include "module/module_globals.h"
 #include "print/formula_rules.h"
@@ -219,6 +224,30 @@ TEST_F(FormulaTest, DeletingTheSecondOfThreeKeepsTheFirstAndThirdInOrder) {
   EXPECT_EQ(dialog->statisticColumns->findExact("乙"), -1);
   EXPECT_EQ(dialog->statisticColumns->count(), 4);
   EXPECT_EQ(ui::SelectedRow(*dialog->computedColumns), -1);
+}
+
+TEST_F(FormulaTest, RightClickOnTheListOffersModifyAndDelete) {
+  ASSERT_TRUE(Add("甲", "1"));
+  ASSERT_TRUE(Add("乙", "2"));
+  auto* tree = qobject_cast<QTreeWidget*>(dialog->computedColumns->widget());
+  ASSERT_NE(tree, nullptr);
+  QApplication::processEvents();
+  const QRect second = tree->visualItemRect(tree->topLevelItem(1));
+  ui::SelectRow(*dialog->computedColumns, 1);
+  QStringList offered;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions()) offered << action->text();
+    // As the user does: the second item highlighted, then Enter.
+    menu->setActiveAction(menu->actions().at(1));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &enter);
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, second.center(), tree->viewport()->mapToGlobal(second.center()));
+  QApplication::sendEvent(tree->viewport(), &event);
+  EXPECT_EQ(offered, (QStringList{"修改", "删除"}));
+  EXPECT_EQ(Globals().CustomColumns, (std::vector<std::string>{"甲", "1"}));
 }
 
 TEST_F(FormulaTest, ReopeningTheDialogStartsWithoutComputedColumns) {
