@@ -83,6 +83,15 @@ int main(int argc, char** argv) {
   d->statisticColumns->setChecked(1, true);
   Save(d->window->widget(), out + "/print_setup_tab2.png");
 
+  // The font dialog, as 标题字体 opens it.
+  QTimer::singleShot(0, [&] {
+    if (QWidget* font = QApplication::activeModalWidget()) {
+      Save(font, out + "/font_dialog.png");
+      font->close();
+    }
+  });
+  d->titleFont->click();
+
   d->tabs->chooseAsUser(1);
   GrabModal("公式设置", out + "/formula_window.png", "合计", "[入库数量]*12(52+13)/(14-3)-[出库数量]");
   print::OpenFormulaWindow(*d);
