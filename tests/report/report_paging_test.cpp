@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QPixmap>
 #include <QWidget>
+
+#include <cstdlib>
 
 #include "module/module_globals.h"
 #include "print/busy_window.h"
@@ -14,7 +18,11 @@
 #include "print/report_page_footers.h"
 #include "print/report_spread_parts.h"
 #include "tests/report/report_fixture.h"
+#include "ui/report/report_grid.h"
+#include "ui/report/report_output.h"
 #include "ui/report/report_table.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/window.h"
 #include "ui/widgets/window_handles.h"
 
 namespace {
@@ -123,8 +131,10 @@ TEST_F(ReportPagingTest, CentredOrFixedLeftMarginWhenTheReportFits) {
 }
 
 TEST_F(ReportPagingTest, TooWideAsksAndOkScalesToThePaper) {
-  MakeList({{"a", 380}}, {{"1"}});  // 950 units on 三十二开 (printable 770)
-  print::ReportSettings s = Settings({0});
+  // 950 units on 三十二开 (printable 770).
+  MakeList({{"商品编号", 150}, {"入库数量", 230, 1}}, {{"A1", "1"}, {"A2", "2"}, {"A3", "3"}});
+  print::ReportSettings s = Settings({0, 1});
+  s.footerParts = {"制表", "审核"};
   s.paper = 8;
   s.rowsPerPage = 10;
   s.pageNumberPosition = ui::kPageNumberTopCentre;
@@ -145,6 +155,9 @@ TEST_F(ReportPagingTest, TooWideAsksAndOkScalesToThePaper) {
   EXPECT_EQ(page.rowsPerPage, 11);
   EXPECT_EQ(page.pageNumberPosition, ui::kPageNumberTopCentre);
   EXPECT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
+  if (const char* keep = std::getenv("REPORT_RENDER_DIR")) {
+    EXPECT_TRUE(ui::WriteReportPdf(t, std::string(keep) + "/scaled_report.pdf"));
+  }
 }
 
 TEST_F(ReportPagingTest, TooWideAndCancelGoesBackWithoutAPreview) {
@@ -182,6 +195,32 @@ TEST_F(ReportPagingTest, WatchClosesBusyWindowOnceThePreviewHasGone) {
   ui::WidgetOfHandle(preview)->close();
   EXPECT_TRUE(WaitFor([] { return print::CurrentBusyWindow() == nullptr; }, 1500));
   EXPECT_EQ(Globals().PreviewWindowHandle, 0);
+}
+
+TEST_F(ReportPagingTest, BusyStateShowsBusyWindowAndTheWaitCursor) {
+  ASSERT_EQ(print::CurrentBusyWindow(), nullptr);
+  print::BeginBusy();
+  print::BusyWindow* busy = print::CurrentBusyWindow();
+  ASSERT_NE(busy, nullptr);
+  QWidget* w = busy->window->widget();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->size(), QSize(260, 24));
+  EXPECT_EQ(busy->label->caption(), "正在生成预览，请稍等... ...");
+  EXPECT_EQ(busy->grid->dataSourceName(), "数据源1");
+  EXPECT_EQ(busy->timer.interval(), 0);
+  EXPECT_TRUE(print::BusyIndicationOn());
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  if (const char* keep = std::getenv("REPORT_RENDER_DIR")) {
+    w->grab().save(QString::fromLocal8Bit(keep) + "/busy_window.png");
+  }
+  print::EndBusy();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(print::BusyIndicationOn());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  print::BeginBusy();  // loaded already: shown again, not built again
+  EXPECT_EQ(print::CurrentBusyWindow(), busy);
+  EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(ReportPagingTest, AnyWindowCaptionedPrintPreviewKeepsTheWatchGoing) {

@@ -97,6 +97,34 @@ TEST(ReportRenderTest, BackgroundsFillCellsAndMergedCellsHaveNoInnerLines) {
   EXPECT_FALSE(Dark(image, 150, 175));   // the merged row 3 has none
 }
 
+// Header and footer lines stand in GBK byte columns of half an em, so the
+// blanks that spread their parts put each part where its bytes say.
+TEST(ReportRenderTest, SpreadLinesPlacePartsByByteColumns) {
+  ReportTable t;
+  t.reset(1, 1, ui::CellFormat{}, 100, 1800);
+  ui::PageSettings page;
+  page.topMargin = 100;
+  t.setPageSettings(page);
+  t.setText(1, 1, "中" + std::string(18, ' ') + "中");
+  t.setAlignment({1, 1, 1, 1}, ui::kAlignBottomLeft);
+  const QImage image = Render(t);
+  // Font size 30 at 0.5 px a unit: an em of 16 px, a byte column of 8 px;
+  // the cell's text starts 4 px in (padding), the second part 20 bytes on.
+  const int start = 50 + 4;
+  const int second = start + 20 * 8;
+  int firstInk = -1;
+  for (int x = start + 20; x < start + 300 && firstInk < 0; ++x) {
+    for (int y = 50; y < 100; ++y) {
+      if (Dark(image, x, y)) {
+        firstInk = x;
+        break;
+      }
+    }
+  }
+  EXPECT_GE(firstInk, second - 1);
+  EXPECT_LE(firstInk, second + 4);
+}
+
 TEST(ReportRenderTest, PdfHasOnePagePerLayoutPageAndBadPathsFail) {
   ReportTable t;
   t.reset(3, 4, ui::CellFormat{}, 45, 400);

@@ -81,6 +81,13 @@ class PagePainter {
     }
     y_.push_back(settings.topMargin * k_);
     for (int r : rows_) y_.push_back(y_.back() + table.rowHeight(r) * s * k_);
+    // The merges each page row takes part in, found once: a long report has
+    // a merged footer row every few rows.
+    merges_.resize(rows_.size());
+    for (const CellRange& m : table.merges()) {
+      auto it = std::lower_bound(rows_.begin(), rows_.end(), m.row);
+      for (; it != rows_.end() && *it <= m.lastRow(); ++it) merges_[it - rows_.begin()].push_back(m);
+    }
   }
 
   void paint() {
@@ -96,13 +103,20 @@ class PagePainter {
     const CellFormat& f = format(i, c);
     return f.borders != 0 && f.lineStyle != kLineFreeStanding;
   }
+  // The merge holding page row i, column c.
+  std::optional<CellRange> mergeAt(int i, int c) const {
+    for (const CellRange& m : merges_[i]) {
+      if (m.contains(rows_[i], c)) return m;
+    }
+    return std::nullopt;
+  }
   bool sameMerge(int i1, int c1, int i2, int c2) const {
-    const auto m = table_.mergeAt(rows_[i1], c1);
+    const auto m = mergeAt(i1, c1);
     return m && m->contains(rows_[i2], c2);
   }
 
   void paintCell(int i, int c) {
-    const auto merge = table_.mergeAt(rows_[i], c);
+    const auto merge = mergeAt(i, c);
     int lastI = i;
     int lastC = c;
     const Cell* cell = &table_.cell(rows_[i], c);
@@ -246,6 +260,7 @@ class PagePainter {
   double k_;
   std::vector<double> x_;  // column edges, x_[c - 1] is the left edge of column c
   std::vector<double> y_;  // row edges of the page's rows
+  std::vector<std::vector<CellRange>> merges_;  // per page row
 };
 
 void PaintPageNumber(QPainter& painter, const ReportTable& table, const ReportLayout& layout,
