@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -149,6 +152,25 @@ TEST_F(SettingsStoreTest, LeftoverTemporaryFileOfACrashedWriteChangesNothing) {
   ASSERT_TRUE(StoreSettings({{"标题", std::string("二")}}).ok);
   EXPECT_EQ(LoadSettings().Text("标题"), "二");
   EXPECT_EQ(LoadSettings().Number("ID"), 1);
+}
+
+TEST_F(SettingsStoreTest, ProcessKilledWhileWritingLeavesWholeSettings) {
+  ASSERT_TRUE(StoreSettings({{"ID", 1}, {"标题", std::string("起始")}}).ok);
+  const std::string big(200000, 'x');
+  for (int round = 0; round < 5; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) StoreSettings({{"ID", 1}, {"标题", "第" + std::to_string(i) + "次"}, {"备注", big}});
+    }
+    usleep(20000 + 7000 * round);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    auto settings = LoadSettings();
+    EXPECT_EQ(settings.Number("ID"), 1) << "round " << round;
+    const std::string title = settings.Text("标题");
+    EXPECT_TRUE(title == "起始" || (title.rfind("第", 0) == 0 && title.size() > 6)) << title;
+  }
 }
 
 TEST_F(SettingsStoreTest, UnwritableLocationReportsAnErrorAndKeepsTheOldValues) {
