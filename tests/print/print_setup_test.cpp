@@ -20,6 +20,8 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/font_dialog.h"
+#include "ui/windows/formula_window_definition.h"
+#include "ui/windows/print_setup_definition.h"
 
 namespace {
 
@@ -433,6 +435,39 @@ TEST_F(PrintSetupTest, StoreThatCannotBeWrittenIsReportedAndTheDialogCarriesOn) 
   EXPECT_EQ(boxes[0].flags, 0x30);
   EXPECT_EQ(boxes[0].text.rfind("打印设置未能保存：", 0), 0u);
   EXPECT_NE(print::CurrentPrintSetupDialog(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every control of both tables sits on its named parent at its geometry.
+void ExpectBuiltAsTabled(const ui::Window& window, std::span<const ui::DialogControlDefinition> table) {
+  for (const auto& row : table) {
+    const ui::Control* control = window.findControl(row.name);
+    ASSERT_NE(control, nullptr) << row.name;
+    const std::string parent = row.parent;
+    QWidget* expectedParent = parent.empty() ? window.widget() : window.findControl(parent)->widget();
+    EXPECT_EQ(control->widget()->parentWidget(), expectedParent) << row.name;
+    if (row.kind == ui::DialogKind::TabPage || row.kind == ui::DialogKind::FontDialog ||
+        row.kind == ui::DialogKind::PopupMenu)
+      continue;  // cover their tab control / have no visible area
+    const ui::Rect g = control->geometry();
+    EXPECT_TRUE(g.left == row.geometry.left && g.top == row.geometry.top && g.width == row.geometry.width &&
+                g.height == row.geometry.height)
+        << row.name << " at " << g.left << "," << g.top << " " << g.width << "x" << g.height;
+    EXPECT_EQ(control->isEnabled(), !(row.state & ui::kDisabled)) << row.name;
+  }
+}
+
+TEST_F(PrintSetupTest, EveryControlIsBuiltOnItsParentAtItsPlace) {
+  auto& d = Open();
+  ExpectBuiltAsTabled(*d.window, ui::PrintSetupControls());
+  ui::Window formula;
+  ui::BuildFormulaWindow(formula, ui::kFormulaCaption);
+  ExpectBuiltAsTabled(formula, ui::FormulaWindowControls());
+  EXPECT_EQ(formula.clientWidth(), 407);
+  EXPECT_EQ(formula.clientHeight(), 136);
 }
 
 }  // namespace
