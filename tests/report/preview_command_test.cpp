@@ -11,6 +11,7 @@
 #include "print/busy_window.h"
 #include "print/preview_report_settings.h"
 #include "print/print_setup_window.h"
+#include "print/report_template.h"
 #include "tests/print/print_setup_fixture.h"
 #include "ui/report/report_preview.h"
 #include "ui/report/report_table.h"
@@ -248,6 +249,41 @@ TEST_F(PreviewCommandTest, APassingClickBuildsTheReportAndClosesTheDialog) {
   // The dialog goes once the click has been handled.
   QApplication::processEvents();
   EXPECT_EQ(print::CurrentPrintSetupDialog(), nullptr);
+}
+
+TEST_F(PreviewCommandTest, DeclinedScalingShowsTheDialogAgainOnItsFirstTab) {
+  auto& d = OpenWithRows();
+  d.paper->setSelectedIndex(8);  // 三十二开: 770 units for 3 x 200 + a wide column
+  d.portrait->setChecked(true);
+  Globals().CustomColumns = {"库存", "[入库数量]-[出库数量]"};
+  d.tabs->setCurrentIndex(2);
+  list->deleteColumn(0);
+  list->insertColumn(0, "商品编号", 200, 0);
+  ui::SetMessageBoxResponder([this](const ui::MessageBoxRecord& box) {
+    boxes.push_back(box);
+    return ui::kIdCancel;
+  });
+  Press();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].flags, 0x21);
+  QApplication::processEvents();
+  ASSERT_EQ(print::CurrentPrintSetupDialog(), &d);
+  EXPECT_TRUE(d.window->widget()->isVisible());
+  EXPECT_EQ(d.tabs->currentIndex(), 0);
+  EXPECT_EQ(ui::FindTopLevelWindowByCaption("打印预览"), 0);
+  EXPECT_FALSE(print::BusyIndicationOn());
+}
+
+TEST_F(PreviewCommandTest, MissingTemplateClosesTheDialog) {
+  OpenWithRows();
+  print::ReplaceReportTemplateForTesting(std::string("damaged"));
+  Press();
+  print::ReplaceReportTemplateForTesting(std::nullopt);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "找不到打印表格模板！");
+  QApplication::processEvents();
+  EXPECT_EQ(print::CurrentPrintSetupDialog(), nullptr);
+  EXPECT_FALSE(print::BusyIndicationOn());
 }
 
 }  // namespace
