@@ -31,6 +31,11 @@ Statement& Statement::Value(std::string_view utf8) {
   return *this;
 }
 
+Statement& Statement::Append(const Statement& other) {
+  pieces_.insert(pieces_.end(), other.pieces_.begin(), other.pieces_.end());
+  return *this;
+}
+
 std::string Statement::Encode(std::string_view charset) const {
   std::string out;
   for (const Piece& p : pieces_)

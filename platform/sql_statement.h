@@ -26,6 +26,8 @@ class Statement {
   // A string value; compared as a text of `charset` under the column's
   // collation, as a quoted literal would be.
   Statement& Value(std::string_view utf8);
+  // The pieces of `other`, values staying values (a statement inside another).
+  Statement& Append(const Statement& other);
 
   // The statement bytes for a connection whose character set is `charset`
   // (mysql_character_set_name).

@@ -10,7 +10,6 @@
 #include "module/module_globals.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
-#include "platform/text_encoding.h"
 #include "platform/text_number.h"
 #include "stocktake/by_time_statistics.h"
 #include "stocktake/fast_statement_stream.h"
@@ -68,24 +67,19 @@ bool Advance(Tally& t, const RunProgress& progress) {
   return progress.Continue(t.records);
 }
 
-std::string Bytes(const std::string& utf8, const std::string& charset) {
-  return platform::Utf8ToCharset(utf8, charset);
-}
-
 // The lines of every document of the period statement, with the document
 // number they were matched to: the period statement is the derived table,
 // so the server picks the same documents and compares `单据号` as the
 // one-document statement compares it.
-std::string LinesStatement(const Side& side, const std::string& charset) {
-  return Bytes("select m.`单据号`, l.`商品编号`, l.`数量` from (select coalesce(p.`单据号`,'') as "
-               "`单据号` from (",
-               charset) +
-         side.period.Encode(charset) +
-         // The limit keeps the derived table materialised, with a key the
-         // join can use, whatever indexes the host's tables have.
-         Bytes(") p limit 18446744073709551615) m join " + side.detailTable +
-                   " l on l.`单据号`=m.`单据号`",
-               charset);
+Statement LinesStatement(const Side& side) {
+  return Statement(
+             "select m.`单据号`, l.`商品编号`, l.`数量` from (select coalesce(p.`单据号`,'') as `单据号` from (")
+      .Append(side.period)
+      // The limit keeps the derived table materialised, with a key the join
+      // can use, whatever indexes the host's tables have.
+      .Sql(") p limit 18446744073709551615) m join ")
+      .Sql(side.detailTable)
+      .Sql(" l on l.`单据号`=m.`单据号`");
 }
 
 SideEnd ReadSide(const Side& side, Tally& t, const RunProgress& progress) {
@@ -95,7 +89,7 @@ SideEnd ReadSide(const Side& side, Tally& t, const RunProgress& progress) {
   int dateField = -1, docField = -1;
   bool cancelled = false;
   const auto period = StreamStatement(
-      side.periodChannel, side.period.Encode(t.charset),
+      side.periodChannel, side.period,
       [&](const StreamFields& f) {
         dateField = f.Index(side.dateField);
         docField = f.Index("单据号");
@@ -118,7 +112,7 @@ SideEnd ReadSide(const Side& side, Tally& t, const RunProgress& progress) {
   if (!progress.Continue(t.records)) return SideEnd::kCancelled;
 
   const auto lines = StreamStatement(
-      side.linesChannel, LinesStatement(side, t.charset), {}, [&](const StreamRecord& r) {
+      side.linesChannel, LinesStatement(side), {}, [&](const StreamRecord& r) {
         cancelled = !Advance(t, progress);
         const auto doc = documents.find(r.Bytes(0));
         const std::string_view goods = r.Bytes(1);

@@ -121,7 +121,7 @@ SumsEnd SumFromList(Channel channel, MYSQL* connection, const std::string& table
   ValueList(s, values).Sql("), l.`数量` from ").Sql(table).Sql(" l where l." + f + " in (");
   ValueList(s, values).Sql(")");
   bool cancelled = false, unreadable = false;
-  const auto outcome = StreamStatement(channel, s.Encode(charset), {}, [&](const StreamRecord& r) {
+  const auto outcome = StreamStatement(channel, s, {}, [&](const StreamRecord& r) {
     size_t index = 0;
     if (!ReadIndex(r.Bytes(0), index) || index < 1 || index > values.size()) {
       unreadable = true;
@@ -157,7 +157,7 @@ SumsEnd SumPerValue(Channel channel, const std::string& table, const char* field
     const size_t last = std::min(values.size(), first + kValuesPerStatement);
     bool cancelled = false, unreadable = false;
     const auto outcome = StreamStatement(
-        channel, SumsStatement(table, field, values, first, last).Encode(charset), {},
+        channel, SumsStatement(table, field, values, first, last), {},
         [&](const StreamRecord& r) {
           size_t index = 0;
           if (!ReadIndex(r.Bytes(0), index) || first + index >= last) {

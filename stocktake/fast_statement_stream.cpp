@@ -13,21 +13,33 @@ using platform::sql::SqlError;
 using platform::sql::StreamEnd;
 using platform::sql::StreamOutcome;
 
-StreamOutcome StreamStatement(Channel channel, std::string_view statementBytes,
+namespace {
+
+StreamOutcome StreamOnChannel(Channel channel, const platform::sql::Statement& statement,
                               const platform::sql::FieldsReader& fields,
                               const platform::sql::RecordReader& records) {
   const int32_t handle = Globals().Connection;
   MYSQL* connection = sqlaccess_connection(handle);
   if (!connection)
     return {StreamEnd::kFailed, SqlError{CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered"}};
-  if (channel == Channel::kDirect)
-    return platform::sql::StreamBytes(connection, statementBytes, fields, records);
-  if (host::ExecuteStatement(handle, statementBytes) != 1) {
+  const std::string bytes = statement.Encode(platform::sql::ConnectionCharset(connection));
+  if (channel == Channel::kDirect) return platform::sql::StreamBytes(connection, bytes, fields, records);
+  if (host::ExecuteStatement(handle, bytes) != 1) {
     SqlError error = platform::sql::LastError(connection);
     if (error.number == 0) error = SqlError{CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement"};
     return {StreamEnd::kFailed, std::move(error)};
   }
   return platform::sql::StreamPendingResult(connection, fields, records);
+}
+
+}  // namespace
+
+StreamOutcome StreamStatement(Channel channel, const platform::sql::Statement& statement,
+                              const platform::sql::FieldsReader& fields,
+                              const platform::sql::RecordReader& records) {
+  StreamOutcome outcome = StreamOnChannel(channel, statement, fields, records);
+  if (outcome.end != StreamEnd::kFailed) NoteStreamedStatement(statement);
+  return outcome;
 }
 
 }  // namespace stocktake

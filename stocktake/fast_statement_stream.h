@@ -10,9 +10,10 @@
 
 namespace stocktake {
 
-// Runs `statementBytes` (in the connection's character set) on `channel`
-// and streams its records. The host routine answering 0 is a failure.
-platform::sql::StreamOutcome StreamStatement(Channel channel, std::string_view statementBytes,
+// Runs `statement` on `channel` and streams its records. The host routine
+// answering 0 is a failure. A statement read to its end, or stopped by the
+// reader, is noted like the channels' own (NoteStreamedStatement).
+platform::sql::StreamOutcome StreamStatement(Channel channel, const platform::sql::Statement& statement,
                                              const platform::sql::FieldsReader& fields,
                                              const platform::sql::RecordReader& records);
 

@@ -32,6 +32,11 @@ void ResetFailedStatementCount() { failedStatements = 0; }
 
 void SetStatementObserver(StatementObserver observer) { Observer() = std::move(observer); }
 
+void NoteStreamedStatement(const Statement& statement) {
+  if (Observer()) Observer()(statement, StatementResult::Rows(platform::sql::ResultSet()));
+  ui::KeepPainted();
+}
+
 StatementResult RunStatement(Channel channel, const Statement& statement) {
   StatementResult result = RunOnChannel(channel, statement);
   if (!result.succeeded()) ++failedStatements;

@@ -27,6 +27,14 @@ using StatementObserver = std::function<void(const platform::sql::Statement& sta
                                              const platform::sql::StatementResult& result)>;
 void SetStatementObserver(StatementObserver observer);
 
+// A statement that ran on a channel outside RunStatement and succeeded (the
+// fast engine streams its records instead of storing them): the observer
+// sees it like the others, with a result that holds no records, and the
+// windows are kept painted. A streamed statement that fails is handed over
+// to the statement-by-statement branch, whose statements count for
+// themselves.
+void NoteStreamedStatement(const platform::sql::Statement& statement);
+
 // Statements of the channels that failed since the last reset. A run resets
 // the count at its start and tells the user when its result is incomplete.
 int FailedStatementCount();

@@ -6,12 +6,14 @@
 #include "module/module_globals.h"
 #include "paging/pager.h"
 #include "stocktake/by_time_statistics.h"
+#include "stocktake/fast_statistics.h"
 #include "stocktake/location_goods_counts.h"
 #include "stocktake/page_display.h"
 #include "stocktake/statement_channels.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/stocktake_window.h"
 #include "ui/busy_feedback.h"
+#include "ui/progress_note.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/image_button.h"
@@ -80,6 +82,17 @@ void EndNoTimeRows() {
   host::ShowCodedMessage(Globals().Connection, "001_053_00002");
 }
 
+// The user stopped the run: nothing of it is kept (the engine changes the
+// result only when it completes), the list and the page bar are empty, and
+// the by-location row count is the pick's again.
+void EndCancelled(StatisticCategory category) {
+  Finish();
+  CountPagesOf(0);
+  StartPager();
+  if (category == StatisticCategory::ByLocation) CountPagesOf(Globals().LocationNos.size());
+  ui::ShowMessageBox("统计已取消，统计结果未更新。", "提示", ui::kMbIconInformation);
+}
+
 // Failed statements are skipped by the counting rules, which leaves numbers
 // that look complete; the user is told that they are not.
 void ReportIncompleteResult() {
@@ -106,20 +119,32 @@ void RunStatistics() {
   ResetFailedStatementCount();
   {
     ui::BusyCursor busy;
-    switch (CurrentCategory().category) {
+    ui::ProgressNote note(OpenStocktakeWindow(), "统计");
+    const RunProgress progress{[&note](int64_t records) {
+      return note.Update("正在统计，已读取 " + std::to_string(records) + " 条记录……");
+    }};
+    const StatisticCategory category = CurrentCategory().category;
+    switch (category) {
       case StatisticCategory::ByTime:
-        if (RunByTimeStatistics(PickerDate("日期框_从"), PickerDate("日期框_至"))) {
-          CountPagesOf(g.TimeKeys.size());
-          EndWithRows();
-        } else {
-          EndNoTimeRows();
+        switch (FastByTimeStatistics(PickerDate("日期框_从"), PickerDate("日期框_至"), progress)) {
+          case FastRunOutcome::kRows:
+            CountPagesOf(g.TimeKeys.size());
+            EndWithRows();
+            break;
+          case FastRunOutcome::kNoRows:
+            EndNoTimeRows();
+            break;
+          case FastRunOutcome::kCancelled:
+            EndCancelled(category);
+            break;
         }
         break;
       case StatisticCategory::ByLocation:
         if (SelectionText().empty()) {
           EndNothingPicked("001_053_00003");
+        } else if (FastCountLocations(progress) == FastRunOutcome::kCancelled) {
+          EndCancelled(category);
         } else {
-          CountLocations();
           EndWithRows();
         }
         break;
@@ -127,7 +152,10 @@ void RunStatistics() {
         if (SelectionText().empty()) {
           EndNothingPicked("001_053_00001");
         } else if (!g.GoodsNos.empty()) {
-          CountGoodsQuantities();
+          if (FastCountGoodsQuantities(progress) == FastRunOutcome::kCancelled) {
+            EndCancelled(category);
+            break;
+          }
           CountPagesOf(g.GoodsNos.size());
           EndWithRows();
         } else {

@@ -126,8 +126,9 @@ TEST_F(RunThroughWindow, TheRunHoldsReadyAndTheButtonDuringEveryStatement) {
   });
   Click("超级按钮_统计");
   stocktake::SetStatementObserver(nullptr);
-  // The page display's name look-up runs after the end, the rest within it.
-  EXPECT_GE(statements, 8);
+  // The page display's name look-up runs after the end, the rest within it:
+  // the two period statements and the two batched line statements.
+  EXPECT_GE(statements, 5);
   EXPECT_EQ(whileIdle, 1);
 }
 
