@@ -33,8 +33,18 @@ QWidget* TopLevelWith(const char* childName) {
   return nullptr;
 }
 
-// Runs `step` once the event loop of a modal window is running.
-void Soon(std::function<void()> step) { QTimer::singleShot(200, qApp, std::move(step)); }
+// Runs `step` on the top-level window that holds `childName` as soon as it
+// is shown, from inside its modal loop; looks every 50 ms for up to 30 s
+// (a loaded machine is slow to open a window). Without the window the test
+// fails and whatever modal window is open is closed, so nothing hangs.
+void WhenShown(const char* childName, std::function<void(QWidget*)> step, int triesLeft = 600) {
+  QTimer::singleShot(50, qApp, [=] {
+    if (QWidget* w = TopLevelWith(childName)) return step(w);
+    if (triesLeft > 0) return WhenShown(childName, step, triesLeft - 1);
+    ADD_FAILURE() << "no window with " << childName << " appeared";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+}
 
 TEST(DemoWindow, OpensOnTheSampleThroughTheBinaryContract) {
   testsupport::TestDatabase db;
@@ -51,12 +61,7 @@ TEST(DemoWindow, OpensOnTheSampleThroughTheBinaryContract) {
   const std::string bin = tools_test::BinaryDirectory();
   int byTimeRows = -1, byLocationRows = -1;
   bool pickerShown = false;
-  Soon([&] {
-    QWidget* window = TopLevelWith("超级按钮_统计");
-    if (!window) {
-      ADD_FAILURE() << "the stocktaking window did not open";
-      return;
-    }
+  WhenShown("超级按钮_统计", [&](QWidget* window) {
     auto* list = window->findChild<QTreeWidget*>("超级列表框_统计");
     window->findChild<QDateEdit*>("日期框_从")->setDate(QDate(2024, 1, 1));
     window->findChild<QDateEdit*>("日期框_至")->setDate(QDate(2024, 6, 30));
@@ -67,9 +72,7 @@ TEST(DemoWindow, OpensOnTheSampleThroughTheBinaryContract) {
     // By location, picked in the stand-in picker's dialog.
     setenv("HOSTKIT_INTERACTIVE", "1", 1);
     window->findChild<QComboBox*>("组合框_类别")->setCurrentIndex(1);
-    Soon([&] {
-      QWidget* dialog = TopLevelWith("hostkitPickDialog");
-      if (!dialog) return;
+    WhenShown("hostkitPickDialog", [&](QWidget* dialog) {
       pickerShown = true;
       auto* rows = dialog->findChild<QTreeWidget*>("pickList");
       rows->topLevelItem(0)->setCheckState(0, Qt::Checked);
