@@ -63,7 +63,7 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
     StatementWatch watch(progress);
     PrepareModuleState(c, connection.handle);
     progress.SetLabel("counting");
-    RunCategory(c, notice);
+    RunCategory(c, progress, notice);
     progress.SetLabel("looking up names");
     table = CollectResultRows(c);
     progress.Finish();

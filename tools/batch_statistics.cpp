@@ -3,7 +3,7 @@
 #include "module/module_globals.h"
 #include "paging/page_rule.h"
 #include "stocktake/by_time_statistics.h"
-#include "stocktake/location_goods_counts.h"
+#include "stocktake/fast_statistics.h"
 #include "stocktake/page_display.h"
 #include "stocktake/selection_pick.h"
 #include "stocktake/statistic_category.h"
@@ -70,18 +70,22 @@ void PrepareModuleState(const BatchCommand& c, int32_t connection) {
   g.Ready = 1;
 }
 
-void RunCategory(const BatchCommand& c, std::string& notice) {
+void RunCategory(const BatchCommand& c, ProgressMeter& meter, std::string& notice) {
   ModuleGlobals& g = Globals();
   // What every run empties at its start.
   g.LocationInQty.clear();
   g.LocationOutQty.clear();
   g.TimeKeys.clear();
+  const stocktake::RunProgress progress{[&meter](int64_t records) {
+    meter.SetRecords(records);
+    return true;
+  }};
   const stocktake::CategoryRule rule = RuleFor(c);
   switch (rule.category) {
     case stocktake::StatisticCategory::ByTime: {
       const std::string from = stocktake::DateText(c.from.year, c.from.month, c.from.day);
       const std::string to = stocktake::DateText(c.to.year, c.to.month, c.to.day);
-      if (!stocktake::RunByTimeStatistics(from, to))
+      if (stocktake::FastByTimeStatistics(from, to, progress) != stocktake::FastRunOutcome::kRows)
         notice = "no goods were moved between " + from + " and " + to;
       else if (rule.goodsTable.empty())
         notice = "the master table " + g.MasterTable +
@@ -90,11 +94,11 @@ void RunCategory(const BatchCommand& c, std::string& notice) {
     }
     case stocktake::StatisticCategory::ByLocation:
       stocktake::LoadPickedLocations(Joined(c.items));
-      stocktake::CountLocations();
+      stocktake::FastCountLocations(progress);
       break;
     case stocktake::StatisticCategory::ByGoods:
       stocktake::LoadPickedGoods(Joined(c.items), rule.goodsTable);
-      stocktake::CountGoodsQuantities();
+      stocktake::FastCountGoodsQuantities(progress);
       break;
     case stocktake::StatisticCategory::None: break;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/batch_command.h"
+#include "tools/progress_meter.h"
 #include "tools/result_table.h"
 
 namespace tools {
@@ -16,9 +17,10 @@ namespace tools {
 // (column titles, date field of the extra master table) leave them.
 void PrepareModuleState(const BatchCommand& command, int32_t connection);
 
-// Runs the branch. `notice` says why a result is empty when the window
-// would have shown a message instead of rows.
-void RunCategory(const BatchCommand& command, std::string& notice);
+// Runs the branch on the engine the window's run uses, reporting the
+// records read to `progress`. `notice` says why a result is empty when the
+// window would have shown a message instead of rows.
+void RunCategory(const BatchCommand& command, ProgressMeter& progress, std::string& notice);
 
 // Every row of the result in the window's layout and order.
 ResultTable CollectResultRows(const BatchCommand& command);

@@ -23,6 +23,11 @@ void ProgressMeter::SetLabel(std::string label) {
 
 void ProgressMeter::SetTotal(long total) { total_ = total; }
 
+void ProgressMeter::SetRecords(long records) {
+  records_ = records;
+  Draw(false);
+}
+
 void ProgressMeter::Step() {
   ++count_;
   Draw(false);
@@ -34,12 +39,13 @@ void ProgressMeter::Draw(bool force) {
   if (!force && drawn_ && now - lastDraw_ < std::chrono::milliseconds(100)) return;
   lastDraw_ = now;
   const double seconds = std::chrono::duration<double>(now - start_).count();
+  std::fprintf(out_, "\r\033[Kstocktake: %s, ", label_.c_str());
   if (total_ > 0)
-    std::fprintf(out_, "\r\033[Kstocktake: %s, %ld/%ld statements (%ld%%), %.1f s",
-                 label_.c_str(), count_, total_, count_ * 100 / total_, seconds);
+    std::fprintf(out_, "%ld/%ld statements (%ld%%)", count_, total_, count_ * 100 / total_);
   else
-    std::fprintf(out_, "\r\033[Kstocktake: %s, %ld statements, %.1f s", label_.c_str(), count_,
-                 seconds);
+    std::fprintf(out_, "%ld statements", count_);
+  if (records_ > 0) std::fprintf(out_, ", %ld records read", records_);
+  std::fprintf(out_, ", %.1f s", seconds);
   std::fflush(out_);
   drawn_ = true;
 }

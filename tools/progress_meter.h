@@ -1,6 +1,6 @@
 // A one-line progress display on standard error for long batch runs: how many
-// statements have run so far (out of how many, when that is known) and for
-// how long. Shown only when standard error is a terminal, so logs of
+// statements have run so far (out of how many, when that is known), how
+// many records they have read, and for how long. Shown only when standard error is a terminal, so logs of
 // scheduled runs and pipes stay clean; redrawn at most ten times a second.
 #pragma once
 
@@ -20,6 +20,8 @@ class ProgressMeter {
   // 0: unknown.
   void SetTotal(long total);
   void Step();
+  // Records read so far by the run (shown when more than 0).
+  void SetRecords(long records);
   // Clears the line; later steps draw again.
   void Finish();
 
@@ -32,6 +34,7 @@ class ProgressMeter {
   std::string label_ = "counting";
   long count_ = 0;
   long total_ = 0;
+  long records_ = 0;
   bool drawn_ = false;
   std::chrono::steady_clock::time_point start_, lastDraw_;
 };

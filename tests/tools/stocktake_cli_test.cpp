@@ -91,6 +91,13 @@ TEST_F(StocktakeCli, WrongPasswordIsOneLineAndExitCode1) {
   db.Exec("DROP USER '" + user + "'@'localhost'");
 }
 
+TEST_F(StocktakeCli, ResultOnStdoutNoProgressLineWhenStderrIsNoTerminal) {
+  const auto run = Run({"stats", "--by-time", "2024-01-01", "2024-06-30", "--format", "csv"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Lines(run.out), 49u) << "the header and 48 materials";
+  EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
+}
+
 TEST_F(StocktakeCli, MissingTableIsNamedWithExitCode1) {
   for (const char* action : {"stats", "report"}) {
     const auto run = Run({action, "--tables", "cl_rk,cl_rkmx_gone,kqgl_lygl,kqgl_lyglmx",
