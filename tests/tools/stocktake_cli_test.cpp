@@ -98,6 +98,46 @@ TEST_F(StocktakeCli, ResultOnStdoutNoProgressLineWhenStderrIsNoTerminal) {
   EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
 }
 
+TEST_F(StocktakeCli, SameResultOverGbkAndUtf8ConnectionsWhateverTheOptionFileSays) {
+  const std::vector<std::string> selection = {"stats", "--by-goods", "CL0001,CL0006,CL0031",
+                                              "--format", "csv"};
+  const auto gbk = Run(selection);
+  ASSERT_EQ(gbk.exitCode, 0) << gbk.err;
+  EXPECT_NE(gbk.out.find("CL0006,六角螺栓M8,"), std::string::npos) << gbk.out;
+
+  auto utf8 = selection;
+  utf8.insert(utf8.end(), {"--charset", "utf8mb4"});
+  const auto overUtf8 = Run(utf8);
+  EXPECT_EQ(overUtf8.exitCode, 0) << overUtf8.err;
+  EXPECT_EQ(overUtf8.out, gbk.out);
+
+  // An option file's default character set does not replace the one asked for.
+  const std::string optionFile = "/tmp/" + db.name() + "-latin1.cnf";
+  std::ofstream(optionFile) << "[client]\ndefault-character-set=latin1\n";
+  auto withFile = selection;
+  withFile.insert(withFile.begin() + 1, {"--defaults-file", optionFile});
+  const auto overFile = Run(withFile);
+  std::remove(optionFile.c_str());
+  EXPECT_EQ(overFile.exitCode, 0) << overFile.err;
+  EXPECT_EQ(overFile.out, gbk.out);
+}
+
+TEST_F(StocktakeCli, HostProgramTakesTheSameOptions) {
+  const auto bad = RunProgram("stocktake-host", {"--port", "99999"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("usage: stocktake-host"), std::string::npos) << bad.err;
+  const auto wrong = RunProgram("stocktake-host",
+                                {"--socket", testsupport::TestServerSocket(), "--user",
+                                 "nobody_" + db.name(), "--database", db.name()},
+                                {{"STOCKTAKE_PASSWORD", "not-this-one"}});
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_NE(wrong.err.find("cannot connect"), std::string::npos) << wrong.err;
+  EXPECT_EQ(wrong.err.find("not-this-one"), std::string::npos);
+  const auto info = RunProgram("stocktake-host", {"--info"});
+  EXPECT_EQ(info.exitCode, 0);
+  EXPECT_NE(info.out.find("2.0.00.07.0123"), std::string::npos) << info.out;
+}
+
 TEST_F(StocktakeCli, MissingTableIsNamedWithExitCode1) {
   for (const char* action : {"stats", "report"}) {
     const auto run = Run({action, "--tables", "cl_rk,cl_rkmx_gone,kqgl_lygl,kqgl_lyglmx",
