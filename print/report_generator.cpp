@@ -73,7 +73,7 @@ void WriteColumns(BusyWindow& busy, const ui::ListView& list, const PrintedRows&
   for (int j = 1; j <= c; ++j) {
     const int k = s.printColumns[j - 1];
     const int column = serial + j;
-    t.setColumnWidths(column, 1, static_cast<int>(std::trunc(list.columnWidth(k) * 2.5)));
+    t.setColumnWidths(column, 1, platform::TruncateToInt32(list.columnWidth(k) * 2.5));
     t.setAlignment({4, column, n, 1}, DataAlignmentOf(list.columnFormat(k)));
     t.setText(3, column, list.columnTitle(k));
   }
@@ -176,8 +176,8 @@ void SetFontsAndHeights(ReportTable& t, int n, const ReportSettings& s) {
   t.setFontSize({3, 1, totals ? n + 2 : n + 1, columns}, f);
   t.setAlignment({3, 1, 1, columns}, ui::kAlignCentre);
   t.setBold({3, 1, 1, columns}, true);
-  t.setRowHeights(3, 1, static_cast<int>(std::trunc(f * 1.7)));
-  t.setRowHeights(4, n, static_cast<int>(std::trunc(f * 1.5)));
+  t.setRowHeights(3, 1, platform::TruncateToInt32(f * 1.7));
+  t.setRowHeights(4, n, platform::TruncateToInt32(f * 1.5));
   t.setHeadingRows(3);
   if (totals) {
     t.setBold({n + 4, 1, 1, columns}, false);
@@ -199,7 +199,7 @@ void WriteTitle(ReportTable& t, const ReportSettings& s) {
   if (size > 0) t.setFontSize({1, 1, 1, 1}, size);
   t.setAlignment({1, 1, 1, 1}, ui::kAlignCentre);
   t.setBold({1, 1, 1, columns}, font.bold == "1");
-  t.setRowHeights(1, 1, 3 * t.fontSize(1, 1));
+  t.setRowHeights(1, 1, platform::TruncateToInt32(3.0 * t.fontSize(1, 1)));
 }
 
 // Step 20.

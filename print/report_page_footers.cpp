@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/text_number.h"
 #include "ui/report/report_table.h"
 
 namespace print {
@@ -31,7 +32,7 @@ int AutomaticFooterInterval(const ui::ReportTable& t, int fontSize) {
   const ui::PageSettings page = t.pageSettings();
   const double room = t.pageHeight() - page.topMargin - page.bottomMargin -
                       3.0 * t.fontSize(1, 1) - t.rowHeight(2) - fontSize * 1.7;
-  const int a = static_cast<int>(std::trunc(room));
+  const int a = platform::TruncateToInt32(room);
   const int dataRowHeight = t.rowHeight(4);
   if (dataRowHeight <= 0) return 0;
   return a / dataRowHeight - 4;

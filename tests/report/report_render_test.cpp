@@ -125,6 +125,17 @@ TEST(ReportRenderTest, SpreadLinesPlacePartsByByteColumns) {
   EXPECT_LE(firstInk, second + 4);
 }
 
+TEST(ReportRenderTest, AbsurdSizesStillRender) {
+  ReportTable t = Grid(ui::kLineGrid);
+  t.setText(1, 1, "巨大");
+  t.setFontSize({1, 1, 1, 1}, 2000000000);
+  t.setRowHeights(2, 1, 2000000000);
+  t.setColumnWidths(2, 1, -5);
+  const QImage image = Render(t);
+  EXPECT_FALSE(image.isNull());
+  EXPECT_EQ(t.columnWidth(2), 0);
+}
+
 TEST(ReportRenderTest, PdfHasOnePagePerLayoutPageAndBadPathsFail) {
   ReportTable t;
   t.reset(3, 4, ui::CellFormat{}, 45, 400);

@@ -29,6 +29,7 @@ constexpr double kCellPadding = 8;      // 0.8 mm either side of a text
 constexpr double kOuterLine = 3.0;      // 0.3 mm
 constexpr double kInnerLine = 1.5;
 constexpr int kPageNumberFontSize = 30;
+constexpr int kLargestFontSize = 3000;
 
 QColor Colour(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -44,7 +45,8 @@ QFont ReportFont(const CellFormat& format, double pixelsPerUnit) {
   }
   families << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC");
   font.setFamilies(families);
-  const double size = std::max(1, format.fontSize) * kUnitsPerFontSize * pixelsPerUnit;
+  // Letters beyond a page's height would only strain the font engine.
+  const double size = std::clamp(format.fontSize, 1, kLargestFontSize) * kUnitsPerFontSize * pixelsPerUnit;
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
   font.setBold(format.bold);
   return font;

@@ -1,6 +1,7 @@
 #include "ui/report/report_table.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace ui {
 
@@ -121,9 +122,9 @@ int ReportTable::rowHeight(int row) const {
 }
 
 int ReportTable::totalWidth() const {
-  int sum = 0;
+  long long sum = 0;
   for (int w : widths_) sum += w;
-  return sum;
+  return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
 }
 
 std::optional<CellRange> ReportTable::clip(const CellRange& range) const {
