@@ -20,6 +20,7 @@
 #include "tests/report/report_fixture.h"
 #include "ui/report/report_grid.h"
 #include "ui/report/report_output.h"
+#include "ui/report/report_preview.h"
 #include "ui/report/report_table.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/window.h"
@@ -221,6 +222,23 @@ TEST_F(ReportPagingTest, BusyStateShowsBusyWindowAndTheWaitCursor) {
   print::BeginBusy();  // loaded already: shown again, not built again
   EXPECT_EQ(print::CurrentBusyWindow(), busy);
   EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(ReportPagingTest, PreviewOverAFullyModalWindowIsOwnedByIt) {
+  QWidget modal;
+  modal.setWindowTitle("统计");
+  modal.setWindowModality(Qt::ApplicationModal);
+  modal.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+  ui::ReportTable t;
+  t.reset(3, 2, ui::CellFormat{}, 45, 200);
+  QWidget* preview = ui::WidgetOfHandle(ui::OpenReportPreview(t));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->parentWidget(), &modal);
+  EXPECT_TRUE(preview->isWindow());
+  EXPECT_EQ(ui::FindTopLevelWindowByCaption("打印预览"), ui::HandleOf(preview));
+  preview->close();
+  QApplication::processEvents();
 }
 
 TEST_F(ReportPagingTest, AnyWindowCaptionedPrintPreviewKeepsTheWatchGoing) {

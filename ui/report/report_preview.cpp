@@ -47,7 +47,9 @@ int32_t OpenReportPreview(const ReportTable& table) {
   auto session = std::make_shared<PreviewSession>(table);
   // The dialog prints through the printer it was given, which carries the
   // report's paper and orientation.
-  auto* dialog = new QPrintPreviewDialog(&session->printer);
+  // A window shown fully modal (StocktakeWindow) blocks every window it does
+  // not own; the preview is owned by it so that it takes input.
+  auto* dialog = new QPrintPreviewDialog(&session->printer, QApplication::activeModalWidget());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(QString::fromUtf8(kPreviewCaption));
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,

@@ -3,7 +3,9 @@
 // opening call returns and goes when the user closes it. Its print button
 // prints on a printer the user picks; its "导出PDF" button saves the report
 // as a PDF file. The window keeps its own copy of the report, so the data
-// source may be rebuilt or destroyed while it is open.
+// source may be rebuilt or destroyed while it is open. Opened over a fully
+// modal window, it is owned by that window (so it takes input, and goes
+// with it).
 #pragma once
 
 #include <cstdint>
