@@ -26,10 +26,15 @@
 
 namespace {
 
+// The shown window named `childName`, or else the shown window holding a
+// control of that name. A dialog parented to the stocktaking window is also
+// its child, so the window itself must not win over the dialog.
 QWidget* TopLevelWith(const char* childName) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && (w->objectName() == childName || w->findChild<QWidget*>(childName)))
-      return w;
+  const auto windows = QApplication::topLevelWidgets();
+  for (QWidget* w : windows)
+    if (w->isVisible() && w->objectName() == childName) return w;
+  for (QWidget* w : windows)
+    if (w->isVisible() && w->findChild<QWidget*>(childName)) return w;
   return nullptr;
 }
 
