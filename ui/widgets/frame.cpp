@@ -1,7 +1,6 @@
 #include "ui/widgets/frame.h"
 
 #include <QFrame>
-#include <QPalette>
 
 #include "ui/widgets/qt_support.h"
 
@@ -14,12 +13,7 @@ Frame::Frame(QWidget* parent) : Control(new QFrame(parent)) {
 }
 
 void Frame::setColour(int32_t bgr) {
-  QWidget* w = widget();
-  if (!w) return;
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, detail::ColourFromBgr(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
+  detail::FillBackground(widget(), bgr);
 }
 
 }  // namespace ui

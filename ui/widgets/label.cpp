@@ -1,7 +1,6 @@
 #include "ui/widgets/label.h"
 
 #include <QLabel>
-#include <QPalette>
 
 #include "ui/widgets/qt_support.h"
 
@@ -25,12 +24,7 @@ std::string Label::caption() const {
 }
 
 void Label::setBackgroundColour(int32_t bgr) {
-  QWidget* w = widget();
-  if (!w) return;
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, detail::ColourFromBgr(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
+  detail::FillBackground(widget(), bgr);
 }
 
 void Label::setTransparent(bool transparent) {

@@ -1,8 +1,18 @@
 #include "ui/widgets/qt_support.h"
 
+#include <QPalette>
 #include <QStringList>
+#include <QWidget>
 
 namespace ui::detail {
+
+void FillBackground(QWidget* widget, int32_t bgr) {
+  if (!widget) return;
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Window, ColourFromBgr(bgr));
+  widget->setPalette(p);
+  widget->setAutoFillBackground(true);
+}
 
 QFont FontWithFallback(const std::string& family, int pointSize) {
   QFont font;

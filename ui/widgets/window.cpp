@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QPointer>
 
 #include <unordered_map>
@@ -107,12 +106,7 @@ int Window::clientWidth() const { return widget() ? widget()->width() : 0; }
 int Window::clientHeight() const { return widget() ? widget()->height() : 0; }
 
 void Window::setBackgroundColour(int32_t bgr) {
-  QWidget* w = widget();
-  if (!w) return;
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, detail::ColourFromBgr(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
+  detail::FillBackground(widget(), bgr);
 }
 
 void Window::setFixedBorder(bool fixed) {
