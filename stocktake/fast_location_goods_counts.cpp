@@ -177,52 +177,48 @@ SumsEnd SumPerValue(Channel channel, const std::string& table, const char* field
   return SumsEnd::kDone;
 }
 
+// The sums of `field` per value in the detail table (in) and the extra detail
+// table (out), stored in inQty and outQty only when both are whole. Where a
+// statement fails, `countByStatements` does the whole count again statement
+// by statement, where a failure costs one entry only.
+FastRunOutcome CountInAndOut(const char* field, const std::vector<std::string>& values,
+                             Channel outChannel, std::vector<int32_t>& inQty,
+                             std::vector<int32_t>& outQty, void (*countByStatements)(),
+                             const RunProgress& progress) {
+  ModuleGlobals& g = Globals();
+  std::vector<int32_t> in, out;
+  int64_t records = 0;
+  SumsEnd end = SumPerValue(Channel::kDirect, g.DetailTable, field, values, in, records, progress);
+  if (end == SumsEnd::kDone)
+    end = SumPerValue(outChannel, g.ExtraDetailTable, field, values, out, records, progress);
+  switch (end) {
+    case SumsEnd::kCancelled:
+      return FastRunOutcome::kCancelled;
+    case SumsEnd::kFailed:
+      countByStatements();
+      return FastRunOutcome::kRows;
+    case SumsEnd::kDone:
+      break;
+  }
+  inQty = std::move(in);
+  outQty = std::move(out);
+  return FastRunOutcome::kRows;
+}
+
 }  // namespace
 
 FastRunOutcome FastCountLocations(const RunProgress& progress) {
   ModuleGlobals& g = Globals();
-  std::vector<int32_t> in, out;
-  int64_t records = 0;
-  SumsEnd end = SumPerValue(Channel::kDirect, g.DetailTable, "货位", g.LocationNos, in, records, progress);
-  if (end == SumsEnd::kDone)
-    end = SumPerValue(Channel::kHost, g.ExtraDetailTable, "货位", g.LocationNos, out, records, progress);
-  switch (end) {
-    case SumsEnd::kCancelled:
-      return FastRunOutcome::kCancelled;
-    case SumsEnd::kFailed:
-      // Statement by statement, where a failure costs one location only.
-      CountLocations();
-      return FastRunOutcome::kRows;
-    case SumsEnd::kDone:
-      break;
-  }
-  g.LocationInQty = std::move(in);
-  g.LocationOutQty = std::move(out);
-  return FastRunOutcome::kRows;
+  return CountInAndOut("货位", g.LocationNos, Channel::kHost, g.LocationInQty, g.LocationOutQty,
+                       &CountLocations, progress);
 }
 
 FastRunOutcome FastCountGoodsQuantities(const RunProgress& progress) {
   ModuleGlobals& g = Globals();
-  std::vector<int32_t> in, out;
-  int64_t records = 0;
   host::Breadcrumb("1001_053_1001_017");
-  SumsEnd end = SumPerValue(Channel::kDirect, g.DetailTable, "商品编号", g.GoodsNos, in, records, progress);
-  if (end == SumsEnd::kDone)
-    end = SumPerValue(Channel::kDirect, g.ExtraDetailTable, "商品编号", g.GoodsNos, out, records, progress);
-  switch (end) {
-    case SumsEnd::kCancelled:
-      return FastRunOutcome::kCancelled;
-    case SumsEnd::kFailed:
-      // Statement by statement, where a failed statement keeps one entry's
-      // previous quantity.
-      CountGoodsQuantities();
-      return FastRunOutcome::kRows;
-    case SumsEnd::kDone:
-      break;
-  }
-  g.GoodsInQty = std::move(in);
-  g.GoodsOutQty = std::move(out);
-  return FastRunOutcome::kRows;
+  // A failed statement of the slow count keeps that entry's previous quantity.
+  return CountInAndOut("商品编号", g.GoodsNos, Channel::kDirect, g.GoodsInQty, g.GoodsOutQty,
+                       &CountGoodsQuantities, progress);
 }
 
 }  // namespace stocktake
