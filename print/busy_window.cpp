@@ -2,10 +2,10 @@
 
 #include "ui/busy_feedback.h"
 #include "ui/report/report_grid.h"
-#include "ui/report/window_visibility.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/window.h"
 #include "ui/widgets/window_owner.h"
+#include "ui/widgets/window_visibility.h"
 #include "ui/windows/busy_window_definition.h"
 
 namespace print {

@@ -3,8 +3,8 @@
 #include "print/busy_window.h"
 #include "print/report_dialog_handover.h"
 #include "ui/report/report_table.h"
-#include "ui/report/window_visibility.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/window_visibility.h"
 
 namespace print {
 

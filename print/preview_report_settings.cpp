@@ -6,7 +6,7 @@
 #include "module/module_globals.h"
 #include "platform/text_number.h"
 #include "print/print_setup_dialog.h"
-#include "ui/report/control_font.h"
+#include "ui/widgets/control_font.h"
 
 namespace print {
 

@@ -4,9 +4,9 @@
 #include "print/busy_window.h"
 #include "print/report_dialog_handover.h"
 #include "ui/report/report_preview.h"
-#include "ui/report/window_visibility.h"
 #include "ui/widgets/window.h"
 #include "ui/widgets/window_handles.h"
+#include "ui/widgets/window_visibility.h"
 
 namespace print {
 

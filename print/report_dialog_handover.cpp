@@ -2,8 +2,8 @@
 
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
-#include "ui/report/window_visibility.h"
 #include "ui/widgets/window_owner.h"
+#include "ui/widgets/window_visibility.h"
 
 namespace print {
 

@@ -1,4 +1,4 @@
-#include "ui/report/window_visibility.h"
+#include "ui/widgets/window_visibility.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/report/control_font.h"
+#include "ui/widgets/control_font.h"
 
 #include <QFontInfo>
 #include <QWidget>
