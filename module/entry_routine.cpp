@@ -7,12 +7,7 @@
 
 namespace module {
 
-int32_t RunEntry(const EntryArguments& args) {
-  EnsureInitialised();
-  // The breadcrumb still carries the previous call's employee number.
-  host::Breadcrumb("1001_053_1002_003");
-
-  // Recorded before any check: a refused call overwrites them all the same.
+void RecordEntryArguments(const EntryArguments& args) {
   ModuleGlobals& g = Globals();
   g.Connection = args.connection;
   g.EmployeeNo = args.employee;
@@ -21,9 +16,18 @@ int32_t RunEntry(const EntryArguments& args) {
   g.ExtraMasterTable = args.extraMaster;
   g.ExtraDetailTable = args.extraDetail;
   g.CategoryItem = args.categoryItem;
+}
+
+int32_t RunEntry(const EntryArguments& args) {
+  EnsureInitialised();
+  // The breadcrumb still carries the previous call's employee number.
+  host::Breadcrumb("1001_053_1002_003");
+
+  // Recorded before any check: a refused call overwrites them all the same.
+  RecordEntryArguments(args);
 
   if (args.connection == 0 || args.employee.empty()) {
-    host::ShowCodedMessage(g.Connection, "001_1000_00057", "");
+    host::ShowCodedMessage(args.connection, "001_1000_00057", "");
     return 0;
   }
   if (host::CheckVersionRequirement(args.connection, VersionRequirementText()) == 0) return 0;

@@ -18,6 +18,10 @@ struct EntryArguments {
   std::string categoryItem;
 };
 
+// Stores the arguments in ModuleGlobals (connection, employee, the four
+// tables, the category item), as every later step reads them.
+void RecordEntryArguments(const EntryArguments& args);
+
 // 1 after StocktakeWindow was shown and closed; 0 when refused.
 int32_t RunEntry(const EntryArguments& args);
 
