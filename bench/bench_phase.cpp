@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "bench/aggregate_statements.h"
+#include "bench/module_tables.h"
 #include "bench/process_memory.h"
 #include "module/module_globals.h"
 #include "platform/sql_connection.h"
@@ -100,12 +101,8 @@ const char* WayName(Way way) {
 
 PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSet& set) {
   using Clock = std::chrono::steady_clock;
+  UseTables(set);
   ModuleGlobals& g = Globals();
-  g.MasterTable = set.master;
-  g.DetailTable = set.detail;
-  g.ExtraMasterTable = set.extraMaster;
-  g.ExtraDetailTable = set.extraDetail;
-  g.ExtraDateField = set.extraDateField;
   SetUpPicks(shape, set);
   if (phase == Phase::kPage) stocktake::FastByTimeStatistics(kFrom, kTo);  // the result to page through
   const auto rule = stocktake::CategoryFor(0, set.master);

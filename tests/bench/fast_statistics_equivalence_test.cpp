@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bench/host_table_generator.h"
+#include "bench/module_tables.h"
 #include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
 #include "stocktake/by_time_statistics.h"
@@ -29,15 +30,6 @@ struct ByTime {
 struct Counts {
   std::vector<int32_t> in, out;
 };
-
-void UseTables(const bench::TableSet& set) {
-  ModuleGlobals& g = Globals();
-  g.MasterTable = set.master;
-  g.DetailTable = set.detail;
-  g.ExtraMasterTable = set.extraMaster;
-  g.ExtraDetailTable = set.extraDetail;
-  g.ExtraDateField = set.extraDateField;
-}
 
 void ClearByTime() {
   ModuleGlobals& g = Globals();
@@ -149,7 +141,7 @@ class FastStatistics : public ::testing::Test {
   }
 
   void ExpectAllCategoriesSame(const bench::DataShape& shape, const bench::TableSet& set) {
-    UseTables(set);
+    bench::UseTables(set);
     Pick(shape, set);
     const struct {
       const char* from;
@@ -213,7 +205,7 @@ TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) 
   bench::DataShape shape;
   shape.detailLines = 3000;
   Load(shape);
-  UseTables(bench::MaterialTables());
+  bench::UseTables(bench::MaterialTables());
   const char* from = "2024-01-01";
   const char* to = "2024-12-31";
 
@@ -248,7 +240,7 @@ TEST_F(FastStatistics, ACancelledRunLeavesTheResultAsItWas) {
   bench::DataShape shape;
   shape.detailLines = 30000;
   Load(shape);
-  UseTables(bench::MaterialTables());
+  bench::UseTables(bench::MaterialTables());
   Pick(shape, bench::MaterialTables());
   ModuleGlobals& g = Globals();
   g.TimeKeys = {"OLD"};
