@@ -31,19 +31,8 @@
 namespace stocktake_test {
 namespace {
 
-class ReportEndToEnd : public WindowFixture {
+class ReportEndToEnd : public SampleWindowFixture {
  protected:
-  void SetUp() override {
-    WindowFixture::SetUp();
-    for (const char* t : {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx"})
-      ASSERT_TRUE(db.Exec(std::string("drop table ") + t));
-    ASSERT_TRUE(LoadSampleDatabase(db));
-    ModuleGlobals& g = Globals();
-    g.MasterTable = "cl_rk";
-    g.DetailTable = "cl_rkmx";
-    g.ExtraMasterTable = "kqgl_lygl";
-    g.ExtraDetailTable = "kqgl_lyglmx";
-  }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->isVisible() && w->windowTitle() == QString::fromUtf8(ui::kPreviewCaption)) w->close();
@@ -51,7 +40,7 @@ class ReportEndToEnd : public WindowFixture {
     print::ClosePrintSetup();
     print::CloseBusyWindow();
     QApplication::processEvents();
-    WindowFixture::TearDown();
+    SampleWindowFixture::TearDown();
   }
 
   // Fills FormulaWindow once it is up, from the event loop that shows it.
@@ -70,7 +59,7 @@ class ReportEndToEnd : public WindowFixture {
 };
 
 TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
-  OpenWindow();
+  OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   SetDates(2024, 1, 1, 2024, 6, 30);
   Click("超级按钮_统计");
   const Cells shown = ListCells();

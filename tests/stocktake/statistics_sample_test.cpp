@@ -18,24 +18,8 @@
 namespace stocktake_test {
 namespace {
 
-class SampleThroughWindow : public WindowFixture {
+class SampleThroughWindow : public SampleWindowFixture {
  protected:
-  void SetUp() override {
-    WindowFixture::SetUp();
-    for (const char* t : {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx"})
-      ASSERT_TRUE(db.Exec(std::string("drop table ") + t));
-    ASSERT_TRUE(LoadSampleDatabase(db));
-  }
-
-  void Use(const char* m, const char* d, const char* xm, const char* xd) {
-    ModuleGlobals& g = Globals();
-    g.MasterTable = m;
-    g.DetailTable = d;
-    g.ExtraMasterTable = xm;
-    g.ExtraDetailTable = xd;
-    OpenWindow();
-  }
-
   // The aggregate's rows (key, second text, in, out) as list rows: the
   // stock column added, and for by time the name looked up and the date
   // first.
@@ -77,7 +61,7 @@ TEST_F(SampleThroughWindow, ByTimeMatchesTheAggregateForBothTableSets) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m);
-    Use(c.m, c.d, c.xm, c.xd);
+    OpenOn(c.m, c.d, c.xm, c.xd);
     ChooseCategory(0);
     SetDates(c.from[0], c.from[1], c.from[2], c.to[0], c.to[1], c.to[2]);
     Click("超级按钮_统计");
@@ -106,7 +90,7 @@ TEST_F(SampleThroughWindow, ByTimeMatchesTheAggregateForBothTableSets) {
 }
 
 TEST_F(SampleThroughWindow, ByLocationMatchesTheAggregate) {
-  Use("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
+  OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   hostkit::SetAnswer("外部接口_添加人员", "1,2,3,4,5,6,7,8");
   ChooseCategory(1);
   Click("超级按钮_选择");
@@ -130,7 +114,7 @@ TEST_F(SampleThroughWindow, ByGoodsMatchesTheAggregateForGoodsAndMaterials) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.goodsTable);
-    Use(c.m, c.d, c.xm, c.xd);
+    OpenOn(c.m, c.d, c.xm, c.xd);
     std::string answer;
     for (const auto& r : db.Query(std::string("select 货品编号 from ") + c.goodsTable + " order by 货品编号"))
       answer += r[0] + ",";

@@ -34,6 +34,23 @@ void WindowFixture::OpenWindow() {
   hostkit::Reset();  // only what the test does afterwards is recorded
 }
 
+void SampleWindowFixture::SetUp() {
+  WindowFixture::SetUp();
+  for (const char* t : {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx"})
+    ASSERT_TRUE(db.Exec(std::string("drop table ") + t));
+  ASSERT_TRUE(LoadSampleDatabase(db));
+}
+
+void SampleWindowFixture::OpenOn(const std::string& master, const std::string& detail,
+                                 const std::string& extraMaster, const std::string& extraDetail) {
+  ModuleGlobals& g = Globals();
+  g.MasterTable = master;
+  g.DetailTable = detail;
+  g.ExtraMasterTable = extraMaster;
+  g.ExtraDetailTable = extraDetail;
+  OpenWindow();
+}
+
 void WindowFixture::Click(const std::string& button) {
   auto* b = window_->find<ui::ImageButton>(button);
   ASSERT_NE(b, nullptr) << button;

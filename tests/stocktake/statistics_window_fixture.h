@@ -43,4 +43,15 @@ class WindowFixture : public StatisticsFixture {
   std::unique_ptr<ui::Window> window_;
 };
 
+// The same window over the sample database in place of the fixture's own
+// empty tables.
+class SampleWindowFixture : public WindowFixture {
+ protected:
+  void SetUp() override;
+
+  // Opens the window on four tables of the sample.
+  void OpenOn(const std::string& master, const std::string& detail, const std::string& extraMaster,
+              const std::string& extraDetail);
+};
+
 }  // namespace stocktake_test

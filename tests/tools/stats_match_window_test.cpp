@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "hostkit/host/connection_options.h"
 #include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
 #include "tests/stocktake/statistics_window_fixture.h"
@@ -16,33 +17,14 @@ namespace {
 
 using tools_test::RunProgram;
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t pos; (pos = text.find(separator, start)) != std::string::npos; start = pos + 1)
-    parts.push_back(text.substr(start, pos - start));
-  parts.push_back(text.substr(start));
-  return parts;
-}
+using hostkit::SplitAt;
 
-class StatsMatchWindow : public WindowFixture {
+class StatsMatchWindow : public SampleWindowFixture {
  protected:
-  void SetUp() override {
-    WindowFixture::SetUp();
-    for (const char* t : {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx"})
-      ASSERT_TRUE(db.Exec(std::string("drop table ") + t));
-    ASSERT_TRUE(LoadSampleDatabase(db));
-  }
-
   void Use(const std::string& tables) {
-    const auto t = Split(tables, ',');
-    ModuleGlobals& g = Globals();
-    g.MasterTable = t[0];
-    g.DetailTable = t[1];
-    g.ExtraMasterTable = t[2];
-    g.ExtraDetailTable = t[3];
+    const auto t = SplitAt(tables, ',');
     tables_ = tables;
-    OpenWindow();
+    OpenOn(t[0], t[1], t[2], t[3]);
   }
 
   // The tool's result (header row first) after reading its CSV and JSON
@@ -68,7 +50,7 @@ class StatsMatchWindow : public WindowFixture {
     EXPECT_EQ(parsed.exitCode, 0) << parsed.err;
     Cells rows;
     if (parsed.exitCode != 0) return rows;
-    for (const auto& row : Split(parsed.out, '\x1e')) rows.push_back(Split(row, '\x1f'));
+    for (const auto& row : SplitAt(parsed.out, '\x1e')) rows.push_back(SplitAt(row, '\x1f'));
     return rows;
   }
 
