@@ -50,8 +50,8 @@ inline constexpr const char* kNo = "假";
 // the user's last preview unticked 保存配置, or a damaged store).
 std::optional<PrintSettings> LoadPrintSettings();
 
-// ID = 1 followed by every value, in the order they are read except that
-// 居中打印 comes before 纸张方向 (the order a registry write takes).
+// ID = 1 followed by every value in the order of the fields above, except
+// that 居中打印 comes before 纸张方向 (the order a registry write takes).
 std::vector<platform::SettingValue> SavedValuesOf(const PrintSettings& settings);
 
 platform::StoreResult SavePrintSettings(const PrintSettings& settings);
