@@ -43,12 +43,8 @@ void RunPreviewCommand() {
            d.computedPlaces);
     return;
   }
-  if (SplitLineParts(d.header->text()).size() > 3) {
-    Refuse(d, "页眉中设置的“|”不能多于3个！", "提示", ui::kMbIconInformation, kBasicTab, d.header);
-    return;
-  }
-  if (SplitLineParts(d.footer->text()).size() > 3) {
-    Refuse(d, "页脚中设置的“|”不能多于3个！", "提示", ui::kMbIconInformation, kBasicTab, d.footer);
+  if (const auto refusal = TooManyLineParts(d)) {
+    Refuse(d, refusal->message, "提示", ui::kMbIconInformation, kBasicTab, refusal->box);
     return;
   }
 

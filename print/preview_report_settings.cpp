@@ -88,6 +88,15 @@ std::vector<std::string> SplitLineParts(const std::string& line) {
   return parts;
 }
 
+std::optional<LinePartsRefusal> TooManyLineParts(const PrintSetupDialog& d) {
+  constexpr size_t kMostParts = 3;
+  if (SplitLineParts(d.header->text()).size() > kMostParts)
+    return LinePartsRefusal{"页眉中设置的“|”不能多于3个！", d.header};
+  if (SplitLineParts(d.footer->text()).size() > kMostParts)
+    return LinePartsRefusal{"页脚中设置的“|”不能多于3个！", d.footer};
+  return std::nullopt;
+}
+
 bool PlacesInRange(double places) {
   return !(places - 3 > kTolerance || places + 3 < -kTolerance);
 }

@@ -9,6 +9,7 @@
 #include "print/report_settings.h"
 
 namespace ui {
+class EditBox;
 class ListView;
 }
 
@@ -18,6 +19,16 @@ struct PrintSetupDialog;
 
 // A header or footer line split at every "|"; an empty line has no parts.
 std::vector<std::string> SplitLineParts(const std::string& line);
+
+// A header or footer line holds at most three parts. The refusal of the
+// first line with more: its message and the box it was typed in; nothing
+// when both lines fit. The preview command shows it; the batch report stops
+// on it, since the saved settings can hold such a line (an edited store).
+struct LinePartsRefusal {
+  const char* message;
+  ui::EditBox* box;
+};
+std::optional<LinePartsRefusal> TooManyLineParts(const PrintSetupDialog& dialog);
 
 // Decimal places typed in a box: inside -3 to 3 (with the usual tolerance)?
 bool PlacesInRange(double places);

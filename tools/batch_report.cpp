@@ -74,6 +74,13 @@ std::string WriteReport(int, char**, const ResultTable& table, const std::string
   print::OpenPrintSetup(&list);
   print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
   if (!dialog) return "cannot open the print settings";
+  // The preview command refuses these lines before it saves anything, but
+  // the store may still hold one (edited by hand, or from elsewhere).
+  if (const auto refusal = print::TooManyLineParts(*dialog)) {
+    print::ClosePrintSetup();
+    ui::ProcessEvents();
+    return std::string("the saved print settings cannot be used: ") + refusal->message;
+  }
   ChooseWholeReport(*dialog, table);
   const print::ReportSettings settings = print::CollectReportSettings(*dialog, &list);
 

@@ -5,9 +5,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "print/print_settings.h"
 #include "tests/stocktake/statistics_fixture.h"
@@ -24,6 +28,12 @@ std::string Slurp(const std::string& path) {
   s << in.rdbuf();
   return s.str();
 }
+
+// A word of the PDF's first page and where pdftotext -bbox finds it.
+struct PdfWord {
+  double xMin = 0, xMax = 0;
+  std::string text;
+};
 
 class StocktakeReport : public ::testing::Test {
  protected:
@@ -48,6 +58,26 @@ class StocktakeReport : public ::testing::Test {
     const std::string txt = pdf + ".txt";
     EXPECT_EQ(std::system(("pdftotext -layout " + pdf + " " + txt).c_str()), 0);
     return Slurp(txt);
+  }
+
+  std::vector<PdfWord> FirstPageWords(const std::string& pdf) {
+    const std::string html = pdf + ".html";
+    EXPECT_EQ(std::system(("pdftotext -bbox -f 1 -l 1 " + pdf + " " + html).c_str()), 0);
+    const std::string content = Slurp(html);
+    static const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (std::sregex_iterator i(content.begin(), content.end(), word), end; i != end; ++i)
+      words.push_back({std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3]});
+    return words;
+  }
+
+  void SaveHeaderAndFooter(const std::string& header, const std::string& footer) {
+    print::PrintSettings saved;
+    saved.title = "月度盘点报表";
+    saved.header = header;
+    saved.footer = footer;
+    saved.paper = 2;  // A4
+    ASSERT_TRUE(print::SavePrintSettings(saved).ok);
   }
 
   testsupport::TestDatabase db;
@@ -94,6 +124,57 @@ TEST_F(StocktakeReport, UsesTheSavedSettingsAndSumsTheQuantities) {
   EXPECT_EQ(words[words.size() - 3], std::to_string(in)) << totals;
   EXPECT_EQ(words[words.size() - 2], std::to_string(out)) << totals;
   EXPECT_EQ(words[words.size() - 1], std::to_string(in - out)) << totals;
+}
+
+// The right-hand part of a three-part header ends at the table's right edge,
+// whole, however long it is; the middle part stands between the others.
+TEST_F(StocktakeReport, ThreePartHeaderKeepsItsRightPartWholeAtTheTableEdge) {
+  SaveHeaderAndFooter("左|中|2024年上半年", "制表人|审核|2024年06月30日");
+  const std::string pdf = dir_ + "/parts.pdf";
+  const auto run = Report(pdf);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto words = FirstPageWords(pdf);
+  auto find = [&](const std::string& text) {
+    const auto w = std::find_if(words.begin(), words.end(), [&](const PdfWord& x) { return x.text == text; });
+    return w == words.end() ? std::optional<PdfWord>() : std::optional<PdfWord>(*w);
+  };
+  // The table's edges: the codes of the first column start it, the
+  // right-aligned stocks of the last column end it.
+  double tableLeft = 1e9, tableRight = 0;
+  for (const auto& w : words) {
+    if (w.text.rfind("HW0", 0) == 0 || w.text == "货位编号") tableLeft = std::min(tableLeft, w.xMin);
+    tableRight = std::max(tableRight, w.xMax);
+  }
+  const double width = tableRight - tableLeft;
+  ASSERT_GT(width, 100);
+  for (const auto& [left, middle, right] :
+       {std::tuple{"左", "中", "2024年上半年"}, std::tuple{"制表人", "审核", "2024年06月30日"}}) {
+    const auto l = find(left), m = find(middle), r = find(right);
+    ASSERT_TRUE(l && m && r) << right << " is not whole on the page";
+    EXPECT_LT(l->xMax, m->xMin);
+    EXPECT_LT(m->xMax, r->xMin);
+    EXPECT_LE(l->xMin, tableLeft) << left;
+    EXPECT_LE(r->xMax, tableRight + 1) << right << " runs past the table";
+    EXPECT_GE(r->xMax, tableRight - width / 10) << right << " stops short of the right edge";
+  }
+}
+
+// What the preview command refuses: a line of more than three parts. The
+// store can still hold one; the report is not made from it.
+TEST_F(StocktakeReport, MoreThanThreeHeaderOrFooterPartsAreRefused) {
+  const std::string pdf = dir_ + "/refused.pdf";
+  for (const auto& [header, footer, message] :
+       {std::tuple{"甲|乙|丙|丁", "", "页眉中设置的“|”不能多于3个！"},
+        std::tuple{"甲|乙|丙", "一|二|三|四|五", "页脚中设置的“|”不能多于3个！"}}) {
+    SaveHeaderAndFooter(header, footer);
+    const auto run = Report(pdf);
+    EXPECT_EQ(run.exitCode, 1) << header;
+    EXPECT_NE(run.err.find(std::string("stocktake: the saved print settings cannot be used: ") + message),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("wrote"), std::string::npos) << run.err;
+    EXPECT_EQ(access(pdf.c_str(), F_OK), -1) << "no PDF for a refused report";
+  }
 }
 
 TEST_F(StocktakeReport, AFileThatCannotBeWrittenIsOneLineAndExitCode1) {
