@@ -138,6 +138,42 @@ TEST_F(StocktakeCli, HostProgramTakesTheSameOptions) {
   EXPECT_NE(info.out.find("2.0.00.07.0123"), std::string::npos) << info.out;
 }
 
+// A statement that fails while the run reads (here a detail table whose
+// quantity cannot be computed for one material) stops the batched read; the
+// run goes on statement by statement, and the first of those that fails is
+// named, with nothing on standard output. Both sides: the incoming lines are
+// read by the module itself, the outgoing ones through the host's routine.
+TEST_F(StocktakeCli, AStatementFailingInTheRunIsNamedWithExitCode1) {
+  for (const char* detail : {"cl_rkmx", "kqgl_lyglmx"}) {
+    const std::string broken = std::string(detail) + "_broken";
+    ASSERT_TRUE(db.Exec("CREATE VIEW " + broken + " AS SELECT 序号, 单据号, 商品编号, CASE WHEN "
+                        "商品编号 = 'CL0003' THEN (SELECT 1 UNION ALL SELECT 2) ELSE 数量 END AS 数量, "
+                        "单价, 货位 FROM " + detail));
+  }
+  const std::vector<std::pair<std::vector<std::string>, std::string>> categories = {
+      {{"--by-time", "2024-01-01", "2024-12-31"}, "`单据号`="},
+      {{"--by-location", "1,2,3,4,5,6,7,8"}, "`货位`="},
+      {{"--by-goods", "CL0001,CL0003", "--goods-table", "kg_hpgl"}, "`商品编号`='CL0003'"},
+  };
+  for (const std::string tables : {"cl_rk,cl_rkmx_broken,kqgl_lygl,kqgl_lyglmx",
+                                   "cl_rk,cl_rkmx,kqgl_lygl,kqgl_lyglmx_broken"}) {
+    const std::string broken = tables.find("cl_rkmx_broken") != std::string::npos ? "cl_rkmx_broken"
+                                                                                    : "kqgl_lyglmx_broken";
+    for (const auto& [category, where] : categories) {
+      std::vector<std::string> args = {"stats", "--tables", tables};
+      args.insert(args.end(), category.begin(), category.end());
+      const auto run = Run(args);
+      EXPECT_EQ(run.exitCode, 1) << tables << " " << category[0] << "\n" << run.out;
+      EXPECT_EQ(Lines(run.err), 1u) << run.err;
+      EXPECT_NE(run.err.find("stocktake: SQL failed (Subquery returns more than 1 row): select * from " +
+                             broken + " where " + where),
+                std::string::npos)
+          << run.err;
+      EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+  }
+}
+
 TEST_F(StocktakeCli, MissingTableIsNamedWithExitCode1) {
   for (const char* action : {"stats", "report"}) {
     const auto run = Run({action, "--tables", "cl_rk,cl_rkmx_gone,kqgl_lygl,kqgl_lyglmx",
