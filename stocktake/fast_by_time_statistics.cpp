@@ -15,7 +15,6 @@
 #include "stocktake/fast_statement_stream.h"
 #include "stocktake/fast_statistics.h"
 #include "stocktake/fast_tally.h"
-#include "ui/busy_feedback.h"
 
 namespace stocktake {
 namespace {
@@ -26,7 +25,6 @@ using platform::sql::StreamFields;
 using platform::sql::StreamRecord;
 
 constexpr char kRunCode[] = "1001_053_1001_008";
-constexpr int64_t kReportEvery = 8192;
 
 // Where a goods number first occurs in collection order: document index
 // (documents of both sides numbered in collection order) and line counter.
@@ -59,13 +57,6 @@ struct Side {
   bool dayOnly;  // the outgoing date: first 10 characters
   bool incoming;
 };
-
-// Counts a record; false when the user asked to stop.
-bool Advance(Tally& t, const RunProgress& progress) {
-  if (++t.records % kReportEvery != 0) return true;
-  ui::KeepPainted();
-  return progress.Continue(t.records);
-}
 
 // The lines of every document of the period statement, with the document
 // number they were matched to: the period statement is the derived table,
@@ -102,7 +93,7 @@ SideEnd ReadSide(const Side& side, Tally& t, const RunProgress& progress) {
           std::string date = fast::TextOf(r.Bytes(dateField), t.charset);
           t.dates.push_back(side.dayOnly ? FirstCharacters(date, 10) : std::move(date));
         }
-        cancelled = !Advance(t, progress);
+        cancelled = !CountStreamedRecord(t.records, progress);
         return !cancelled;
       });
   if (cancelled) return SideEnd::kCancelled;
@@ -113,7 +104,7 @@ SideEnd ReadSide(const Side& side, Tally& t, const RunProgress& progress) {
 
   const auto lines = StreamStatement(
       side.linesChannel, LinesStatement(side), {}, [&](const StreamRecord& r) {
-        cancelled = !Advance(t, progress);
+        cancelled = !CountStreamedRecord(t.records, progress);
         const auto doc = documents.find(r.Bytes(0));
         const std::string_view goods = r.Bytes(1);
         // A line without goods number is collected nowhere and counted for

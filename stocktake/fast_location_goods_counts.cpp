@@ -24,7 +24,6 @@
 #include "stocktake/fast_tally.h"
 #include "stocktake/location_goods_counts.h"
 #include "stocktake/quantity_rules.h"
-#include "ui/busy_feedback.h"
 
 namespace stocktake {
 namespace {
@@ -35,7 +34,6 @@ using platform::sql::StreamRecord;
 
 constexpr size_t kValuesPerStatement = 1000;
 constexpr size_t kMostValuesForList = 64;
-constexpr int64_t kReportEvery = 8192;
 
 enum class SumsEnd { kDone, kCancelled, kFailed };
 
@@ -128,10 +126,7 @@ SumsEnd SumFromList(Channel channel, MYSQL* connection, const std::string& table
       return false;
     }
     for (size_t k : twins[index]) AddLine(sums, k, r.Bytes(1), charset);
-    if (++records % kReportEvery == 0) {
-      ui::KeepPainted();
-      cancelled = !progress.Continue(records);
-    }
+    cancelled = !CountStreamedRecord(records, progress);
     return !cancelled;
   });
   if (cancelled) return SumsEnd::kCancelled;
@@ -165,10 +160,7 @@ SumsEnd SumPerValue(Channel channel, const std::string& table, const char* field
             return false;
           }
           AddLine(sums, first + index, r.Bytes(1), charset);
-          if (++records % kReportEvery == 0) {
-            ui::KeepPainted();
-            cancelled = !progress.Continue(records);
-          }
+          cancelled = !CountStreamedRecord(records, progress);
           return !cancelled;
         });
     if (cancelled) return SumsEnd::kCancelled;

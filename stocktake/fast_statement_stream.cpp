@@ -6,6 +6,8 @@
 #include "module/module_globals.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
+#include "stocktake/fast_statistics.h"
+#include "ui/busy_feedback.h"
 
 namespace stocktake {
 
@@ -40,6 +42,13 @@ StreamOutcome StreamStatement(Channel channel, const platform::sql::Statement& s
   StreamOutcome outcome = StreamOnChannel(channel, statement, fields, records);
   if (outcome.end != StreamEnd::kFailed) NoteStreamedStatement(statement);
   return outcome;
+}
+
+bool CountStreamedRecord(int64_t& records, const RunProgress& progress) {
+  constexpr int64_t kReportEvery = 8192;
+  if (++records % kReportEvery != 0) return true;
+  ui::KeepPainted();
+  return progress.Continue(records);
 }
 
 }  // namespace stocktake

@@ -3,6 +3,7 @@
 // engine's batched statements, whose results run to a million records.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/sql_stream.h"
@@ -10,11 +11,17 @@
 
 namespace stocktake {
 
+struct RunProgress;
+
 // Runs `statement` on `channel` and streams its records. The host routine
 // answering 0 is a failure. A statement read to its end, or stopped by the
 // reader, is noted like the channels' own (NoteStreamedStatement).
 platform::sql::StreamOutcome StreamStatement(Channel channel, const platform::sql::Statement& statement,
                                              const platform::sql::FieldsReader& fields,
                                              const platform::sql::RecordReader& records);
+
+// Counts one record read into `records`; every 8,192 records keeps the
+// windows painted and reports to `progress`. False when the run is to stop.
+bool CountStreamedRecord(int64_t& records, const RunProgress& progress);
 
 }  // namespace stocktake
