@@ -14,7 +14,6 @@
 
 #include "hostkit/host/connection_options.h"
 #include "module/export_names.h"
-#include "platform/export.h"
 #include "platform/library_loader.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "platform/text_encoding.h"
@@ -76,14 +75,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stocktake-host: cannot load the module: %s\n", why.c_str());
     return 1;
   }
-  using Entry = int32_t(STOCKTAKE_CALL*)(int32_t, const char*, const char*, const char*,
-                                         const char*, const char*, const char*);
-  using Info = const char*(STOCKTAKE_CALL*)();
-  auto entry = reinterpret_cast<Entry>(platform::FindRoutine(module, MODULE_ROUTINE_ENTRY));
-  auto versionInfo =
-      reinterpret_cast<Info>(platform::FindRoutine(module, MODULE_ROUTINE_VERSION_INFO));
-  auto interfaceInfo =
-      reinterpret_cast<Info>(platform::FindRoutine(module, MODULE_ROUTINE_INTERFACE_INFO));
+  auto entry =
+      reinterpret_cast<ModuleEntryRoutine>(platform::FindRoutine(module, MODULE_ROUTINE_ENTRY));
+  auto versionInfo = reinterpret_cast<ModuleInfoRoutine>(
+      platform::FindRoutine(module, MODULE_ROUTINE_VERSION_INFO));
+  auto interfaceInfo = reinterpret_cast<ModuleInfoRoutine>(
+      platform::FindRoutine(module, MODULE_ROUTINE_INTERFACE_INFO));
   if (!entry || !versionInfo || !interfaceInfo) {
     std::fprintf(stderr, "stocktake-host: the module lacks one of its three routines\n");
     return 1;

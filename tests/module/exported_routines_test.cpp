@@ -19,9 +19,8 @@
 
 namespace {
 
-using Entry = int32_t (*)(int32_t, const char*, const char*, const char*, const char*,
-                          const char*, const char*);
-using Info = const char* (*)();
+using Entry = ModuleEntryRoutine;
+using Info = ModuleInfoRoutine;
 
 // A freshly loaded module: each test starts from "attached, not initialised".
 class LoadedModule : public ::testing::Test {

@@ -15,12 +15,10 @@ TEST(LoadWithoutQt, InformationRoutinesAndRefusalsCreateNoApplication) {
   const std::string path = platform::OwnDirectory() + "libstocktake.so";
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(module, nullptr) << dlerror();
-  using Entry = int (*)(int, const char*, const char*, const char*, const char*, const char*,
-                        const char*);
-  using Info = const char* (*)();
-  auto entry = reinterpret_cast<Entry>(dlsym(module, MODULE_ROUTINE_ENTRY));
-  auto version = reinterpret_cast<Info>(dlsym(module, MODULE_ROUTINE_VERSION_INFO));
-  auto interface = reinterpret_cast<Info>(dlsym(module, MODULE_ROUTINE_INTERFACE_INFO));
+  auto entry = reinterpret_cast<ModuleEntryRoutine>(dlsym(module, MODULE_ROUTINE_ENTRY));
+  auto version = reinterpret_cast<ModuleInfoRoutine>(dlsym(module, MODULE_ROUTINE_VERSION_INFO));
+  auto interface =
+      reinterpret_cast<ModuleInfoRoutine>(dlsym(module, MODULE_ROUTINE_INTERFACE_INFO));
   ASSERT_TRUE(entry && version && interface);
 
   version();

@@ -21,11 +21,8 @@ TEST(MissingSiblings, ReportedOnceAndTheCallsStillReturn) {
   testing::internal::CaptureStderr();
   void* module = dlopen((dir / "libstocktake.so").c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(module, nullptr) << dlerror();
-  using Entry = int (*)(int, const char*, const char*, const char*, const char*, const char*,
-                        const char*);
-  using Info = const char* (*)();
-  auto entry = reinterpret_cast<Entry>(dlsym(module, MODULE_ROUTINE_ENTRY));
-  auto version = reinterpret_cast<Info>(dlsym(module, MODULE_ROUTINE_VERSION_INFO));
+  auto entry = reinterpret_cast<ModuleEntryRoutine>(dlsym(module, MODULE_ROUTINE_ENTRY));
+  auto version = reinterpret_cast<ModuleInfoRoutine>(dlsym(module, MODULE_ROUTINE_VERSION_INFO));
   ASSERT_TRUE(entry && version);
 
   EXPECT_NE(std::string(version()), "");

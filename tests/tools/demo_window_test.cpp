@@ -17,7 +17,6 @@
 #include <functional>
 
 #include "module/export_names.h"
-#include "platform/export.h"
 #include "platform/library_loader.h"
 #include "platform/text_encoding.h"
 #include "tests/stocktake/statistics_fixture.h"
@@ -58,9 +57,8 @@ TEST(DemoWindow, OpensOnTheSampleThroughTheBinaryContract) {
   std::string why;
   platform::LibraryHandle module = platform::LoadSiblingLibrary("stocktake", &why);
   ASSERT_TRUE(module) << why;
-  using Entry = int32_t(STOCKTAKE_CALL*)(int32_t, const char*, const char*, const char*,
-                                         const char*, const char*, const char*);
-  auto entry = reinterpret_cast<Entry>(platform::FindRoutine(module, MODULE_ROUTINE_ENTRY));
+  auto entry =
+      reinterpret_cast<ModuleEntryRoutine>(platform::FindRoutine(module, MODULE_ROUTINE_ENTRY));
   ASSERT_TRUE(entry);
 
   const std::string bin = tools_test::BinaryDirectory();
