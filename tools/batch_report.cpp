@@ -1,6 +1,15 @@
 #include "tools/batch_report.h"
 
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "print/preview_report_settings.h"
@@ -54,11 +63,37 @@ void ChooseWholeReport(print::PrintSetupDialog& d, const ResultTable& table) {
   d.statisticPlaces->setText("0");
 }
 
+// Without XDG_RUNTIME_DIR (cron, plain containers) the drawing library
+// warns on standard error and then uses <temp>/runtime-<user>. Naming that
+// same directory keeps it and keeps a scheduled report's messages to its own.
+void NameRuntimeDirectory() {
+#ifndef _WIN32
+  if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set) return;
+  const passwd* user = getpwuid(geteuid());
+  if (!user) return;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string base = tmp && *tmp ? tmp : "/tmp";
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  setenv("XDG_RUNTIME_DIR", (base + "/runtime-" + user->pw_name).c_str(), 1);
+#endif
+}
+
 }  // namespace
+
+std::string CheckReportPath(const std::string& pdfPath) {
+  std::error_code ignored;
+  const bool existed = std::filesystem::exists(pdfPath, ignored);
+  std::FILE* file = std::fopen(pdfPath.c_str(), "ab");
+  if (!file) return "cannot write the PDF report to " + pdfPath + ": " + std::strerror(errno);
+  std::fclose(file);
+  if (!existed) std::remove(pdfPath.c_str());
+  return {};
+}
 
 std::string WriteReport(int, char**, const ResultTable& table, const std::string& pdfPath) {
   // Nothing is shown: the report is drawn offscreen, whatever display there is.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  NameRuntimeDirectory();
   if (!ui::EnsureApplication()) return "cannot start the offscreen drawing of the report";
   MessagesToStderr messages;
 

@@ -9,6 +9,11 @@
 
 namespace tools {
 
+// "" when a file can be written at `pdfPath`; else why not. Asked before
+// the run, so a long run does not end in a report that has nowhere to go.
+// Leaves no file behind that was not there.
+std::string CheckReportPath(const std::string& pdfPath);
+
 // "" when the PDF was written; else what failed.
 std::string WriteReport(int argc, char** argv, const ResultTable& table, const std::string& pdfPath);
 

@@ -47,6 +47,8 @@ struct Connection {
 }  // namespace
 
 int RunBatch(int argc, char** argv, const BatchCommand& c) {
+  if (c.action == BatchAction::kReport)
+    if (std::string bad = CheckReportPath(c.output); !bad.empty()) return Fail(bad);
   std::string error;
   Connection connection;
   connection.mysql = hostkit::OpenConnection(c.connection, error);

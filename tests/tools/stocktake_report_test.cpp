@@ -50,7 +50,9 @@ class StocktakeReport : public ::testing::Test {
                       {"report", "--socket", testsupport::TestServerSocket(), "--user", "root",
                        "--database", db.name(), "--by-location", "1,2,3,4,5,6,7,8", "--output",
                        pdf},
-                      {{"STOCKTAKE_PASSWORD", ""}, {"STOCKTAKE_SETTINGS_DIR", dir_}});
+                      // As cron runs it: no XDG_RUNTIME_DIR.
+                      {{"STOCKTAKE_PASSWORD", ""}, {"STOCKTAKE_SETTINGS_DIR", dir_},
+                       {"XDG_RUNTIME_DIR", std::nullopt}});
   }
 
   // The text of the PDF, page by page, as pdftotext reads it.
@@ -98,6 +100,7 @@ TEST_F(StocktakeReport, UsesTheSavedSettingsAndSumsTheQuantities) {
   const auto run = Report(pdf);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find(pdf), std::string::npos) << "says where the PDF is";
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_EQ(Slurp(pdf).substr(0, 4), "%PDF");
 
   // Kept beside the test for a look (report_by_location.pdf).
@@ -180,6 +183,7 @@ TEST_F(StocktakeReport, MoreThanThreeHeaderOrFooterPartsAreRefused) {
 TEST_F(StocktakeReport, AFileThatCannotBeWrittenIsOneLineAndExitCode1) {
   const auto run = Report("/nonexistent-dir/report.pdf");
   EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find("cannot write the PDF report to /nonexistent-dir/report.pdf"),
             std::string::npos)
       << run.err;
