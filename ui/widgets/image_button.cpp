@@ -14,20 +14,7 @@ detail::ImageButtonWidget* AsButton(QWidget* w) {
 }
 }  // namespace
 
-ImageButton::ImageButton(QWidget* parent) : Control(new detail::ImageButtonWidget(parent)) {
-  QObject::connect(AsButton(widget()), &QAbstractButton::clicked, widget(), [this] {
-    if (clicked_) clicked_();
-  });
-}
-
-void ImageButton::setCaption(const std::string& caption) {
-  if (auto* b = AsButton(widget())) b->setText(detail::Q(caption));
-}
-
-std::string ImageButton::caption() const {
-  auto* b = AsButton(widget());
-  return b ? detail::S(b->text()) : std::string();
-}
+ImageButton::ImageButton(QWidget* parent) : Button(new detail::ImageButtonWidget(parent)) {}
 
 bool ImageButton::setStateImageFromGroup(ButtonState state, const std::string& group, int number) {
   auto* b = AsButton(widget());
@@ -51,12 +38,6 @@ bool ImageButton::hasStateImage(ButtonState state) const {
 
 void ImageButton::setStateBackgroundColour(ButtonState state, int32_t bgr) {
   if (auto* b = AsButton(widget())) b->setStateColour(static_cast<int>(state), detail::ColourFromBgr(bgr));
-}
-
-void ImageButton::onClicked(std::function<void()> handler) { clicked_ = std::move(handler); }
-
-void ImageButton::click() {
-  if (auto* b = AsButton(widget()); b && b->isEnabled()) b->click();
 }
 
 }  // namespace ui

@@ -5,21 +5,17 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "ui/widgets/control.h"
+#include "ui/widgets/button.h"
 
 namespace ui {
 
 enum class ButtonState { Normal = 0, Hover = 1, Pressed = 2 };
 
-class ImageButton : public Control {
+class ImageButton : public Button {
  public:
   explicit ImageButton(QWidget* parent);
-
-  void setCaption(const std::string& caption);
-  std::string caption() const;
 
   // Picture `number` of an image group: the group is a directory, picture n
   // is the file n.png in it. Returns false, and leaves that state without an
@@ -30,13 +26,6 @@ class ImageButton : public Control {
   bool hasStateImage(ButtonState state) const;
 
   void setStateBackgroundColour(ButtonState state, int32_t bgr);
-
-  void onClicked(std::function<void()> handler);
-  // What a user's click does, for tests: runs the handler when enabled.
-  void click();
-
- private:
-  std::function<void()> clicked_;
 };
 
 }  // namespace ui

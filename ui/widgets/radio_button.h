@@ -5,19 +5,14 @@
 // user's click.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "ui/widgets/control.h"
+#include "ui/widgets/button.h"
 
 namespace ui {
 
-class RadioButton : public Control {
+class RadioButton : public Button {
  public:
   explicit RadioButton(QWidget* parent);
 
-  void setCaption(const std::string& caption);
-  std::string caption() const;
   bool isChecked() const;
   // Unticking by program leaves the choice empty.
   void setChecked(bool checked);
@@ -25,14 +20,6 @@ class RadioButton : public Control {
   // 0 removes the picture.
   void setLineStylePicture(int style);
   bool hasPicture() const;
-
-  void onClicked(std::function<void()> handler);
-  // What a user's click does, for tests: ticks and runs the handler when
-  // enabled.
-  void click();
-
- private:
-  std::function<void()> clicked_;
 };
 
 }  // namespace ui
