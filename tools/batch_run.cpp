@@ -55,6 +55,8 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
   if (!connection.mysql) return Fail(error);
   if (std::string bad = CheckTablesReadable(connection.mysql, TablesRead(c)); !bad.empty())
     return Fail(bad);
+  if (c.category == BatchCategory::kByLocation)
+    if (std::string bad = CheckLocationIds(connection.mysql, c.items); !bad.empty()) return Fail(bad);
   connection.handle = sqlaccess_register(connection.mysql);
   if (!connection.handle) return Fail("cannot register the connection for the module");
 

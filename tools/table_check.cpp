@@ -15,4 +15,15 @@ std::string CheckTablesReadable(MYSQL* connection, const std::vector<std::string
   return {};
 }
 
+std::string CheckLocationIds(MYSQL* connection, const std::vector<std::string>& ids) {
+  for (const auto& id : ids) {
+    const auto found = platform::sql::Execute(
+        connection, platform::sql::Statement("select 1 from personmanage_sort where id=").Value(id));
+    if (!found.succeeded()) return "table personmanage_sort: " + found.error().message;
+    if (!found.hasRows() || found.rows().RecordCount() == 0)
+      return "no location has the id " + id + " in personmanage_sort";
+  }
+  return {};
+}
+
 }  // namespace tools

@@ -14,4 +14,10 @@ namespace tools {
 // Empty when all tables can be read; else "table X: <server's message>".
 std::string CheckTablesReadable(MYSQL* connection, const std::vector<std::string>& tables);
 
+// Empty when every id names a row of personmanage_sort. The window's picker
+// returns only such ids; an id typed on the command line that names none
+// would become a row of an empty location code, counting the lines that
+// have no location.
+std::string CheckLocationIds(MYSQL* connection, const std::vector<std::string>& ids);
+
 }  // namespace tools

@@ -186,4 +186,14 @@ TEST_F(StocktakeCli, MissingTableIsNamedWithExitCode1) {
   }
 }
 
+// The picker returns only ids of personmanage_sort; one typed that names no
+// location is said, instead of a row of an empty code that would count the
+// lines without a location.
+TEST_F(StocktakeCli, AnUnknownLocationIdIsNamedWithExitCode1) {
+  const auto run = Run({"stats", "--by-location", "1,99"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "stocktake: no location has the id 99 in personmanage_sort\n");
+  EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
 }  // namespace
