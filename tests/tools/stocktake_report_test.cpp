@@ -162,6 +162,24 @@ TEST_F(StocktakeReport, ThreePartHeaderKeepsItsRightPartWholeAtTheTableEdge) {
   }
 }
 
+// A spread line is laid out in byte columns; a font whose digits are wider
+// than half an em must not push one word into the next.
+TEST_F(StocktakeReport, WordsOfASpreadLineDoNotRunIntoEachOther) {
+  SaveHeaderAndFooter("样例||2024-01-01 至 2024-06-30", "");
+  const std::string pdf = dir_ + "/words.pdf";
+  const auto run = Report(pdf);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto words = FirstPageWords(pdf);
+  std::vector<PdfWord> line;
+  for (const char* text : {"2024-01-01", "至", "2024-06-30"}) {
+    const auto w = std::find_if(words.begin(), words.end(), [&](const PdfWord& x) { return x.text == text; });
+    ASSERT_NE(w, words.end()) << text;
+    line.push_back(*w);
+  }
+  EXPECT_LE(line[0].xMax, line[1].xMin);
+  EXPECT_LE(line[1].xMax, line[2].xMin);
+}
+
 // What the preview command refuses: a line of more than three parts. The
 // store can still hold one; the report is not made from it.
 TEST_F(StocktakeReport, MoreThanThreeHeaderOrFooterPartsAreRefused) {

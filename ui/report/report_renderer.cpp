@@ -182,9 +182,20 @@ class PagePainter {
         width += text[j].unicode() < 0x80 ? 1 : (text[j].isLowSurrogate() ? 0 : 2);
         ++j;
       }
-      const QRectF part(rect.left() + at * column, rect.top(), width * column + metrics.maxWidth(),
-                        rect.height());
-      p_.drawText(part, (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft, text.mid(i, j - i));
+      // A word wider than its columns (a font whose Latin letters are wider
+      // than half an em) is narrowed to them, so it cannot run into the
+      // next part.
+      const QString word = text.mid(i, j - i);
+      const double room = width * column;
+      const double advance = metrics.horizontalAdvance(word);
+      const double squeeze = advance > room && advance > 0 ? room / advance : 1.0;
+      const double left = rect.left() + at * column;
+      p_.save();
+      p_.translate(left, 0);
+      p_.scale(squeeze, 1.0);
+      const QRectF part(0, rect.top(), (room + metrics.maxWidth()) / squeeze, rect.height());
+      p_.drawText(part, (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft, word);
+      p_.restore();
       at += width;
       i = j;
     }
