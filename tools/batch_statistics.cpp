@@ -1,5 +1,6 @@
 #include "tools/batch_statistics.h"
 
+#include "module/entry_routine.h"
 #include "module/module_globals.h"
 #include "paging/page_rule.h"
 #include "stocktake/by_time_statistics.h"
@@ -57,14 +58,17 @@ void SetColumns(stocktake::StatisticCategory category, ResultTable& table) {
 
 void PrepareModuleState(const BatchCommand& c, int32_t connection) {
   module::EnsureInitialised();
+  // What an entry call records, then what the window's creation sets up.
+  module::EntryArguments args;
+  args.connection = connection;
+  args.employee = c.connection.employee;
+  args.master = c.connection.tables[0];
+  args.detail = c.connection.tables[1];
+  args.extraMaster = c.connection.tables[2];
+  args.extraDetail = c.connection.tables[3];
+  args.categoryItem = c.connection.categoryItem;
+  module::RecordEntryArguments(args);
   ModuleGlobals& g = Globals();
-  g.Connection = connection;
-  g.EmployeeNo = c.connection.employee;
-  g.MasterTable = c.connection.tables[0];
-  g.DetailTable = c.connection.tables[1];
-  g.ExtraMasterTable = c.connection.tables[2];
-  g.ExtraDetailTable = c.connection.tables[3];
-  g.CategoryItem = c.connection.categoryItem;
   stocktake::FillColumnLayoutTables();
   g.ExtraDateField = stocktake::ExtraDateFieldFor(g.ExtraMasterTable);
   g.Ready = 1;
