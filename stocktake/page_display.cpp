@@ -9,6 +9,7 @@
 #include "paging/page_rule.h"
 #include "paging/pager.h"
 #include "stocktake/goods_name_lookup.h"
+#include "stocktake/result_columns.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/stocktake_window.h"
 #include "ui/widgets/combo_box.h"
@@ -19,9 +20,6 @@
 namespace stocktake {
 
 namespace {
-
-// Every inserted column gets the same format (right-aligned).
-constexpr int kColumnFormat = 1;
 
 struct ResultView {
   const std::vector<std::string>& keys;
@@ -62,7 +60,7 @@ std::string Stock(int32_t in, int32_t out) {
 void InsertColumns(ui::ListView& list, const std::vector<std::string>& titles,
                    const std::vector<int32_t>& widths) {
   for (size_t i = 0; i < titles.size(); ++i)
-    list.insertColumn(static_cast<int>(i), titles[i], At(widths, i), kColumnFormat);
+    list.insertColumn(static_cast<int>(i), titles[i], At(widths, i), ResultColumnFormat(i, titles.size()));
 }
 
 void AppendRow(ui::ListView& list, const std::vector<std::string>& cells) {

@@ -26,9 +26,6 @@
 namespace tools {
 namespace {
 
-// The list format the page display gives every column (right-aligned).
-constexpr int kColumnFormat = 1;
-
 // Every message of the report run goes to standard error instead of a box;
 // a question is answered the way that goes on (scale a wide report to the
 // paper).
@@ -100,7 +97,8 @@ std::string WriteReport(int, char**, const ResultTable& table, const std::string
   ui::ListView list(nullptr);
   for (size_t c = 0; c < table.titles.size(); ++c)
     list.insertColumn(static_cast<int>(c), table.titles[c],
-                      c < table.widths.size() ? table.widths[c] : 100, kColumnFormat);
+                      c < table.widths.size() ? table.widths[c] : 100,
+                      stocktake::ResultColumnFormat(c, table.titles.size()));
   for (const auto& row : table.rows) {
     const int r = list.appendRow();
     for (size_t c = 0; c < row.size(); ++c) list.setCellText(r, static_cast<int>(c), row[c].text);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "stocktake/result_columns.h"
+
 namespace tools {
 
 struct ResultCell {
@@ -19,10 +21,8 @@ struct ResultTable {
   std::vector<std::vector<ResultCell>> rows;  // each as long as titles
 };
 
-// The last three columns of every layout are the quantities: incoming,
-// outgoing, current stock.
 inline bool IsQuantityColumn(const ResultTable& table, size_t column) {
-  return column + 3 >= table.titles.size();
+  return stocktake::IsQuantityColumn(column, table.titles.size());
 }
 
 }  // namespace tools

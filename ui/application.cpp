@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/translations.h"
+
 namespace ui {
 
 namespace {
@@ -40,6 +42,8 @@ bool EnsureApplication() {
   static char* argv[] = {name, nullptr};
   // Lives until the process ends: Qt objects of the host may still refer to it.
   new QApplication(argc, argv);
+  // The application is ours, so its language is too.
+  InstallChineseTranslations();
   return true;
 }
 

@@ -141,7 +141,6 @@ TEST_F(StocktakeWindowTest, EmptyResultShowsOnlyTheColumnHeaders) {
   ChooseCategory(2);
   ShowResult({});
   EXPECT_EQ(ListTitles().front(), "商品编号");
-  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnFormat(0), 1);
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnWidth(0), 125);
 }
 

@@ -1,6 +1,10 @@
 // LayoutStocktakeWindow and the category change on real widgets.
 #include <gtest/gtest.h>
 
+#include <QTreeWidget>
+
+#include <numeric>
+
 #include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
 #include "paging/pager.h"
@@ -58,6 +62,55 @@ TEST_F(StocktakeWindowTest, NarrowingPinsThePageBarToTheList) {
   EXPECT_EQ(Control("超级列表框_统计").height(), 0);
   ResizeClient(634, 448);
   EXPECT_EQ(Geometry(Control("超级列表框_统计")), (std::vector<int>{8, 53, 618, 343}));
+}
+
+// Shown widths of the result list's columns.
+std::vector<int> ShownWidths(ui::ListView& list) {
+  auto* tree = qobject_cast<QTreeWidget*>(list.widget());
+  std::vector<int> widths;
+  for (int c = 0; c < tree->columnCount(); ++c) widths.push_back(tree->columnWidth(c));
+  return widths;
+}
+
+int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); }
+
+TEST_F(StocktakeWindowTest, ColumnsShareAWiderListAndTextsAlignLeft) {
+  Open();
+  ModuleGlobals& g = Globals();
+  g.LocationNos = {"H01", "H02"};
+  g.LocationNames = {"一号库", "二号库"};
+  g.LocationInQty = {3, 12};
+  g.LocationOutQty = {1, 40};
+  ChooseCategory(1);
+  g.PagerInstance->CountPages(g.LocationNos);
+  g.PagerInstance->Start();
+  stocktake::ShowCurrentPage();
+  auto& list = Find<ui::ListView>("超级列表框_统计");
+  auto* tree = qobject_cast<QTreeWidget*>(list.widget());
+  const int given = 125 + 125 + 120 + 120 + 120;
+
+  for (int width : {1034, 634, 900}) {
+    ResizeClient(width, 448);
+    const std::vector<int> shown = ShownWidths(list);
+    const int room = tree->viewport()->width();
+    ASSERT_GT(room, given) << width;
+    EXPECT_EQ(Sum(shown), room) << "no empty strip at " << width;
+    // In proportion to the given widths, within rounding.
+    EXPECT_NEAR(shown[0] * given, 125 * room, given) << width;
+    EXPECT_NEAR(shown[2] * given, 120 * room, given) << width;
+    EXPECT_EQ(list.columnWidth(0), 125) << "print keeps the given widths";
+  }
+  // Narrower than the given widths: they stay, and the list scrolls.
+  ResizeClient(400, 448);
+  EXPECT_EQ(ShownWidths(list), (std::vector<int>{125, 125, 120, 120, 120}));
+
+  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+  const std::vector<Qt::Alignment> expected = {left, left, right, right, right};
+  for (int c = 0; c < 5; ++c) {
+    EXPECT_EQ(Qt::Alignment(tree->topLevelItem(1)->textAlignment(c)), expected[c]) << c;
+    EXPECT_EQ(Qt::Alignment(tree->headerItem()->textAlignment(c)), expected[c]) << c;
+    EXPECT_EQ(list.columnFormat(c), c < 2 ? 0 : 1) << "the print aligns by this";
+  }
 }
 
 TEST_F(StocktakeWindowTest, CategoryPositionsAt634Pixels) {

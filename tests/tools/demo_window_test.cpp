@@ -9,7 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -66,8 +66,8 @@ TEST(DemoWindow, OpensOnTheSampleThroughTheBinaryContract) {
   bool pickerShown = false;
   WhenShown("超级按钮_统计", [&](QWidget* window) {
     auto* list = window->findChild<QTreeWidget*>("超级列表框_统计");
-    window->findChild<QDateEdit*>("日期框_从")->setDate(QDate(2024, 1, 1));
-    window->findChild<QDateEdit*>("日期框_至")->setDate(QDate(2024, 6, 30));
+    window->findChild<QLineEdit*>("日期框_从")->setText("2024-01-01");
+    window->findChild<QLineEdit*>("日期框_至")->setText("2024-06-30");
     window->findChild<QAbstractButton*>("超级按钮_统计")->click();
     byTimeRows = list->topLevelItemCount();
     window->grab().save(QString::fromStdString(bin + "demo_window.png"));

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
+#include "ui/application.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/edit_box.h"
@@ -108,6 +111,13 @@ TEST(Controls, EditBoxKeepsTextWhenTurningMultiLine) {
   EXPECT_EQ(edit->text(), "一,二");
   EXPECT_EQ(edit->left(), 1);
   EXPECT_EQ(w.findControl("编辑框_部门")->widget()->objectName(), QString("编辑框_部门"));
+}
+
+TEST(Controls, AHostsOwnApplicationKeepsItsLanguage) {
+  // The test main created the application, as a Qt host would.
+  ASSERT_TRUE(ui::EnsureApplication());
+  QDialogButtonBox buttons(QDialogButtonBox::Ok);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QString("OK"));
 }
 
 TEST(Controls, DatePickerRefusesImpossibleDates) {

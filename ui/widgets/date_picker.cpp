@@ -1,33 +1,30 @@
 #include "ui/widgets/date_picker.h"
 
-#include <QDate>
-#include <QDateEdit>
+#include "ui/widgets/date_edit_widget.h"
 
 namespace ui {
 
 namespace {
-QDateEdit* AsDateEdit(QWidget* w) { return qobject_cast<QDateEdit*>(w); }
+detail::DateEditWidget* AsDateEdit(QWidget* w) { return dynamic_cast<detail::DateEditWidget*>(w); }
 }  // namespace
 
-DatePicker::DatePicker(QWidget* parent) : Control(new QDateEdit(QDate::currentDate(), parent)) {
-  QDateEdit* d = AsDateEdit(widget());
-  d->setCalendarPopup(true);
-  d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-}
+DatePicker::DatePicker(QWidget* parent) : Control(new detail::DateEditWidget(parent)) {}
 
 bool DatePicker::setDate(const Date& date) {
-  QDateEdit* d = AsDateEdit(widget());
-  const QDate value(date.year, date.month, date.day);
-  if (!d || !value.isValid()) return false;
-  d->setDate(value);
-  return d->date() == value;
+  detail::DateEditWidget* d = AsDateEdit(widget());
+  if (!d || !platform::IsValidCalendarDate(date)) return false;
+  return d->setDate(QDate(date.year, date.month, date.day));
 }
 
 Date DatePicker::date() const {
-  QDateEdit* d = AsDateEdit(widget());
+  detail::DateEditWidget* d = AsDateEdit(widget());
   if (!d) return {};
   const QDate value = d->date();
   return {value.year(), value.month(), value.day()};
+}
+
+void DatePicker::showCalendar() {
+  if (detail::DateEditWidget* d = AsDateEdit(widget())) d->showCalendar();
 }
 
 }  // namespace ui

@@ -1,16 +1,19 @@
-// Date picker: one calendar date, shown as year-month-day with a drop-down
-// calendar. Starts on the current date.
+// Date picker: one calendar date, shown as year-month-day, with a calendar
+// that drops down from the button at its right end. Starts on the current
+// date.
+//
+// The date can also be typed: clicking into the box selects its text, so
+// typing 20240131 or 2024-01-31 replaces it at once; Enter or leaving the box
+// takes the date (platform::ParseTypedDate). A text that is no date is put
+// back to the last good date when the box is left.
 #pragma once
 
+#include "platform/calendar_date.h"
 #include "ui/widgets/control.h"
 
 namespace ui {
 
-struct Date {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-};
+using Date = platform::CalendarDate;
 
 class DatePicker : public Control {
  public:
@@ -19,7 +22,11 @@ class DatePicker : public Control {
   // An impossible date (month 13, 30 February) changes nothing; returns
   // whether the date was taken.
   bool setDate(const Date& date);
+  // The date the box shows; a date typed but not yet confirmed counts.
   Date date() const;
+
+  // Opens the calendar under the box (tests use it to look at the calendar).
+  void showCalendar();
 };
 
 }  // namespace ui

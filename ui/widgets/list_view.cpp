@@ -1,5 +1,6 @@
 #include "ui/widgets/list_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -12,6 +13,8 @@ namespace ui {
 namespace {
 
 constexpr int kFormatRole = Qt::UserRole + 1;
+// The width the program gave a column; what is shown may be wider.
+constexpr int kWidthRole = Qt::UserRole + 2;
 
 QTreeWidget* AsTree(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
 
@@ -22,6 +25,40 @@ Qt::Alignment AlignmentOf(int format) {
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
+
+// Columns keep their given widths while they fit; in a wider list they share
+// the room in proportion to those widths, the last one taking what rounding
+// leaves, so the list has no empty strip at its right.
+void FillWidth(QTreeWidget* t) {
+  QTreeWidgetItem* header = t->headerItem();
+  const int n = t->columnCount();
+  long long given = 0;
+  for (int i = 0; i < n; ++i) given += header->data(i, kWidthRole).toInt();
+  const int room = t->viewport()->width();
+  int used = 0;
+  for (int i = 0; i < n; ++i) {
+    const int base = header->data(i, kWidthRole).toInt();
+    int width = base;
+    if (given > 0 && room > given)
+      width = i == n - 1 ? room - used : static_cast<int>(base * static_cast<long long>(room) / given);
+    t->setColumnWidth(i, width);
+    used += width;
+  }
+}
+
+// Refits the columns whenever the visible area changes size, a vertical
+// scroll bar coming or going included.
+class FillOnResize : public QObject {
+ public:
+  explicit FillOnResize(QTreeWidget* tree) : QObject(tree), tree_(tree) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) FillWidth(tree_);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTreeWidget* tree_;
+};
 
 // QTreeWidget keeps the header's titles, widths and data per logical column
 // but cannot insert a column in the middle; so the header state is rebuilt
@@ -36,7 +73,8 @@ std::vector<ColumnInfo> ReadColumns(QTreeWidget* t) {
   std::vector<ColumnInfo> columns;
   QTreeWidgetItem* header = t->headerItem();
   for (int i = 0; i < t->columnCount(); ++i) {
-    columns.push_back({header->text(i), t->columnWidth(i), header->data(i, kFormatRole).toInt()});
+    columns.push_back({header->text(i), header->data(i, kWidthRole).toInt(),
+                       header->data(i, kFormatRole).toInt()});
   }
   return columns;
 }
@@ -47,9 +85,10 @@ void WriteColumns(QTreeWidget* t, const std::vector<ColumnInfo>& columns) {
   for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
     header->setText(i, columns[i].title);
     header->setData(i, kFormatRole, columns[i].format);
+    header->setData(i, kWidthRole, columns[i].width);
     header->setTextAlignment(i, AlignmentOf(columns[i].format));
-    t->setColumnWidth(i, columns[i].width);
   }
+  FillWidth(t);
 }
 
 // Moves the cells of every row when a column is inserted or removed.
@@ -76,6 +115,7 @@ ListView::ListView(QWidget* parent) : Control(new QTreeWidget(parent)) {
   t->setColumnCount(0);
   t->header()->setStretchLastSection(false);
   t->header()->setSectionsMovable(false);
+  t->viewport()->installEventFilter(new FillOnResize(t));
 }
 
 int ListView::insertColumn(int index, const std::string& title, int widthPx, int format) {
@@ -121,7 +161,7 @@ std::string ListView::columnTitle(int index) const {
 int ListView::columnWidth(int index) const {
   QTreeWidget* t = AsTree(widget());
   if (!t || index < 0 || index >= t->columnCount()) return 0;
-  return t->columnWidth(index);
+  return t->headerItem()->data(index, kWidthRole).toInt();
 }
 
 int ListView::columnFormat(int index) const {

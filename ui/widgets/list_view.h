@@ -3,6 +3,11 @@
 // addressed from 0. The print module reads what the list holds (titles,
 // widths, cell texts, ticked rows) through these calls.
 //
+// Widths are the ones the program gives; when the list is wider than their
+// sum the columns share the extra room in proportion, and narrower, the list
+// scrolls. columnWidth() reports the given width, so what prints does not
+// depend on the window's size.
+//
 // Column format: 0 left-aligned, 1 right-aligned, 2 centred (the list
 // control's own column alignment values); any other value is left-aligned.
 #pragma once

@@ -1,0 +1,40 @@
+// The Qt widget behind ui::DatePicker: a line edit that takes typed dates and
+// drops a calendar down from its trailing button. Only ui/ includes this.
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+class QCalendarWidget;
+
+namespace ui::detail {
+
+class DateEditWidget : public QLineEdit {
+ public:
+  explicit DateEditWidget(QWidget* parent);
+
+  QDate date() const;
+  // False, with nothing changed, for an invalid date.
+  bool setDate(const QDate& date);
+  void showCalendar();
+  QCalendarWidget* calendar() const { return calendar_; }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // Takes the typed text when it is a date; otherwise shows the last date.
+  void commitText();
+
+  QDate date_;
+  // The click that brought the focus selects the whole date, so what is
+  // typed next replaces it.
+  bool selectOnClick_ = false;
+  QCalendarWidget* calendar_;
+};
+
+}  // namespace ui::detail
