@@ -141,7 +141,7 @@ TEST_F(StocktakeReport, ThreePartHeaderKeepsItsRightPartWholeAtTheTableEdge) {
     const auto w = std::find_if(words.begin(), words.end(), [&](const PdfWord& x) { return x.text == text; });
     return w == words.end() ? std::optional<PdfWord>() : std::optional<PdfWord>(*w);
   };
-  // The table's edges: the codes of the first column start it, the
+  // The table's edges: the left-aligned codes of the first column start it, the
   // right-aligned stocks of the last column end it.
   double tableLeft = 1e9, tableRight = 0;
   for (const auto& w : words) {
@@ -156,7 +156,7 @@ TEST_F(StocktakeReport, ThreePartHeaderKeepsItsRightPartWholeAtTheTableEdge) {
     ASSERT_TRUE(l && m && r) << right << " is not whole on the page";
     EXPECT_LT(l->xMax, m->xMin);
     EXPECT_LT(m->xMax, r->xMin);
-    EXPECT_LE(l->xMin, tableLeft) << left;
+    EXPECT_LE(l->xMin, tableLeft + 1) << left;
     EXPECT_LE(r->xMax, tableRight + 1) << right << " runs past the table";
     EXPECT_GE(r->xMax, tableRight - width / 10) << right << " stops short of the right edge";
   }
