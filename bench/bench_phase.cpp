@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "bench/aggregate_statements.h"
+#include "bench/by_time_plans.h"
 #include "bench/module_tables.h"
 #include "bench/process_memory.h"
 #include "module/module_globals.h"
@@ -95,11 +96,14 @@ const char* WayName(Way way) {
     case Way::kStatementByStatement: return "a";
     case Way::kEngine: return "b";
     case Way::kAggregate: return "c";
+    case Way::kFloor: return "f";
+    case Way::kPlan: return "p";
   }
   return "?";
 }
 
-PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSet& set) {
+PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSet& set,
+                     const std::string& plan) {
   using Clock = std::chrono::steady_clock;
   UseTables(set);
   ModuleGlobals& g = Globals();
@@ -113,64 +117,74 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
   r.baseKb = ResidentKb();
   const auto start = Clock::now();
   r.ok = true;
-  switch (phase) {
-    case Phase::kByTime:
-      if (way == Way::kAggregate) {
-        r.ok = RunAggregate(ByTimeAggregate(set, kFrom, kTo), r);
-      } else {
-        g.TimeKeys.clear();
-        if (way == Way::kStatementByStatement)
-          stocktake::RunByTimeStatistics(kFrom, kTo);
-        else
-          stocktake::FastByTimeStatistics(kFrom, kTo);
-        r.rows = static_cast<int64_t>(g.TimeKeys.size());
-        r.digest = DigestOf(g.TimeKeys, &g.TimeDates, g.TimeInQty, g.TimeOutQty);
-      }
-      break;
-    case Phase::kByLocation:
-      if (way == Way::kAggregate) {
-        r.ok = RunAggregate(ByLocationAggregate(set, g.LocationNos), r);
-      } else {
-        if (way == Way::kStatementByStatement)
-          stocktake::CountLocations();
-        else
-          stocktake::FastCountLocations();
-        r.rows = static_cast<int64_t>(g.LocationNos.size());
-        r.digest = DigestOf(g.LocationNos, nullptr, g.LocationInQty, g.LocationOutQty);
-      }
-      break;
-    case Phase::kByGoods:
-      if (way == Way::kAggregate) {
-        r.ok = RunAggregate(ByGoodsAggregate(set, g.GoodsNos), r);
-      } else {
-        if (way == Way::kStatementByStatement)
-          stocktake::CountGoodsQuantities();
-        else
-          stocktake::FastCountGoodsQuantities();
-        r.rows = static_cast<int64_t>(g.GoodsNos.size());
-        r.digest = DigestOf(g.GoodsNos, nullptr, g.GoodsInQty, g.GoodsOutQty);
-      }
-      break;
-    case Phase::kPage:
-      if (way == Way::kAggregate) {
-        r.ok = RunAggregate(PageNamesAggregate(set, pageKeys), r);
-      } else if (way == Way::kStatementByStatement) {
-        Digest d;
-        for (const std::string& key : pageKeys) {
-          const auto name = stocktake::LookUpGoodsName(rule.goodsTable, key);
-          d.Add(name ? *name : std::string("\x01"));
-          ++r.rows;
+  if (way == Way::kFloor || way == Way::kPlan) {
+    MYSQL* connection = sqlaccess_connection(g.Connection);
+    const PlanRun run = way == Way::kFloor ? StreamEveryLine(connection, set)
+                                           : RunByTimePlan(plan, connection, set, kFrom, kTo);
+    r.ok = run.ok;
+    r.error = run.error;
+    r.rows = run.lines;
+    r.digest = run.digest;
+  } else {
+    switch (phase) {
+      case Phase::kByTime:
+        if (way == Way::kAggregate) {
+          r.ok = RunAggregate(ByTimeAggregate(set, kFrom, kTo), r);
+        } else {
+          g.TimeKeys.clear();
+          if (way == Way::kStatementByStatement)
+            stocktake::RunByTimeStatistics(kFrom, kTo);
+          else
+            stocktake::FastByTimeStatistics(kFrom, kTo);
+          r.rows = static_cast<int64_t>(g.TimeKeys.size());
+          r.digest = DigestOf(g.TimeKeys, &g.TimeDates, g.TimeInQty, g.TimeOutQty);
         }
-        r.digest = d.value();
-      } else {
-        Digest d;
-        for (const auto& cells : stocktake::ResultRowCells(rule, 0, kPageRows)) {
-          d.Add(cells.size() > 2 ? cells[2] : std::string("\x01"));
-          ++r.rows;
+        break;
+      case Phase::kByLocation:
+        if (way == Way::kAggregate) {
+          r.ok = RunAggregate(ByLocationAggregate(set, g.LocationNos), r);
+        } else {
+          if (way == Way::kStatementByStatement)
+            stocktake::CountLocations();
+          else
+            stocktake::FastCountLocations();
+          r.rows = static_cast<int64_t>(g.LocationNos.size());
+          r.digest = DigestOf(g.LocationNos, nullptr, g.LocationInQty, g.LocationOutQty);
         }
-        r.digest = d.value();
-      }
-      break;
+        break;
+      case Phase::kByGoods:
+        if (way == Way::kAggregate) {
+          r.ok = RunAggregate(ByGoodsAggregate(set, g.GoodsNos), r);
+        } else {
+          if (way == Way::kStatementByStatement)
+            stocktake::CountGoodsQuantities();
+          else
+            stocktake::FastCountGoodsQuantities();
+          r.rows = static_cast<int64_t>(g.GoodsNos.size());
+          r.digest = DigestOf(g.GoodsNos, nullptr, g.GoodsInQty, g.GoodsOutQty);
+        }
+        break;
+      case Phase::kPage:
+        if (way == Way::kAggregate) {
+          r.ok = RunAggregate(PageNamesAggregate(set, pageKeys), r);
+        } else if (way == Way::kStatementByStatement) {
+          Digest d;
+          for (const std::string& key : pageKeys) {
+            const auto name = stocktake::LookUpGoodsName(rule.goodsTable, key);
+            d.Add(name ? *name : std::string("\x01"));
+            ++r.rows;
+          }
+          r.digest = d.value();
+        } else {
+          Digest d;
+          for (const auto& cells : stocktake::ResultRowCells(rule, 0, kPageRows)) {
+            d.Add(cells.size() > 2 ? cells[2] : std::string("\x01"));
+            ++r.rows;
+          }
+          r.digest = d.value();
+        }
+        break;
+    }
   }
   r.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   r.peakKb = PeakResidentKb();

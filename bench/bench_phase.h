@@ -14,6 +14,8 @@ enum class Way {
   kStatementByStatement,  // (a) the reference branches
   kEngine,                // (b) what the window runs
   kAggregate,             // (c) one aggregate statement
+  kFloor,                 // (f) every detail line streamed once, nothing more
+  kPlan,                  // (p) a candidate by-time plan (by_time_plans.h)
 };
 
 struct PhaseResult {
@@ -31,6 +33,8 @@ const char* WayName(Way way);
 
 // Sets ModuleGlobals up for `set` (tables, picks as the user would make
 // them) and runs the phase. The by-time range is the whole of 2024.
-PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSet& set);
+// `plan` names the candidate plan of Way::kPlan.
+PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSet& set,
+                     const std::string& plan = std::string());
 
 }  // namespace bench

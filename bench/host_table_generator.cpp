@@ -175,17 +175,18 @@ std::string DetailTableSql(const std::string& name, Schema schema) {
     return "create table " + name +
            " (单据号 varchar(20), 商品编号 varchar(20), 数量 varchar(20), 单价 varchar(20), "
            "货位 varchar(20)) engine=InnoDB default charset=gbk";
+  const std::string keys = schema == Schema::kHost ? ", key (单据号), key (商品编号), key (货位)" : "";
   return "create table " + name +
          " (序号 int not null auto_increment primary key, 单据号 varchar(20) not null, "
          "商品编号 varchar(20) not null default '', 数量 decimal(12,2) not null default 0, "
-         "单价 decimal(12,2) not null default 0, 货位 varchar(20) not null default '', "
-         "key (单据号), key (商品编号), key (货位)) engine=InnoDB default charset=gbk";
+         "单价 decimal(12,2) not null default 0, 货位 varchar(20) not null default ''" +
+         keys + ") engine=InnoDB default charset=gbk";
 }
 
 std::string MasterTableSql(const std::string& name, const std::string& dateField,
                            const std::string& dateType, const std::string& partyField,
                            Schema schema) {
-  const std::string key = schema == Schema::kHost ? " not null primary key" : "";
+  const std::string key = schema == Schema::kBare ? "" : " not null primary key";
   return "create table " + name + " (单据号 varchar(20)" + key + ", " + dateField + " " + dateType +
          ", 经手人 varchar(20) not null default '', " + partyField +
          " varchar(40) not null default '', 备注 varchar(100) not null default '') "
@@ -273,11 +274,20 @@ bool LoadLocations(MYSQL* c, std::string* error, int64_t* rows,
   return batch.Flush();
 }
 
+std::string SchemaName(Schema schema) {
+  switch (schema) {
+    case Schema::kHost: return " schema=host";
+    case Schema::kBare: return " schema=bare";
+    case Schema::kIndexFree: return " schema=indexfree";
+  }
+  return " schema=?";
+}
+
 }  // namespace
 
 std::string DataShape::Describe() const {
   return Format("lines=%lld", static_cast<long long>(detailLines)) + Format(" seed=%lld", seed) +
-         (schema == Schema::kHost ? " schema=host" : " schema=bare") + " generator=1";
+         SchemaName(schema) + " generator=1";
 }
 
 TableSet MaterialTables() { return {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "领用时间", "kg_hpgl"}; }

@@ -27,6 +27,7 @@ namespace bench {
 enum class Schema {
   kHost,  // like the host's: 序号 primary key, keys on 单据号/商品编号/货位, DECIMAL 数量
   kBare,  // no keys at all, 数量 as text (what a careless import leaves behind)
+  kIndexFree,  // like kHost, but the detail tables have no key beside 序号 (many real hosts)
 };
 
 struct DataShape {

@@ -1,22 +1,34 @@
 // The statistics at warehouse scale: each phase (by time over a year, by
 // location for 50 locations, by goods for 500 goods numbers, one page
-// display) three ways on the same generated data — (a) statement by
-// statement, (b) the engine the window runs, (c) one aggregate statement —
-// with times, the ratios b/c and a/b, and each run's peak memory. Every run
-// is a child process of its own so that its peak is its own; (a) and (b)
-// must give the same result digest.
+// display) several ways on the same generated data — (a) statement by
+// statement, (b) the engine the window runs, (c) one aggregate statement,
+// (f) the floor: every detail line streamed once, (p) candidate by-time
+// plans as plain SQL — with times, ratios and each run's peak memory.
+// Every run is a child process of its own so that its peak is its own; (a)
+// and (b) must give the same result digest, and so must all plans.
+//
+// Before timing a data set the server is left to settle (dirty pages
+// written, purge done). The ways then run in rounds, alternating (b, c, f,
+// plans, then the reverse order), after one uncounted warm-up round; a time
+// is the median of the rounds with its spread (max-min over median), and a
+// ratio is the median of the rounds' ratios with their lowest and highest,
+// so both sides of a ratio were measured under the same load.
 //
 //   stocktake_bench --socket PATH [--lines 10000,100000,1000000] [--tables cl|kg]
-//                   [--phases time,location,goods,page] [--ways abc] [--repeat N]
-//                   [--a-limit SECONDS]
+//                   [--schemas host,indexfree,bare] [--phases time,location,goods,page]
+//                   [--ways abcfp] [--plans derived,detail-first,batched,roomy]
+//                   [--repeat N] [--a-limit SECONDS] [--limit SECONDS]
+//                   [--settle SECONDS] [--generate-only]
 //
-// The database stocktake_bench_<lines> is generated on first use and kept.
+// The database stocktake_bench_<lines>[_<schema>] is generated on first use
+// and kept.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,9 +37,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_phase.h"
+#include "bench/by_time_plans.h"
 #include "bench/host_table_generator.h"
 #include "module/module_globals.h"
 #include "platform/sqlaccess/sqlaccess.h"
@@ -36,20 +50,27 @@ namespace {
 
 using bench::Phase;
 using bench::PhaseResult;
+using bench::Schema;
 using bench::Way;
 
 struct Options {
   std::string socket;
   std::vector<int64_t> lines = {10000, 100000, 1000000};
   std::string tables = "cl";
+  std::vector<Schema> schemas = {Schema::kHost, Schema::kIndexFree};
   std::vector<Phase> phases = {Phase::kByTime, Phase::kByLocation, Phase::kByGoods, Phase::kPage};
-  std::vector<Way> ways = {Way::kAggregate, Way::kEngine, Way::kStatementByStatement};
-  int repeat = 3;
+  std::vector<Way> ways = {Way::kStatementByStatement, Way::kEngine, Way::kAggregate, Way::kFloor};
+  std::vector<std::string> plans = bench::PlanNames();
+  int repeat = 5;
   int aLimitSeconds = 900;
-  // Child mode: one phase, one way, one size.
+  int limitSeconds = 1800;
+  int settleSeconds = 600;
+  bool generateOnly = false;
+  // Child mode: one phase, one way, one size, one schema.
   bool child = false;
   Phase phase = Phase::kByTime;
   Way way = Way::kEngine;
+  std::string plan;
 };
 
 std::vector<std::string> Split(const std::string& s) {
@@ -69,28 +90,53 @@ std::optional<Phase> PhaseNamed(const std::string& name) {
   return std::nullopt;
 }
 
+const char* PhaseArg(Phase phase) {
+  static const char* const kPhaseArg[] = {"time", "location", "goods", "page"};
+  return kPhaseArg[static_cast<int>(phase)];
+}
+
 std::optional<Way> WayNamed(char c) {
   if (c == 'a') return Way::kStatementByStatement;
   if (c == 'b') return Way::kEngine;
   if (c == 'c') return Way::kAggregate;
+  if (c == 'f') return Way::kFloor;
+  if (c == 'p') return Way::kPlan;
   return std::nullopt;
+}
+
+std::optional<Schema> SchemaNamed(const std::string& name) {
+  if (name == "host") return Schema::kHost;
+  if (name == "indexfree") return Schema::kIndexFree;
+  if (name == "bare") return Schema::kBare;
+  return std::nullopt;
+}
+
+const char* SchemaArg(Schema schema) {
+  switch (schema) {
+    case Schema::kHost: return "host";
+    case Schema::kIndexFree: return "indexfree";
+    case Schema::kBare: return "bare";
+  }
+  return "?";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
   if (const char* s = std::getenv("STOCKTAKE_BENCH_SOCKET")) o.socket = s;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    const std::string value = hasValue ? argv[i + 1] : "";
     if (arg == "--child") {
       o.child = true;
       continue;
     }
-    if (!hasValue) {
+    if (arg == "--generate-only") {
+      o.generateOnly = true;
+      continue;
+    }
+    if (i + 1 >= argc) {
       std::fprintf(stderr, "stocktake_bench: %s needs a value\n", arg.c_str());
       return false;
     }
-    ++i;
+    const std::string value = argv[++i];
     try {
       if (arg == "--socket") {
         o.socket = value;
@@ -100,6 +146,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       } else if (arg == "--tables") {
         if (value != "cl" && value != "kg") throw std::invalid_argument("tables");
         o.tables = value;
+      } else if (arg == "--schemas" || arg == "--schema") {
+        o.schemas.clear();
+        for (const auto& n : Split(value)) {
+          const auto schema = SchemaNamed(n);
+          if (!schema) throw std::invalid_argument(n);
+          o.schemas.push_back(*schema);
+        }
       } else if (arg == "--phases" || arg == "--phase") {
         o.phases.clear();
         for (const auto& p : Split(value)) {
@@ -116,10 +169,20 @@ bool ParseOptions(int argc, char** argv, Options& o) {
           o.ways.push_back(*way);
         }
         if (!o.ways.empty()) o.way = o.ways.front();
+      } else if (arg == "--plans" || arg == "--plan") {
+        o.plans = Split(value);
+        for (const auto& p : o.plans)
+          if (std::find(bench::PlanNames().begin(), bench::PlanNames().end(), p) == bench::PlanNames().end())
+            throw std::invalid_argument(p);
+        if (!o.plans.empty()) o.plan = o.plans.front();
       } else if (arg == "--repeat") {
         o.repeat = std::max(1, std::stoi(value));
       } else if (arg == "--a-limit") {
         o.aLimitSeconds = std::max(1, std::stoi(value));
+      } else if (arg == "--limit") {
+        o.limitSeconds = std::max(1, std::stoi(value));
+      } else if (arg == "--settle") {
+        o.settleSeconds = std::max(0, std::stoi(value));
       } else {
         std::fprintf(stderr, "stocktake_bench: unknown option %s\n", arg.c_str());
         return false;
@@ -133,18 +196,23 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     std::fprintf(stderr, "stocktake_bench: --socket PATH (or STOCKTAKE_BENCH_SOCKET) names the server\n");
     return false;
   }
-  if (o.lines.empty() || o.phases.empty() || o.ways.empty()) {
+  if (o.lines.empty() || o.phases.empty() || o.ways.empty() || o.schemas.empty()) {
     std::fprintf(stderr, "stocktake_bench: nothing to run\n");
     return false;
   }
   return true;
 }
 
-std::string DatabaseName(int64_t lines) { return "stocktake_bench_" + std::to_string(lines); }
+std::string DatabaseName(int64_t lines, Schema schema) {
+  std::string name = "stocktake_bench_" + std::to_string(lines);
+  if (schema != Schema::kHost) name += std::string("_") + SchemaArg(schema);
+  return name;
+}
 
-bench::DataShape ShapeFor(int64_t lines) {
+bench::DataShape ShapeFor(int64_t lines, Schema schema) {
   bench::DataShape shape;
   shape.detailLines = lines;
+  shape.schema = schema;
   return shape;
 }
 
@@ -160,14 +228,14 @@ MYSQL* Connect(const std::string& socket, const char* charset) {
 }
 
 // Generates the database of `lines` unless it already holds exactly that.
-bool EnsureData(const Options& o, int64_t lines) {
+bool EnsureData(const Options& o, int64_t lines, Schema schema) {
   MYSQL* m = Connect(o.socket, "utf8mb4");
   if (!m) return false;
-  const std::string db = DatabaseName(lines);
+  const std::string db = DatabaseName(lines, schema);
   const std::string create = "create database if not exists `" + db + "` character set gbk";
   const std::string use = "use `" + db + "`";
   bool ok = mysql_query(m, create.c_str()) == 0 && mysql_query(m, use.c_str()) == 0;
-  const bench::DataShape shape = ShapeFor(lines);
+  const bench::DataShape shape = ShapeFor(lines, schema);
   if (ok && bench::LoadedShape(m) != shape.Describe()) {
     std::fprintf(stderr, "generating %s (%lld detail lines per table set)...\n", db.c_str(),
                  static_cast<long long>(lines));
@@ -188,13 +256,56 @@ bool EnsureData(const Options& o, int64_t lines) {
   return ok;
 }
 
+int64_t QueryNumber(MYSQL* m, const char* sql, int column = 0) {
+  if (mysql_query(m, sql) != 0) return -1;
+  MYSQL_RES* res = mysql_store_result(m);
+  if (!res) return -1;
+  int64_t n = -1;
+  if (MYSQL_ROW row = mysql_fetch_row(res))
+    if (row[column]) n = std::atoll(row[column]);
+  mysql_free_result(res);
+  return n;
+}
+
+// Waits until the server has written its dirty pages and purged what the
+// generator (or an earlier run) left behind: timings taken while it still
+// writes in the background are inflated and vary from run to run.
+void Settle(const Options& o) {
+  if (o.settleSeconds == 0) return;
+  MYSQL* m = Connect(o.socket, "utf8mb4");
+  if (!m) return;
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::seconds(o.settleSeconds);
+  // Ask the page cleaner to write everything now instead of at leisure.
+  const int64_t pct = QueryNumber(m, "select @@innodb_max_dirty_pages_pct");
+  mysql_query(m, "set global innodb_max_dirty_pages_pct=0");
+  int quiet = 0;
+  int64_t dirty = -1, history = -1;
+  while (std::chrono::steady_clock::now() < deadline) {
+    dirty = QueryNumber(m, "select variable_value from information_schema.global_status "
+                           "where variable_name='INNODB_BUFFER_POOL_PAGES_DIRTY'");
+    history = QueryNumber(m, "select variable_value from information_schema.global_status "
+                             "where variable_name='INNODB_HISTORY_LIST_LENGTH'");
+    quiet = dirty <= 0 && history < 1000 ? quiet + 1 : 0;
+    if (quiet >= 3) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  if (pct >= 0) mysql_query(m, ("set global innodb_max_dirty_pages_pct=" + std::to_string(pct)).c_str());
+  std::fprintf(stderr, "server %s after %.1f s (dirty pages %lld, history length %lld)\n",
+               quiet >= 3 ? "settled" : "still busy",
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+               static_cast<long long>(dirty), static_cast<long long>(history));
+  mysql_close(m);
+}
+
 // --- child: one phase, one way --------------------------------------------
 
 int RunChild(const Options& o) {
   const int64_t lines = o.lines.front();
+  const Schema schema = o.schemas.front();
   MYSQL* m = Connect(o.socket, "gbk");
   if (!m) return 2;
-  const std::string use = "use `" + DatabaseName(lines) + "`";
+  const std::string use = "use `" + DatabaseName(lines, schema) + "`";
   if (mysql_query(m, use.c_str()) != 0) {
     std::fprintf(stderr, "stocktake_bench: %s\n", mysql_error(m));
     return 2;
@@ -204,7 +315,7 @@ int RunChild(const Options& o) {
   g.Connection = sqlaccess_register(m);
   g.EmployeeNo = "bench";
   const bench::TableSet set = o.tables == "kg" ? bench::GoodsTables() : bench::MaterialTables();
-  const PhaseResult r = bench::RunPhase(o.phase, o.way, ShapeFor(lines), set);
+  const PhaseResult r = bench::RunPhase(o.phase, o.way, ShapeFor(lines, schema), set, o.plan);
   if (!r.ok) {
     std::printf("error %s\n", r.error.c_str());
     return 1;
@@ -226,12 +337,23 @@ struct ChildRun {
   PhaseResult result;
 };
 
-ChildRun Spawn(const Options& o, int64_t lines, Phase phase, Way way, int limitSeconds) {
-  static const char* const kPhaseArg[] = {"time", "location", "goods", "page"};
-  std::vector<std::string> args = {"/proc/self/exe", "--child",     "--socket", o.socket,
+// One way of measuring: a way, and for Way::kPlan the plan's name.
+struct Runner {
+  Way way;
+  std::string plan;
+  std::string Label() const { return way == Way::kPlan ? plan : bench::WayName(way); }
+};
+
+ChildRun Spawn(const Options& o, int64_t lines, Schema schema, Phase phase, const Runner& runner,
+               int limitSeconds) {
+  std::vector<std::string> args = {"/proc/self/exe", "--child",  "--socket", o.socket,
                                     "--lines",        std::to_string(lines), "--tables", o.tables,
-                                    "--phase",        kPhaseArg[static_cast<int>(phase)],
-                                    "--way",          bench::WayName(way)};
+                                    "--schema",       SchemaArg(schema),     "--phase",  PhaseArg(phase),
+                                    "--way",          bench::WayName(runner.way)};
+  if (runner.way == Way::kPlan) {
+    args.push_back("--plan");
+    args.push_back(runner.plan);
+  }
   int out[2];
   ChildRun run;
   if (pipe(out) != 0) {
@@ -278,7 +400,7 @@ ChildRun Spawn(const Options& o, int64_t lines, Phase phase, Way way, int limitS
   std::string word;
   in >> word;
   if (word != "ok") {
-    run.message = text.empty() ? "child failed" : text;
+    run.message = text.empty() ? "child failed" : text.substr(0, text.find('\n'));
     return run;
   }
   long long base = 0, peak = 0, rows = 0;
@@ -293,54 +415,165 @@ ChildRun Spawn(const Options& o, int64_t lines, Phase phase, Way way, int limitS
   return run;
 }
 
-std::string Millis(const ChildRun& r) {
-  if (!r.ok) return r.message;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f", r.result.milliseconds);
+// The runs of one way over the rounds.
+struct Series {
+  std::vector<ChildRun> runs;
+  std::string failure;  // the first failure; the way is not run again
+  bool ok() const { return failure.empty() && !runs.empty(); }
+  std::vector<double> Millis() const {
+    std::vector<double> v;
+    for (const auto& r : runs) v.push_back(r.result.milliseconds);
+    return v;
+  }
+  double PeakMb() const {
+    double mb = 0;
+    for (const auto& r : runs) mb = std::max(mb, (r.result.peakKb - r.result.baseKb) / 1024.0);
+    return mb;
+  }
+};
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string Format(const char* pattern, double a, double b = 0, double c = 0) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, pattern, a, b, c);
   return buf;
 }
 
-std::string Ratio(const ChildRun& x, const ChildRun& y) {
-  if (!x.ok || !y.ok || y.result.milliseconds <= 0) return "-";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", x.result.milliseconds / y.result.milliseconds);
-  return buf;
+// "1234.5 ±3%": the median and (max - min) / median.
+std::string TimeText(const Series& s) {
+  if (!s.ok()) return s.failure.empty() ? "-" : s.failure;
+  const auto v = s.Millis();
+  const double m = Median(v);
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  return Format("%.1f ±%.0f%%", m, m > 0 ? (*hi - *lo) / m * 100 : 0);
 }
 
-std::string Memory(const ChildRun& r) {
-  if (!r.ok) return "-";
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.1f", (r.result.peakKb - r.result.baseKb) / 1024.0);
-  return buf;
+// The ratio x/y per round (rounds where both ran), as "median [lo–hi]".
+struct Ratio {
+  bool ok = false;
+  double median = 0, lo = 0, hi = 0;
+  std::string Text() const { return ok ? Format("%.2f [%.2f-%.2f]", median, lo, hi) : "-"; }
+  std::string Short() const { return ok ? Format("%.2f", median) : "-"; }
+};
+
+Ratio RatioOf(const Series& x, const Series& y) {
+  Ratio r;
+  if (!x.ok() || !y.ok()) return r;
+  std::vector<double> v;
+  for (size_t i = 0; i < std::min(x.runs.size(), y.runs.size()); ++i)
+    if (y.runs[i].result.milliseconds > 0) v.push_back(x.runs[i].result.milliseconds / y.runs[i].result.milliseconds);
+  if (v.empty()) return r;
+  r.ok = true;
+  r.median = Median(v);
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  r.lo = *lo;
+  r.hi = *hi;
+  return r;
 }
+
+struct SummaryRow {
+  int64_t lines;
+  Schema schema;
+  Phase phase;
+  Ratio engineToAggregate, engineToFloor, referenceToEngine;
+  std::string engineMs;
+  double engineMb = 0;
+  bool engineOk = false;
+};
 
 int RunParent(const Options& o) {
-  std::printf("%-9s %-18s %12s %12s %12s %8s %8s %8s %8s %8s %6s %s\n", "lines", "phase", "a ms", "b ms",
-              "c ms", "b/c", "a/b", "a MB", "b MB", "c MB", "rows", "a=b");
+  std::vector<SummaryRow> summary;
+  const bool wantsReference =
+      std::find(o.ways.begin(), o.ways.end(), Way::kStatementByStatement) != o.ways.end();
   for (int64_t lines : o.lines) {
-    if (!EnsureData(o, lines)) return 1;
-    for (Phase phase : o.phases) {
-      std::map<Way, ChildRun> best;
-      for (Way way : o.ways) {
-        const bool reference = way == Way::kStatementByStatement;
-        // The first run of a phase also warms the server's buffer pool.
-        const int runs = reference ? 1 : o.repeat;
-        for (int i = 0; i < runs; ++i) {
-          ChildRun r = Spawn(o, lines, phase, way, reference ? o.aLimitSeconds : 3600);
-          auto it = best.find(way);
-          if (it == best.end() || (r.ok && (!it->second.ok || r.result.milliseconds < it->second.result.milliseconds)))
-            best[way] = r;
+    for (Schema schema : o.schemas) {
+      if (!EnsureData(o, lines, schema)) return 1;
+      Settle(o);
+      if (o.generateOnly) continue;
+      for (Phase phase : o.phases) {
+        std::vector<Runner> runners;
+        for (Way way : o.ways) {
+          if (way == Way::kStatementByStatement) continue;
+          if (way != Way::kPlan) runners.push_back({way, ""});
+          else if (phase == Phase::kByTime)
+            for (const auto& plan : o.plans) runners.push_back({way, plan});
         }
+        std::map<std::string, Series> series;
+        // Round 0 warms the buffer pool and is not counted.
+        for (int round = 0; round <= o.repeat; ++round) {
+          std::vector<Runner> order = runners;
+          if (round % 2 == 0) std::reverse(order.begin(), order.end());
+          for (const Runner& runner : order) {
+            Series& s = series[runner.Label()];
+            if (!s.failure.empty()) continue;
+            ChildRun r = Spawn(o, lines, schema, phase, runner, o.limitSeconds);
+            if (!r.ok) s.failure = r.message;
+            else if (round > 0) s.runs.push_back(r);
+          }
+        }
+        Series reference;
+        if (wantsReference) {
+          ChildRun r = Spawn(o, lines, schema, phase, {Way::kStatementByStatement, ""}, o.aLimitSeconds);
+          if (r.ok) reference.runs.push_back(r);
+          else reference.failure = r.message;
+        }
+        const Series &b = series["b"], &c = series["c"], &f = series["f"];
+        SummaryRow row{lines, schema, phase, RatioOf(b, c), RatioOf(b, f), {}, TimeText(b), b.PeakMb(), b.ok()};
+        if (reference.ok() && b.ok()) {
+          row.referenceToEngine.ok = true;
+          row.referenceToEngine.median = row.referenceToEngine.lo = row.referenceToEngine.hi =
+              reference.runs[0].result.milliseconds / Median(b.Millis());
+        }
+        const char* same = !reference.ok() || !b.ok() ? "-"
+                           : reference.runs[0].result.digest == b.runs[0].result.digest ? "same"
+                                                                                         : "DIFFERENT";
+        std::printf("\n%lld lines, %s tables, %s\n", static_cast<long long>(lines), SchemaArg(schema),
+                    bench::PhaseName(phase));
+        std::printf("  engine (b)     %s ms, peak +%.1f MB, %lld rows\n", TimeText(b).c_str(), b.PeakMb(),
+                    static_cast<long long>(b.ok() ? b.runs[0].result.rows : 0));
+        if (c.ok() || !c.failure.empty())
+          std::printf("  aggregate (c)  %s ms, peak +%.1f MB   b/c %s\n", TimeText(c).c_str(), c.PeakMb(),
+                      row.engineToAggregate.Text().c_str());
+        if (f.ok() || !f.failure.empty())
+          std::printf("  floor (f)      %s ms, %lld lines   b/f %s\n", TimeText(f).c_str(),
+                      static_cast<long long>(f.ok() ? f.runs[0].result.rows : 0),
+                      row.engineToFloor.Text().c_str());
+        if (wantsReference)
+          std::printf("  statements (a) %s ms, peak +%.1f MB   a/b %s  a=b %s\n", TimeText(reference).c_str(),
+                      reference.PeakMb(), row.referenceToEngine.Short().c_str(), same);
+        uint64_t planDigest = 0;
+        for (const Runner& runner : runners) {
+          if (runner.way != Way::kPlan) continue;
+          const Series& p = series[runner.plan];
+          const char* agrees = "-";
+          if (p.ok()) {
+            if (!planDigest) planDigest = p.runs[0].result.digest;
+            agrees = p.runs[0].result.digest == planDigest ? "same lines" : "DIFFERENT LINES";
+          }
+          std::printf("  plan %-13s %s ms, peak +%.1f MB, %lld lines, %s   plan/b %s  plan/f %s\n",
+                      runner.plan.c_str(), TimeText(p).c_str(), p.PeakMb(),
+                      static_cast<long long>(p.ok() ? p.runs[0].result.rows : 0), agrees,
+                      RatioOf(p, b).Text().c_str(), RatioOf(p, f).Text().c_str());
+        }
+        std::fflush(stdout);
+        summary.push_back(row);
       }
-      const ChildRun &a = best[Way::kStatementByStatement], &b = best[Way::kEngine], &c = best[Way::kAggregate];
-      const char* same = !a.ok || !b.ok ? "-" : a.result.digest == b.result.digest ? "same" : "DIFFERENT";
-      std::printf("%-9lld %-18s %12s %12s %12s %8s %8s %8s %8s %8s %6lld %s\n", static_cast<long long>(lines),
-                  bench::PhaseName(phase), Millis(a).c_str(), Millis(b).c_str(), Millis(c).c_str(),
-                  Ratio(b, c).c_str(), Ratio(a, b).c_str(), Memory(a).c_str(), Memory(b).c_str(),
-                  Memory(c).c_str(), static_cast<long long>(b.ok ? b.result.rows : a.result.rows), same);
-      std::fflush(stdout);
     }
   }
+  if (summary.empty()) return 0;
+  std::printf("\n| category | tables | lines | engine ms | engine ÷ aggregate | engine ÷ floor | "
+              "statements ÷ engine | engine peak MB |\n|---|---|---|---|---|---|---|---|\n");
+  for (const SummaryRow& r : summary)
+    std::printf("| %s | %s | %lld | %s | %s | %s | %s | %s |\n", bench::PhaseName(r.phase), SchemaArg(r.schema),
+                static_cast<long long>(r.lines), r.engineMs.c_str(), r.engineToAggregate.Text().c_str(),
+                r.engineToFloor.Text().c_str(), r.referenceToEngine.Short().c_str(),
+                r.engineOk ? Format("%.1f", r.engineMb).c_str() : "-");
   return 0;
 }
 
