@@ -19,8 +19,10 @@
 namespace bench {
 namespace {
 
-constexpr char kFrom[] = "2024-01-01";
-constexpr char kTo[] = "2024-12-31";
+constexpr char kYearFrom[] = "2024-01-01";
+constexpr char kYearTo[] = "2024-12-31";
+constexpr char kMonthFrom[] = "2024-03-01";
+constexpr char kMonthTo[] = "2024-03-31";
 constexpr int kLocationsPicked = 50;
 constexpr int kGoodsPicked = 500;
 constexpr size_t kPageRows = 20;
@@ -87,6 +89,7 @@ const char* PhaseName(Phase phase) {
     case Phase::kByLocation: return "by location (50)";
     case Phase::kByGoods: return "by goods (500)";
     case Phase::kPage: return "page display (20)";
+    case Phase::kByMonth: return "by time (month)";
   }
   return "?";
 }
@@ -108,7 +111,10 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
   UseTables(set);
   ModuleGlobals& g = Globals();
   SetUpPicks(shape, set);
-  if (phase == Phase::kPage) stocktake::FastByTimeStatistics(kFrom, kTo);  // the result to page through
+  const bool month = phase == Phase::kByMonth;
+  const std::string from = month ? kMonthFrom : kYearFrom, to = month ? kMonthTo : kYearTo;
+  if (month) phase = Phase::kByTime;
+  if (phase == Phase::kPage) stocktake::FastByTimeStatistics(from, to);  // the result to page through
   const auto rule = stocktake::CategoryFor(0, set.master);
   const std::vector<std::string> pageKeys = FirstPageKeys();
 
@@ -120,7 +126,7 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
   if (way == Way::kFloor || way == Way::kPlan) {
     MYSQL* connection = sqlaccess_connection(g.Connection);
     const PlanRun run = way == Way::kFloor ? StreamEveryLine(connection, set)
-                                           : RunByTimePlan(plan, connection, set, kFrom, kTo);
+                                           : RunByTimePlan(plan, connection, set, from, to);
     r.ok = run.ok;
     r.error = run.error;
     r.rows = run.lines;
@@ -129,13 +135,13 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
     switch (phase) {
       case Phase::kByTime:
         if (way == Way::kAggregate) {
-          r.ok = RunAggregate(ByTimeAggregate(set, kFrom, kTo), r);
+          r.ok = RunAggregate(ByTimeAggregate(set, from, to), r);
         } else {
           g.TimeKeys.clear();
           if (way == Way::kStatementByStatement)
-            stocktake::RunByTimeStatistics(kFrom, kTo);
+            stocktake::RunByTimeStatistics(from, to);
           else
-            stocktake::FastByTimeStatistics(kFrom, kTo);
+            stocktake::FastByTimeStatistics(from, to);
           r.rows = static_cast<int64_t>(g.TimeKeys.size());
           r.digest = DigestOf(g.TimeKeys, &g.TimeDates, g.TimeInQty, g.TimeOutQty);
         }

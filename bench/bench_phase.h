@@ -9,7 +9,8 @@
 
 namespace bench {
 
-enum class Phase { kByTime, kByLocation, kByGoods, kPage };
+// kByMonth is by time over one month (March 2024), the rest over 2024.
+enum class Phase { kByTime, kByLocation, kByGoods, kPage, kByMonth };
 enum class Way {
   kStatementByStatement,  // (a) the reference branches
   kEngine,                // (b) what the window runs

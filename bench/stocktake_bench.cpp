@@ -15,7 +15,7 @@
 // so both sides of a ratio were measured under the same load.
 //
 //   stocktake_bench --socket PATH [--lines 10000,100000,1000000] [--tables cl|kg]
-//                   [--schemas host,indexfree,bare] [--phases time,location,goods,page]
+//                   [--schemas host,indexfree,bare] [--phases time,location,goods,page,month]
 //                   [--ways abcfp] [--plans derived,detail-first,batched,roomy]
 //                   [--repeat N] [--a-limit SECONDS] [--limit SECONDS]
 //                   [--settle SECONDS] [--generate-only]
@@ -87,11 +87,12 @@ std::optional<Phase> PhaseNamed(const std::string& name) {
   if (name == "location") return Phase::kByLocation;
   if (name == "goods") return Phase::kByGoods;
   if (name == "page") return Phase::kPage;
+  if (name == "month") return Phase::kByMonth;
   return std::nullopt;
 }
 
 const char* PhaseArg(Phase phase) {
-  static const char* const kPhaseArg[] = {"time", "location", "goods", "page"};
+  static const char* const kPhaseArg[] = {"time", "location", "goods", "page", "month"};
   return kPhaseArg[static_cast<int>(phase)];
 }
 
@@ -501,7 +502,7 @@ int RunParent(const Options& o) {
         for (Way way : o.ways) {
           if (way == Way::kStatementByStatement) continue;
           if (way != Way::kPlan) runners.push_back({way, ""});
-          else if (phase == Phase::kByTime)
+          else if (phase == Phase::kByTime || phase == Phase::kByMonth)
             for (const auto& plan : o.plans) runners.push_back({way, plan});
         }
         std::map<std::string, Series> series;
