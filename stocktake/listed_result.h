@@ -1,0 +1,65 @@
+// The whole result of a statistics run as the window lists it (the column
+// titles and every row's cell texts, as the page display writes them), and
+// what the user does with it besides paging: sort by a column, find rows by
+// goods (or location) number or name, total the quantities. Plain values and
+// functions, no Qt and no database: the window, its export and the tests
+// share them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stocktake {
+
+struct ListedResult {
+  std::vector<std::string> titles;
+  std::vector<int> widths;  // the list's column widths in pixels
+  std::vector<std::vector<std::string>> rows;  // each as long as titles
+};
+
+// How the listed result is shown. Sorting is stable: rows that compare equal
+// keep the collection order; quantities compare as numbers, texts by their
+// characters' code points.
+struct ListChoice {
+  int sortColumn = -1;  // -1: the collection order
+  bool descending = false;
+  std::string filter;   // "" shows every row
+};
+
+// A heading clicked: the first click sorts ascending, the second
+// descending, the third gives the collection order back. Another column
+// starts again at ascending.
+ListChoice WithHeadingClicked(ListChoice choice, int column);
+
+// The columns the find box searches: the number and the name, the two text
+// columns before the quantities (a by-time row's date is not searched).
+std::vector<size_t> SearchedColumns(size_t columnCount);
+
+// True when the filter is empty or one of the searched cells holds it;
+// Latin letters match either case.
+bool RowMatches(const std::vector<std::string>& row, size_t columnCount, const std::string& filter);
+
+// Indices of the rows shown, in the order shown.
+std::vector<size_t> ShownRowIndices(const ListedResult& result, const ListChoice& choice);
+
+// A copy holding only the rows shown, in the order shown.
+ListedResult ShownRows(const ListedResult& result, const ListChoice& choice);
+
+struct QuantityTotals {
+  int64_t in = 0;
+  int64_t out = 0;
+  int64_t stock = 0;
+  size_t rows = 0;
+};
+
+// Sums of the three quantity columns over `rows` (indices into result.rows).
+QuantityTotals TotalsOf(const ListedResult& result, const std::vector<size_t>& rows);
+QuantityTotals TotalsOf(const ListedResult& result);
+
+// The line under the list: "合计 3 行：入库数量 10，出库数量 4，当前库存 6"; with
+// a filter, the filtered rows' totals first and the whole result's after.
+std::string TotalsLine(const QuantityTotals& all, const QuantityTotals* filtered);
+
+}  // namespace stocktake

@@ -1,0 +1,188 @@
+// Sorting, finding and totalling a listed result, and writing it as CSV and
+// .xlsx (read back with Python's standard zipfile and xml).
+#include "stocktake/listed_result.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "stocktake/result_export.h"
+
+namespace {
+
+using stocktake::ListChoice;
+using stocktake::ListedResult;
+
+// A by-time result: date, goods number, name, in, out, stock.
+ListedResult ByTime() {
+  return {{"开票日期\\领用日期", "商品编号", "商品名称", "入库数量", "出库数量", "当前库存"},
+          {120, 120, 120, 85, 85, 80},
+          {{"2024-01-05", "SP002", "螺丝 M6", "10", "4", "6"},
+           {"2024-01-03", "sp010", "Bolt, \"hex\"", "2", "9", "-7"},
+           {"2024-01-04", "SP001", "垫片", "10", "0", "10"},
+           {"2024-01-02", "0007", "", "100", "1", "99"}}};
+}
+
+std::vector<std::string> Column(const ListedResult& r, const ListChoice& choice, size_t column) {
+  std::vector<std::string> cells;
+  for (size_t i : stocktake::ShownRowIndices(r, choice)) cells.push_back(r.rows[i][column]);
+  return cells;
+}
+
+TEST(ListedResult, HeadingClicksSortUpDownAndBack) {
+  const ListedResult r = ByTime();
+  ListChoice choice;
+  choice = stocktake::WithHeadingClicked(choice, 1);
+  EXPECT_EQ(Column(r, choice, 1), (std::vector<std::string>{"0007", "SP001", "SP002", "sp010"}));
+  choice = stocktake::WithHeadingClicked(choice, 1);
+  EXPECT_EQ(Column(r, choice, 1), (std::vector<std::string>{"sp010", "SP002", "SP001", "0007"}));
+  choice = stocktake::WithHeadingClicked(choice, 1);
+  EXPECT_EQ(choice.sortColumn, -1);
+  EXPECT_EQ(Column(r, choice, 1), (std::vector<std::string>{"SP002", "sp010", "SP001", "0007"}))
+      << "the third click gives the collection order back";
+
+  // Quantities compare as numbers (100 after 10), ties keep the collection order.
+  choice = stocktake::WithHeadingClicked(choice, 3);
+  EXPECT_EQ(Column(r, choice, 1), (std::vector<std::string>{"sp010", "SP002", "SP001", "0007"}));
+  choice = stocktake::WithHeadingClicked(choice, 3);
+  EXPECT_EQ(Column(r, choice, 1), (std::vector<std::string>{"0007", "SP002", "SP001", "sp010"}));
+  choice = stocktake::WithHeadingClicked(choice, 5);
+  EXPECT_FALSE(choice.descending) << "another column starts ascending";
+  EXPECT_EQ(Column(r, choice, 5), (std::vector<std::string>{"-7", "6", "10", "99"}));
+}
+
+TEST(ListedResult, FindSearchesNumberAndNameIgnoringLatinCase) {
+  const ListedResult r = ByTime();
+  struct {
+    const char* filter;
+    std::vector<std::string> numbers;
+  } cases[] = {
+      {"", {"SP002", "sp010", "SP001", "0007"}},
+      {"sp0", {"SP002", "sp010", "SP001"}},
+      {"SP01", {"sp010"}},
+      {"m6", {"SP002"}},
+      {"垫", {"SP001"}},
+      {"bolt, \"HEX", {"sp010"}},
+      {"2024-01", {}},  // dates are not searched
+      {"10", {"sp010"}},  // nor quantities
+      {"无此物", {}},
+  };
+  for (const auto& c : cases) {
+    ListChoice choice;
+    choice.filter = c.filter;
+    EXPECT_EQ(Column(r, choice, 1), c.numbers) << c.filter;
+  }
+  // Filter and sort together.
+  ListChoice choice{3, true, "sp"};
+  EXPECT_EQ(Column(r, choice, 1), (std::vector<std::string>{"SP002", "SP001", "sp010"}));
+
+  // Location and goods layouts search their first two columns.
+  const ListedResult locations{{"货位编号", "货位名称", "入库数量", "出库数量", "当前库存"},
+                               {},
+                               {{"HW01", "一号库", "1", "0", "1"}, {"HW02", "原料区", "2", "0", "2"}}};
+  EXPECT_EQ(stocktake::ShownRows(locations, {-1, false, "hw02"}).rows.size(), 1u);
+  EXPECT_EQ(stocktake::ShownRows(locations, {-1, false, "原料"}).rows.front()[0], "HW02");
+}
+
+TEST(ListedResult, TotalsOfTheWholeAndTheFilteredRows) {
+  const ListedResult r = ByTime();
+  const auto all = stocktake::TotalsOf(r);
+  EXPECT_EQ(all.in, 122);
+  EXPECT_EQ(all.out, 14);
+  EXPECT_EQ(all.stock, 108);
+  EXPECT_EQ(all.rows, 4u);
+  EXPECT_EQ(stocktake::TotalsLine(all, nullptr), "合计 4 行：入库数量 122，出库数量 14，当前库存 108");
+  const auto some = stocktake::TotalsOf(r, stocktake::ShownRowIndices(r, {-1, false, "sp"}));
+  EXPECT_EQ(stocktake::TotalsLine(all, &some),
+            "筛选 3 行：入库数量 22，出库数量 13，当前库存 9；全部 4 行：入库数量 122，出库数量 14，当前库存 108");
+  // Beyond 32 bits, as a stock of INT32_MAX minus INT32_MIN is.
+  const ListedResult big{{"商品编号", "商品名称", "入库数量", "出库数量", "当前库存"},
+                         {},
+                         {{"A", "", "2147483647", "-2147483648", "4294967295"},
+                          {"B", "", "2147483647", "-2147483648", "4294967295"}}};
+  EXPECT_EQ(stocktake::TotalsOf(big).stock, 8589934590LL);
+  EXPECT_EQ(stocktake::TotalsOf({}).rows, 0u);
+}
+
+class ResultExport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("stocktake-export-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  static std::string Slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  // The cells of an .xlsx file, one line each, as Python's zipfile reads them.
+  static std::string XlsxCells(const std::filesystem::path& p) {
+    const std::string command = "python3 " STOCKTAKE_XLSX_CELLS " '" + p.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    for (size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    if (pipe) pclose(pipe);
+    return out;
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(ResultExport, CsvIsUtf8WithAByteOrderMarkAndQuotedFields) {
+  const auto path = dir / "盘点.csv";
+  ASSERT_TRUE(stocktake::WriteCsvFile(ByTime(), path.string(), true).ok());
+  const std::string csv = Slurp(path);
+  EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(csv.substr(3),
+            "开票日期\\领用日期,商品编号,商品名称,入库数量,出库数量,当前库存\r\n"
+            "2024-01-05,SP002,螺丝 M6,10,4,6\r\n"
+            "2024-01-03,sp010,\"Bolt, \"\"hex\"\"\",2,9,-7\r\n"
+            "2024-01-04,SP001,垫片,10,0,10\r\n"
+            "2024-01-02,0007,,100,1,99\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "盘点.csv.part"));
+  std::ostringstream plain;
+  stocktake::WriteCsv(ByTime(), false, plain);
+  EXPECT_EQ(plain.str(), csv.substr(3)) << "without the mark, the same text";
+}
+
+TEST_F(ResultExport, XlsxHoldsTitlesTextsAndNumbers) {
+  const auto path = dir / "盘点.xlsx";
+  ASSERT_TRUE(stocktake::WriteXlsxFile(ByTime(), path.string()).ok());
+  const std::string cells = XlsxCells(path);
+  for (const char* line : {"盘点\tA1\ts\t开票日期\\领用日期\n", "盘点\tF1\ts\t当前库存\n",
+                           "盘点\tB2\ts\tSP002\n", "盘点\tC2\ts\t螺丝 M6\n", "盘点\tD2\tn\t10\n",
+                           "盘点\tC3\ts\tBolt, \"hex\"\n", "盘点\tF3\tn\t-7\n",
+                           "盘点\tB5\ts\t0007\n",  // a goods number keeps its zeros
+                           "盘点\tD5\tn\t100\n", "frozen\tA2\n"})
+    EXPECT_NE(cells.find(line), std::string::npos) << line << "in\n" << cells;
+  EXPECT_EQ(cells.find("\tC5\t"), std::string::npos) << "an empty name is no cell";
+}
+
+TEST_F(ResultExport, AFailedExportLeavesTheOldFileAndSaysWhy) {
+  const auto blocked = dir / "no-such-dir" / "x.xlsx";
+  const auto xlsx = stocktake::WriteXlsxFile(ByTime(), blocked.string());
+  ASSERT_FALSE(xlsx.ok());
+  EXPECT_NE(xlsx.error().message.find("无法写入文件"), std::string::npos) << xlsx.error().message;
+  const auto csv = stocktake::WriteCsvFile(ByTime(), blocked.string(), true);
+  ASSERT_FALSE(csv.ok());
+  EXPECT_EQ(csv.error().code, platform::ErrorCode::kIo);
+
+  // A target that is a directory: the rename fails and nothing is left behind.
+  const auto target = dir / "old.csv";
+  std::filesystem::create_directory(target);
+  EXPECT_FALSE(stocktake::WriteCsvFile(ByTime(), target.string(), true).ok());
+  EXPECT_TRUE(std::filesystem::is_directory(target));
+  EXPECT_FALSE(std::filesystem::exists(dir / "old.csv.part"));
+}
+
+}  // namespace
