@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "stocktake/result_columns.h"
 
@@ -65,11 +66,17 @@ void WriteCsv(const ListedResult& result, bool bom, std::ostream& out) {
 }
 
 platform::Status WriteCsvFile(const ListedResult& result, const std::string& path, bool bom) {
+  std::ostringstream text;
+  WriteCsv(result, bom, text);
+  return WriteTextFile(text.str(), path);
+}
+
+platform::Status WriteTextFile(const std::string& text, const std::string& path) {
   const std::string part = PartName(path);
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     if (!out) return CannotWrite(path, std::strerror(errno));
-    WriteCsv(result, bom, out);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out) {
       out.close();
@@ -90,6 +97,9 @@ platform::Status WriteXlsxFile(const ListedResult& result, const std::string& pa
     return platform::Error::InvalidInput("结果有 " + std::to_string(result.rows.size()) +
                                          " 行，超出 Excel 每张表的行数上限；请改用 CSV");
   const std::string part = PartName(path);
+  // The library names a file it cannot create only on standard error, in
+  // English; asking first gives the user the reason in one line.
+  if (!std::ofstream(part, std::ios::binary | std::ios::trunc)) return CannotWrite(path, std::strerror(errno));
   lxw_workbook* book = workbook_new(part.c_str());
   if (!book) return CannotWrite(path, "无法创建工作簿");
   lxw_worksheet* sheet = workbook_add_worksheet(book, "盘点");

@@ -23,6 +23,9 @@ void WriteCsv(const ListedResult& result, bool bom, std::ostream& out);
 
 platform::Status WriteCsvFile(const ListedResult& result, const std::string& path, bool bom);
 
+// Any text as the file `path`, whole or not at all.
+platform::Status WriteTextFile(const std::string& text, const std::string& path);
+
 // One sheet "盘点": the titles in bold in a frozen first row, column widths
 // after the list's.
 platform::Status WriteXlsxFile(const ListedResult& result, const std::string& path);

@@ -20,11 +20,7 @@ bool ParseDate(const std::string& text, CalendarDate& date) {
   for (const auto& p : parts)
     if (!AllDigits(p)) return false;
   date = {std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])};
-  if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1) return false;
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
-  const int days = kDays[date.month - 1] + (date.month == 2 && leap ? 1 : 0);
-  return date.day <= days;
+  return platform::IsValidCalendarDate(date);
 }
 
 bool ParseItems(const std::string& text, std::vector<std::string>& items) {
@@ -38,7 +34,8 @@ bool ParseItems(const std::string& text, std::vector<std::string>& items) {
 
 std::string BatchUsage() {
   return std::string(
-             "usage: stocktake stats  [connection] SELECTION [--format table|csv|json]\n"
+             "usage: stocktake stats  [connection] SELECTION [--format table|csv|json|xlsx]\n"
+             "                        [--bom] [--output FILE]\n"
              "       stocktake report [connection] SELECTION [--output FILE.pdf]\n"
              "Runs the stocktaking statistics of the window on the whole result.\n"
              "stats prints every row (UTF-8) on standard output; report writes a PDF report\n"
@@ -50,8 +47,11 @@ std::string BatchUsage() {
              "  --by-goods NO[,NO...]         goods numbers\n"
              "     [--goods-table kg_hpzl|kg_hpgl]   where their names are looked up\n"
              "                                (default: kg_hpgl for cl_rk, else kg_hpzl)\n"
-             "  --format table|csv|json       stats output (default table)\n"
-             "  --output FILE.pdf             report file (default stocktake-report.pdf)\n"
+             "  --format table|csv|json|xlsx  stats output (default table); xlsx needs --output\n"
+             "  --bom                         CSV starts with the UTF-8 byte order mark, so that\n"
+             "                                a spreadsheet on Chinese Windows reads it right\n"
+             "  --output FILE                 stats: write FILE instead of standard output;\n"
+             "                                report: the PDF (default stocktake-report.pdf)\n"
              "Exit status: 0 done, 1 connection or SQL failure, 2 bad arguments.\n") +
          hostkit::kConnectionOptionsUsage;
 }
@@ -116,11 +116,14 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
       if (f == "table") c.format = OutputFormat::kTable;
       else if (f == "csv") c.format = OutputFormat::kCsv;
       else if (f == "json") c.format = OutputFormat::kJson;
+      else if (f == "xlsx") c.format = OutputFormat::kXlsx;
       else {
-        error = "--format must be table, csv or json";
+        error = "--format must be table, csv, json or xlsx";
         return ParseStatus::kBad;
       }
       formatGiven = true;
+    } else if (a == "--bom") {
+      c.bom = true;
     } else if (a == "--output") {
       if (left < 1 || std::string(argv[i + 1]).empty()) {
         error = "--output needs a file name";
@@ -147,8 +150,12 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
     error = "--by-location counts storage locations, which only the master table cl_rk has";
     return ParseStatus::kBad;
   }
-  if (c.action == BatchAction::kStats && outputGiven) {
-    error = "stats writes to standard output; --output is for report";
+  if (c.action == BatchAction::kStats && c.format == OutputFormat::kXlsx && !outputGiven) {
+    error = "--format xlsx writes a file; say which with --output FILE";
+    return ParseStatus::kBad;
+  }
+  if (c.bom && (c.action != BatchAction::kStats || c.format != OutputFormat::kCsv)) {
+    error = "--bom belongs to stats --format csv";
     return ParseStatus::kBad;
   }
   if (c.action == BatchAction::kReport && formatGiven) {

@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "hostkit/host/connection_options.h"
+#include "platform/calendar_date.h"
 
 namespace tools {
 
 enum class BatchAction { kStats, kReport };
 enum class BatchCategory { kByTime, kByLocation, kByGoods };
-enum class OutputFormat { kTable, kCsv, kJson };
+enum class OutputFormat { kTable, kCsv, kJson, kXlsx };
 
-struct CalendarDate {
-  int year = 0, month = 0, day = 0;
-};
+using CalendarDate = platform::CalendarDate;
 
 struct BatchCommand {
   BatchAction action = BatchAction::kStats;
@@ -26,7 +25,8 @@ struct BatchCommand {
   std::vector<std::string> items;  // location ids or goods numbers, in order
   std::string goodsTable;          // by goods; "" until resolved by ResolvedGoodsTable
   OutputFormat format = OutputFormat::kTable;
-  std::string output;  // report: the PDF file
+  bool bom = false;    // CSV starts with the UTF-8 byte order mark
+  std::string output;  // report: the PDF file; stats: the file instead of standard output
 };
 
 enum class ParseStatus { kRun, kHelp, kBad };

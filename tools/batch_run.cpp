@@ -75,8 +75,14 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
   }
   if (!notice.empty()) std::cerr << "stocktake: " << notice << "\n";
 
+  if (c.action == BatchAction::kStats && !c.output.empty()) {
+    if (platform::Status s = WriteResultFile(table, c.format, c.bom, c.output); !s.ok())
+      return Fail(s.error().message);
+    std::cerr << "stocktake: wrote " << table.rows.size() << " rows to " << c.output << "\n";
+    return 0;
+  }
   if (c.action == BatchAction::kStats) {
-    WriteResult(table, c.format, std::cout);
+    WriteResult(table, c.format, std::cout, c.bom);
     std::cout.flush();
     if (!std::cout) return Fail("cannot write the result to standard output");
     return 0;

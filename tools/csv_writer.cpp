@@ -1,36 +1,23 @@
 #include "tools/result_writers.h"
 
-namespace tools {
-namespace {
+#include "stocktake/result_export.h"
 
-void Field(std::ostream& out, const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) {
-    out << text;
-    return;
+namespace tools {
+
+stocktake::ListedResult Listed(const ResultTable& table) {
+  stocktake::ListedResult listed{table.titles, table.widths, {}};
+  listed.rows.reserve(table.rows.size());
+  for (const auto& row : table.rows) {
+    std::vector<std::string> cells;
+    cells.reserve(row.size());
+    for (const auto& cell : row) cells.push_back(cell.text);
+    listed.rows.push_back(std::move(cells));
   }
-  out.put('"');
-  for (char ch : text) {
-    if (ch == '"') out.put('"');
-    out.put(ch);
-  }
-  out.put('"');
+  return listed;
 }
 
-}  // namespace
-
-void WriteCsv(const ResultTable& table, std::ostream& out) {
-  for (size_t c = 0; c < table.titles.size(); ++c) {
-    if (c) out.put(',');
-    Field(out, table.titles[c]);
-  }
-  out << "\r\n";
-  for (const auto& row : table.rows) {
-    for (size_t c = 0; c < table.titles.size(); ++c) {
-      if (c) out.put(',');
-      if (c < row.size()) Field(out, row[c].text);
-    }
-    out << "\r\n";
-  }
+void WriteCsv(const ResultTable& table, std::ostream& out, bool bom) {
+  stocktake::WriteCsv(Listed(table), bom, out);
 }
 
 }  // namespace tools

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <sstream>
 
 #include "platform/text_encoding.h"
+#include "stocktake/result_export.h"
 #include "tools/result_writers.h"
 
 namespace tools {
@@ -58,12 +60,26 @@ void WriteTextTable(const ResultTable& table, std::ostream& out) {
          [&](size_t c) { return c < row.size() && row[c].quantity; });
 }
 
-void WriteResult(const ResultTable& table, OutputFormat format, std::ostream& out) {
+void WriteResult(const ResultTable& table, OutputFormat format, std::ostream& out, bool bom) {
   switch (format) {
     case OutputFormat::kTable: WriteTextTable(table, out); break;
-    case OutputFormat::kCsv: WriteCsv(table, out); break;
+    case OutputFormat::kCsv: WriteCsv(table, out, bom); break;
     case OutputFormat::kJson: WriteJson(table, out); break;
+    case OutputFormat::kXlsx: break;
   }
+}
+
+platform::Status WriteResultFile(const ResultTable& table, OutputFormat format, bool bom,
+                                 const std::string& path) {
+  switch (format) {
+    case OutputFormat::kXlsx: return stocktake::WriteXlsxFile(Listed(table), path);
+    case OutputFormat::kCsv: return stocktake::WriteCsvFile(Listed(table), path, bom);
+    case OutputFormat::kTable:
+    case OutputFormat::kJson: break;
+  }
+  std::ostringstream text;
+  WriteResult(table, format, text);
+  return stocktake::WriteTextFile(text.str(), path);
 }
 
 }  // namespace tools

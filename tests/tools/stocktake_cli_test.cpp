@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "tests/stocktake/statistics_fixture.h"
 #include "tests/support/test_database.h"
@@ -96,6 +98,54 @@ TEST_F(StocktakeCli, ResultOnStdoutNoProgressLineWhenStderrIsNoTerminal) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Lines(run.out), 49u) << "the header and 48 materials";
   EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
+}
+
+// What a spreadsheet gets: CSV with the byte order mark on standard output or
+// in a file, and .xlsx read back with Python's zipfile.
+TEST_F(StocktakeCli, SpreadsheetFilesCsvWithByteOrderMarkAndXlsx) {
+  const std::vector<std::string> byTime = {"stats", "--by-time", "2024-01-01", "2024-06-30"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = byTime;
+    args.insert(args.end(), more.begin(), more.end());
+    return Run(args);
+  };
+  const auto plain = with({"--format", "csv"});
+  const auto marked = with({"--format", "csv", "--bom"});
+  ASSERT_EQ(marked.exitCode, 0) << marked.err;
+  EXPECT_EQ(marked.out, "\xEF\xBB\xBF" + plain.out);
+
+  const std::string dir = ::testing::TempDir() + "cli-" + db.name();
+  std::filesystem::create_directories(dir);
+  const auto csvFile = with({"--format", "csv", "--bom", "--output", dir + "/盘点.csv"});
+  ASSERT_EQ(csvFile.exitCode, 0) << csvFile.err;
+  EXPECT_TRUE(csvFile.out.empty());
+  std::ifstream in(dir + "/盘点.csv", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), marked.out);
+
+  const auto xlsx = with({"--format", "xlsx", "--output", dir + "/盘点.xlsx"});
+  ASSERT_EQ(xlsx.exitCode, 0) << xlsx.err;
+  EXPECT_NE(xlsx.err.find("wrote 48 rows"), std::string::npos) << xlsx.err;
+  const auto cells = RunProgram("/usr/bin/env", {"python3", STOCKTAKE_XLSX_CELLS, dir + "/盘点.xlsx"});
+  ASSERT_EQ(cells.exitCode, 0) << cells.err;
+  EXPECT_NE(cells.out.find("盘点\tA1\ts\t开票日期\\领用日期\n"), std::string::npos) << cells.out;
+  EXPECT_NE(cells.out.find("盘点\tF1\ts\t当前库存\n"), std::string::npos);
+  EXPECT_NE(cells.out.find("盘点\tB49\ts\t"), std::string::npos) << "48 rows under the titles";
+  EXPECT_EQ(cells.out.find("\tB50\t"), std::string::npos);
+  // Each row's numbers, as numbers, equal the CSV's texts.
+  std::istringstream csvLines(plain.out);
+  std::string line;
+  std::getline(csvLines, line);
+  for (int row = 2; std::getline(csvLines, line); ++row) {
+    line.pop_back();  // CR
+    const std::string stock = line.substr(line.rfind(',') + 1);
+    EXPECT_NE(cells.out.find("盘点\tF" + std::to_string(row) + "\tn\t" + stock + "\n"), std::string::npos)
+        << row << " " << line;
+  }
+
+  const auto blocked = with({"--format", "xlsx", "--output", dir + "/no/such/dir.xlsx"});
+  EXPECT_EQ(blocked.exitCode, 1);
+  EXPECT_EQ(Lines(blocked.err), 1u) << blocked.err;
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(StocktakeCli, SameResultOverGbkAndUtf8ConnectionsWhateverTheOptionFileSays) {
