@@ -15,10 +15,6 @@
 
 class Pager;
 
-namespace ui {
-class ListView;
-}
-
 struct ModuleGlobals {
   // Arguments of the last entry call. EmployeeNo is no text at all (nullopt)
   // until the first entry call records one; breadcrumbs pass it as null then.
@@ -66,13 +62,6 @@ struct ModuleGlobals {
   std::string DateFromText;
   std::string DateToText;
   std::string ExtraDateField;
-
-  // The list the print dialog prints; not owned. Null when no window is open.
-  ui::ListView* PrintSourceList = nullptr;
-  // Computed columns: title, formula, title, formula, ...
-  std::vector<std::string> CustomColumns;
-  std::string EditedColumnName;
-  int32_t PreviewWindowHandle = 0;
 
   // Close guard of StocktakeWindow.
   int32_t GuardedWindow = 0;

@@ -1,14 +1,12 @@
 // BusyWindow: the small window shown while a report is generated, and the
 // owner of the table component that holds the report (数据源1 shown by the
-// grid 表格1), of the expression evaluator for computed columns and of the
-// timer that watches the preview. Loaded on first use, not modal and
+// grid 表格1) and of the timer that watches the preview. Loaded on first use, not modal and
 // without a parent; closed by the watch once the preview has gone
 // (preview_window.h), and loaded afresh by the next run.
 #pragma once
 
 #include <memory>
 
-#include "ui/evaluator/expression_evaluator.h"
 #include "ui/report/interval_timer.h"
 #include "ui/report/report_data_source.h"
 
@@ -28,7 +26,6 @@ struct BusyWindow {
   ui::Label* label;       // 标签1
   ui::ReportGrid* grid;   // 表格1
   ui::ReportDataSource dataSource;  // 数据源1
-  ui::ExpressionEvaluator evaluator;  // 脚本组件1
   ui::IntervalTimer timer;            // 时钟1
 };
 

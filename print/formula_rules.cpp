@@ -1,6 +1,6 @@
 #include "print/formula_rules.h"
 
-#include "ui/evaluator/expression_evaluator.h"
+#include "report/expression_evaluator.h"
 #include "ui/widgets/message_box.h"
 
 namespace print {
@@ -26,7 +26,7 @@ std::optional<std::string> MakeTestExpression(const std::string& formula) {
 }
 
 std::optional<FormulaProblem> CheckFormula(const std::string& title, const std::string& formula,
-                                           ui::ExpressionEvaluator& evaluator,
+                                           report::ExpressionEvaluator& evaluator,
                                            const std::function<bool(const std::string&)>& titleClashes) {
   if (title.empty() || formula.empty())
     return FormulaProblem{"自定义列标题或者公式填写错误！", "提示", ui::kMbIconError, false};

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-namespace ui {
+namespace report {
 class ExpressionEvaluator;
-}
+}  // namespace report
 
 namespace print {
 
@@ -32,7 +32,7 @@ struct FormulaProblem {
 // evaluate; the title clashes (`titleClashes` decides, so that adding and
 // modifying can differ). nullopt when the column may be taken.
 std::optional<FormulaProblem> CheckFormula(const std::string& title, const std::string& formula,
-                                           ui::ExpressionEvaluator& evaluator,
+                                           report::ExpressionEvaluator& evaluator,
                                            const std::function<bool(const std::string&)>& titleClashes);
 
 }  // namespace print

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "module/module_globals.h"
 #include "print/formula_rules.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_handlers.h"
-#include "ui/evaluator/expression_evaluator.h"
+#include "print/print_state.h"
+#include "report/expression_evaluator.h"
 #include "ui/widgets/focus.h"
 #include "ui/widgets/list_view_rows.h"
 #include "ui/widgets/message_box.h"
@@ -36,7 +36,7 @@ struct FormulaDialog {
   ui::EditBox* formula;
   ui::PushButton* ok;
   ui::PushButton* cancel;
-  ui::ExpressionEvaluator evaluator;  // 脚本组件1
+  report::ExpressionEvaluator evaluator;  // 脚本组件1
 };
 
 // 列内容 := the ticked printable columns, in list order.
@@ -71,8 +71,8 @@ void Add(FormulaDialog& f, PrintSetupDialog& d) {
   if (!valid) return;
   const std::string title = f.title->text();
   const std::string formula = f.formula->text();
-  Globals().CustomColumns.push_back(title);
-  Globals().CustomColumns.push_back(formula);
+  ThePrintState().customColumns.push_back(title);
+  ThePrintState().customColumns.push_back(formula);
   const int row = d.computedColumns->appendRow();
   d.computedColumns->setCellText(row, 0, title);
   d.computedColumns->setCellText(row, 1, formula);
@@ -81,7 +81,7 @@ void Add(FormulaDialog& f, PrintSetupDialog& d) {
 
 void Modify(FormulaDialog& f, PrintSetupDialog& d) {
   const bool valid = Validate(f, [&d](const std::string& title) {
-    return title != Globals().EditedColumnName && ColumnTitleExists(d, title);
+    return title != ThePrintState().editedColumnName && ColumnTitleExists(d, title);
   });
   if (!valid) return;
   const int row = ui::SelectedRow(*d.computedColumns);
@@ -92,7 +92,7 @@ void Modify(FormulaDialog& f, PrintSetupDialog& d) {
   const std::string old = d.computedColumns->cellText(row, 0);
   const std::string title = f.title->text();
   const std::string formula = f.formula->text();
-  std::vector<std::string>& columns = Globals().CustomColumns;
+  std::vector<std::string>& columns = ThePrintState().customColumns;
   for (size_t i = 0; i + 1 < columns.size(); i += 2) {
     if (columns[i] == old) {
       columns[i] = title;
@@ -150,11 +150,11 @@ void OpenFormulaEditWindow(PrintSetupDialog& d) {
         FillColumnChoice(f, d);
         f.title->setText(d.computedColumns->cellText(row, 0));
         f.formula->setText(d.computedColumns->cellText(row, 1));
-        Globals().EditedColumnName = f.title->text();
+        ThePrintState().editedColumnName = f.title->text();
         ui::SetFocus(*f.title);
       },
       [&] { Modify(f, d); });
-  Globals().EditedColumnName.clear();
+  ThePrintState().editedColumnName.clear();
 }
 
 void DeleteComputedColumn(PrintSetupDialog& d) {
@@ -164,7 +164,7 @@ void DeleteComputedColumn(PrintSetupDialog& d) {
     return;
   }
   d.statisticColumns->removeItem(d.statisticColumns->findExact(d.computedColumns->cellText(row, 0)));
-  std::vector<std::string>& columns = Globals().CustomColumns;
+  std::vector<std::string>& columns = ThePrintState().customColumns;
   const size_t first = size_t(row) * 2;
   if (first + 1 < columns.size()) columns.erase(columns.begin() + first, columns.begin() + first + 2);
   ui::DeleteRow(*d.computedColumns, row);

@@ -1,11 +1,11 @@
 #include "print/preview_command.h"
 
-#include "module/module_globals.h"
 #include "platform/text_number.h"
 #include "print/preview_report_settings.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_settings.h"
 #include "print/print_setup_window.h"
+#include "print/print_state.h"
 #include "print/report_generator.h"
 #include "ui/widgets/focus.h"
 #include "ui/widgets/message_box.h"
@@ -51,8 +51,8 @@ void RunPreviewCommand() {
   // Saved before the column checks: a refused preview has saved them too.
   SaveDialogSettings(d);
 
-  const ui::ListView* list = Globals().PrintSourceList;
-  const ReportSettings settings = CollectReportSettings(d, list);
+  const report::ReportSource source = CurrentReportSource();
+  const report::ReportSettings settings = CollectReportSettings(d, source.fontPoints);
   if (settings.printColumns.empty()) {
     Refuse(d, "没有选择要进行打印的列！", "错误", ui::kMbIconError, kColumnsTab, nullptr);
     return;
@@ -61,7 +61,7 @@ void RunPreviewCommand() {
     Refuse(d, "没有选择要进行统计的列！", "错误", ui::kMbIconError, kTotalsTab, nullptr);
     return;
   }
-  ReportGenerator(list, settings);
+  ReportGenerator(source, settings);
 }
 
 }  // namespace print

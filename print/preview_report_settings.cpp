@@ -3,10 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "module/module_globals.h"
 #include "platform/text_number.h"
 #include "print/print_setup_dialog.h"
-#include "ui/widgets/control_font.h"
+#include "print/print_state.h"
 
 namespace print {
 
@@ -17,9 +16,7 @@ constexpr double kPointsToUnits = 3.3;
 
 int32_t Colour(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
-int32_t WholeNumberIn(const ui::EditBox& box) {
-  return platform::TruncateToInt32(platform::TextToNumber(box.text()));
-}
+int32_t WholeNumberIn(const ui::EditBox& box) { return WholeNumberOf(box.text()); }
 
 // A decimal text without trailing zeros: 29.7, 33, 34.65.
 std::string DecimalText(double value) {
@@ -31,19 +28,17 @@ std::string DecimalText(double value) {
   return text == "-0" ? "0" : text;
 }
 
-ColourScheme ColoursOf(const PrintSetupDialog& d) {
-  ColourScheme k;
-  if (d.defaultColours->isChecked()) k = {0, 0, 0, 0};
-  if (d.builtInColours->isChecked()) k = {1, Colour(222, 223, 206), Colour(239, 239, 222), 0};
-  const bool neither = !d.defaultColours->isChecked() && !d.builtInColours->isChecked();
-  if (d.customRows->isChecked() && neither) {
-    k = {2, d.rowColours[0]->colour(), d.rowColours[1]->colour(), d.rowColours[2]->colour()};
+report::ColourScheme ColoursOf(const PrintSetupDialog& d) {
+  ColourChoice c;
+  c.defaultColours = d.defaultColours->isChecked();
+  c.builtInColours = d.builtInColours->isChecked();
+  c.customRows = d.customRows->isChecked();
+  c.customColumns = d.customColumns->isChecked();
+  for (int i = 0; i < 3; ++i) {
+    c.rowColours[i] = d.rowColours[i]->colour();
+    c.columnColours[i] = d.columnColours[i]->colour();
   }
-  if (d.customColumns->isChecked() && neither) {
-    k = {3, d.columnColours[0]->colour(), d.columnColours[1]->colour(),
-         d.columnColours[2]->colour()};
-  }
-  return k;
+  return ColourSchemeOf(c);
 }
 
 int32_t LineTypeOf(const PrintSetupDialog& d) {
@@ -53,20 +48,14 @@ int32_t LineTypeOf(const PrintSetupDialog& d) {
   return 0;
 }
 
-int32_t FontSizeOf(const PrintSetupDialog& d, const ui::ListView* list) {
-  const int32_t typed = d.fontSize->text().empty() ? 0 : WholeNumberIn(*d.fontSize);
-  if (typed >= 1) return typed;
-  // Empty, or a size that would print nothing: the list's own font.
-  const double points = list ? ui::FontPointSize(*list) : 9;
-  return platform::TruncateToInt32(points * kPointsToUnits);
-}
+
 
 std::vector<std::string> TotalsOf(const PrintSetupDialog& d) {
   std::vector<std::string> totals;
-  if (d.noTotals->isChecked()) totals.push_back(kNoTotals);
-  if (d.totals->isChecked()) totals.push_back(kCountTotals);
+  if (d.noTotals->isChecked()) totals.push_back(report::kNoTotals);
+  if (d.totals->isChecked()) totals.push_back(report::kCountTotals);
   if (d.statistics->isChecked()) {
-    totals.push_back(kSumTotals);
+    totals.push_back(report::kSumTotals);
     for (int i = 0; i < d.statisticColumns->count(); ++i) {
       if (d.statisticColumns->isChecked(i)) totals.push_back(d.statisticColumns->itemText(i));
     }
@@ -88,40 +77,67 @@ std::vector<std::string> SplitLineParts(const std::string& line) {
   return parts;
 }
 
-std::optional<LinePartsRefusal> TooManyLineParts(const PrintSetupDialog& d) {
+const char* LinePartsRefusalOf(const std::string& header, const std::string& footer) {
   constexpr size_t kMostParts = 3;
-  if (SplitLineParts(d.header->text()).size() > kMostParts)
-    return LinePartsRefusal{"页眉中设置的“|”不能多于3个！", d.header};
-  if (SplitLineParts(d.footer->text()).size() > kMostParts)
-    return LinePartsRefusal{"页脚中设置的“|”不能多于3个！", d.footer};
-  return std::nullopt;
+  if (SplitLineParts(header).size() > kMostParts) return kHeaderTooManyParts;
+  if (SplitLineParts(footer).size() > kMostParts) return kFooterTooManyParts;
+  return nullptr;
 }
+
+std::optional<LinePartsRefusal> TooManyLineParts(const PrintSetupDialog& d) {
+  const char* message = LinePartsRefusalOf(d.header->text(), d.footer->text());
+  if (!message) return std::nullopt;
+  return LinePartsRefusal{message, message == kHeaderTooManyParts ? d.header : d.footer};
+}
+
+int32_t WholeNumberOf(const std::string& text) {
+  return platform::TruncateToInt32(platform::TextToNumber(text));
+}
+
+int32_t FontSizeOf(const std::string& typed, double listFontPoints) {
+  const int32_t size = typed.empty() ? 0 : WholeNumberOf(typed);
+  if (size >= 1) return size;
+  // Empty, or a size that would print nothing: the list's own font.
+  return platform::TruncateToInt32(listFontPoints * kPointsToUnits);
+}
+
+report::ColourScheme ColourSchemeOf(const ColourChoice& c) {
+  report::ColourScheme k;
+  if (c.defaultColours) k = {0, 0, 0, 0};
+  if (c.builtInColours) k = {1, Colour(222, 223, 206), Colour(239, 239, 222), 0};
+  const bool neither = !c.defaultColours && !c.builtInColours;
+  if (c.customRows && neither) k = {2, c.rowColours[0], c.rowColours[1], c.rowColours[2]};
+  if (c.customColumns && neither)
+    k = {3, c.columnColours[0], c.columnColours[1], c.columnColours[2]};
+  return k;
+}
+
+int32_t RowsPerPageOf(const std::string& typed) { return typed.empty() ? 0 : WholeNumberOf(typed); }
 
 bool PlacesInRange(double places) {
   return !(places - 3 > kTolerance || places + 3 < -kTolerance);
 }
 
-TitleFont TitleFontOf(const PrintSetupDialog& d) {
-  const ui::FontChoice& f = d.fontDialog->choice();
+report::TitleFont TitleFontOf(const ui::FontChoice& f) {
   return {f.family, std::to_string(f.colour), f.bold ? "1" : "0",
           DecimalText(f.pointSize * kPointsToUnits)};
 }
 
-ReportSettings CollectReportSettings(const PrintSetupDialog& d, const ui::ListView* list) {
-  ReportSettings s;
+report::ReportSettings CollectReportSettings(const PrintSetupDialog& d, double listFontPoints) {
+  report::ReportSettings s;
   s.title = d.title->text();
-  s.titleFont = TitleFontOf(d);
+  s.titleFont = TitleFontOf(d.fontDialog->choice());
   s.headerParts = SplitLineParts(d.header->text());
   s.footerParts = SplitLineParts(d.footer->text());
   for (int i = 0; i < d.printColumns->count(); ++i) {
     if (d.printColumns->isChecked(i)) s.printColumns.push_back(i);
   }
   s.serialNumbers = d.serialNumbers->isChecked() ? 1 : 0;
-  s.rowsPerPage = d.rowsPerPage->text().empty() ? 0 : WholeNumberIn(*d.rowsPerPage);
+  s.rowsPerPage = RowsPerPageOf(d.rowsPerPage->text());
   s.lineType = LineTypeOf(d);
   s.paper = d.paper->selectedIndex();
   s.orientation = d.portrait->isChecked() ? 0 : 1;
-  s.fontSize = FontSizeOf(d, list);
+  s.fontSize = FontSizeOf(d.fontSize->text(), listFontPoints);
   s.totals = TotalsOf(d);
   s.statisticsPlaces = WholeNumberIn(*d.statisticPlaces);
   s.statisticsGrouping = d.statisticGrouping->isChecked() ? 1 : 0;
@@ -130,7 +146,7 @@ ReportSettings CollectReportSettings(const PrintSetupDialog& d, const ui::ListVi
   s.pageNumberPosition = d.pageNumberPosition->selectedIndex();
   s.colours = ColoursOf(d);
   s.remark = d.remark->text();
-  s.computedColumns = Globals().CustomColumns;
+  s.computedColumns = ThePrintState().customColumns;
   s.centred = d.centred->isChecked() ? 1 : 0;
   return s;
 }

@@ -1,7 +1,7 @@
 #include "print/preview_window.h"
 
-#include "module/module_globals.h"
 #include "print/busy_window.h"
+#include "print/print_state.h"
 #include "print/report_dialog_handover.h"
 #include "ui/report/report_preview.h"
 #include "ui/widgets/window.h"
@@ -22,12 +22,12 @@ void OpenPreview() {
 }
 
 void FindPreviewWindow() {
-  Globals().PreviewWindowHandle = 0;
-  Globals().PreviewWindowHandle = ui::FindTopLevelWindowByCaption(ui::kPreviewCaption);
+  ThePrintState().previewWindowHandle = 0;
+  ThePrintState().previewWindowHandle = ui::FindTopLevelWindowByCaption(ui::kPreviewCaption);
 }
 
 void PreviewWatchTick() {
-  if (Globals().PreviewWindowHandle == 0) {
+  if (ThePrintState().previewWindowHandle == 0) {
     if (BusyWindow* busy = CurrentBusyWindow()) busy->timer.setInterval(0);
     CloseBusyWindow();
     return;

@@ -1,9 +1,9 @@
 #include "print/print_setup_window.h"
 
 #include <memory>
+#include <utility>
 
 #include "host/host_services.h"
-#include "module/module_globals.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_handlers.h"
 #include "print/print_setup_settings.h"
@@ -27,26 +27,28 @@ std::unique_ptr<PrintSetupDialog>& OpenDialog() {
 
 bool IsOpen() { return OpenDialog() && ui::IsShowing(*OpenDialog()->window); }
 
-// Creation steps 1 to 5; false when step 1 stopped them.
-bool FillDialog(PrintSetupDialog& d, ui::ListView* list) {
+// Fills a new dialog: column lists, no computed columns, the saved
+// settings. Nothing, and false, over an open print preview.
+bool FillDialog(PrintSetupDialog& d) {
   if (ui::TopWindowCaption() == "打印预览") return false;
-  if (list)
-    for (int c = 0; c < list->columnCount(); ++c) d.printColumns->addItem(list->columnTitle(c));
+  for (const report::ReportColumn& column : CurrentReportSource().columns)
+    d.printColumns->addItem(column.title);
   RefillStatisticColumnsFromPrintColumns(d);
-  Globals().CustomColumns.clear();
+  ThePrintState().customColumns.clear();
   if (std::optional<PrintSettings> saved = LoadPrintSettings()) RestoreSettings(d, *saved);
   return true;
 }
 
 }  // namespace
 
-void PrintButtonClicked(ui::ListView* list) {
+void PrintButtonClicked(ReportSourceProvider source, ui::Control* owner) {
   host::Breadcrumb("1001_053_1001_007");
-  OpenPrintSetup(list);
+  OpenPrintSetup(std::move(source), owner);
 }
 
-void OpenPrintSetup(ui::ListView* list) {
-  Globals().PrintSourceList = list;
+void OpenPrintSetup(ReportSourceProvider source, ui::Control* owner) {
+  ThePrintState().source = std::move(source);
+  ThePrintState().sourceOwner = owner;
   if (IsOpen()) {
     ui::BringToFront(*OpenDialog()->window);
     return;
@@ -56,7 +58,7 @@ void OpenPrintSetup(ui::ListView* list) {
 
   auto dialog = std::make_unique<PrintSetupDialog>();
   PrintSetupDialog* d = dialog.get();
-  if (list) ui::SetOwner(*d->window, *list);
+  if (owner) ui::SetOwner(*d->window, *owner);
   WirePrintSetupHandlers(*d);
   d->window->onClosed([d] {
     if (OpenDialog().get() != d) return;
@@ -64,7 +66,7 @@ void OpenPrintSetup(ui::ListView* list) {
   });
   OpenDialog() = std::move(dialog);
 
-  const bool filled = FillDialog(*d, list);
+  const bool filled = FillDialog(*d);
   d->window->showModeless();
   if (filled) ui::SetFocus(*d->title);
 }

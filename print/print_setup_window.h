@@ -9,8 +9,10 @@
 // one to the front, with what the user has entered so far.
 #pragma once
 
+#include "print/print_state.h"
+
 namespace ui {
-class ListView;
+class Control;
 class Window;
 }  // namespace ui
 
@@ -19,14 +21,15 @@ namespace print {
 struct PrintSetupDialog;
 
 // Handler of StocktakeWindow's 超级按钮_打印: sends the button's
-// breadcrumb, then OpenPrintSetup(list). The list is not owned; the dialog
-// is owned by the list's window and goes when that window is destroyed.
-void PrintButtonClicked(ui::ListView* list);
+// breadcrumb, then OpenPrintSetup.
+void PrintButtonClicked(ReportSourceProvider source, ui::Control* owner);
 
-// PrintSourceList := list; creates and shows PrintSetupWindow. Opens for an
-// empty list, a list without columns or no list too; checks on the list
-// belong to the report generation.
-void OpenPrintSetup(ui::ListView* list);
+// The dialog prints what `source` gives; creates and shows PrintSetupWindow
+// (its column lists from the source's columns). Opens for an empty source,
+// one without columns or none too; checks on the rows belong to the report
+// generation. The dialog is owned by the window of `owner` (the printed
+// list, not owned; may be null) and goes when that window is destroyed.
+void OpenPrintSetup(ReportSourceProvider source, ui::Control* owner);
 
 // The open dialog (controls by member, and its window with the controls by
 // name), for the preview command and the report generation; null when

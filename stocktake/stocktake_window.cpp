@@ -10,6 +10,7 @@
 #include "stocktake/window_creation.h"
 #include "stocktake/window_layout.h"
 #include "ui/application.h"
+#include "ui/report/list_report_source.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/list_view.h"
@@ -48,7 +49,10 @@ std::unique_ptr<ui::Window> CreateStocktakeWindow() {
   w.onCreated([&w] { StocktakeWindowCreated(w); });
   w.onSizeChanged([&w] { LayoutStocktakeWindow(w); });
   OnClick(w, "超级按钮_关闭", [&w] { CloseClicked(w); });
-  OnClick(w, "超级按钮_打印", [&w] { print::PrintButtonClicked(w.find<ui::ListView>("超级列表框_统计")); });
+  OnClick(w, "超级按钮_打印", [&w] {
+    ui::ListView* list = w.find<ui::ListView>("超级列表框_统计");
+    print::PrintButtonClicked(ui::ReportSourceProviderOf(list), list);
+  });
   OnClick(w, "超级按钮_统计", [] { RunStatistics(); });
   OnClick(w, "超级按钮_选择", [] { PickSelection(); });
   OnClick(w, "超级按钮_首页", [] { FirstPageClicked(); });
@@ -59,9 +63,7 @@ std::unique_ptr<ui::Window> CreateStocktakeWindow() {
   if (auto* c = w.find<ui::ComboBox>("组合框_跳到")) c->onSelectionChanged([] { JumpChosen(); });
   w.onClosed([&w] {
     // The print dialog must not go on printing from a list that is about to go.
-    ModuleGlobals& g = Globals();
-    if (g.PrintSourceList && g.PrintSourceList == w.find<ui::ListView>("超级列表框_统计"))
-      g.PrintSourceList = nullptr;
+    print::ReleaseReportSource(w.find<ui::ListView>("超级列表框_统计"));
   });
   currentWindow = w.handle();
   return window;

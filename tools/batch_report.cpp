@@ -12,52 +12,38 @@
 #include <filesystem>
 #include <iostream>
 
-#include "print/preview_report_settings.h"
-#include "print/print_setup_dialog.h"
-#include "print/print_setup_handlers.h"
-#include "print/print_setup_window.h"
-#include "print/busy_window.h"
-#include "print/report_generator.h"
+#include "platform/text_number.h"
+#include "print/print_settings.h"
+#include "print/saved_report_settings.h"
+#include "report/report_builder.h"
+#include "report/report_page_setup.h"
 #include "ui/application.h"
 #include "ui/report/report_output.h"
-#include "ui/widgets/list_view.h"
-#include "ui/widgets/message_box.h"
 
 namespace tools {
 namespace {
 
-// Every message of the report run goes to standard error instead of a box;
-// a question is answered the way that goes on (scale a wide report to the
-// paper).
-struct MessagesToStderr {
-  MessagesToStderr() {
-    ui::SetMessageBoxResponder([this](const ui::MessageBoxRecord& box) {
-      std::cerr << "stocktake: " << box.caption << ": " << box.text << "\n";
-      last = box.text;
-      switch (box.flags & 0x0F) {
-        case ui::kMbYesNo:
-        case ui::kMbYesNoCancel: return ui::kIdYes;
-        default: return ui::kIdOk;
-      }
-    });
-  }
-  ~MessagesToStderr() { ui::SetMessageBoxResponder(nullptr); }
-  std::string last;
-};
+// One line on standard error per message the window would have shown.
+void Tell(const std::string& caption, const std::string& text) {
+  std::cerr << "stocktake: " << caption << ": " << text << "\n";
+}
 
-// The print dialog as the user leaves it for a stock report: the saved
-// settings it loads on opening, every column printed, and a statistics row
-// summing the quantity columns (whole numbers, no decimal places).
-void ChooseWholeReport(print::PrintSetupDialog& d, const ResultTable& table) {
-  if (!d.selectAllPrintColumns->isChecked()) d.selectAllPrintColumns->click();
-  d.statistics->click();
-  print::RebuildStatisticColumns(d);
-  for (size_t c = 0; c < table.titles.size(); ++c) {
-    if (!IsQuantityColumn(table, c)) continue;
-    const int item = d.statisticColumns->findExact(table.titles[c]);
-    if (item >= 0) d.statisticColumns->setChecked(item, true);
+// The result as the window's list shows it, quantities with their numbers.
+report::ReportSource SourceOf(const ResultTable& table) {
+  report::ReportSource source;
+  source.fontPoints = ui::ListFontPointSize();
+  for (size_t c = 0; c < table.titles.size(); ++c)
+    source.columns.push_back({table.titles[c], c < table.widths.size() ? table.widths[c] : 100,
+                              stocktake::ResultColumnFormat(c, table.titles.size()),
+                              IsQuantityColumn(table, c)});
+  for (const auto& row : table.rows) {
+    std::vector<report::ReportCell>& cells = source.rows.emplace_back();
+    for (const ResultCell& cell : row) {
+      cells.push_back({cell.text});
+      if (cell.quantity) cells.back().number = platform::TextToNumber(cell.text);
+    }
   }
-  d.statisticPlaces->setText("0");
+  return source;
 }
 
 // Without XDG_RUNTIME_DIR (cron, plain containers) the drawing library
@@ -87,48 +73,38 @@ std::string CheckReportPath(const std::string& pdfPath) {
   return {};
 }
 
-std::string WriteReport(int, char**, const ResultTable& table, const std::string& pdfPath) {
+platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath) {
   // Nothing is shown: the report is drawn offscreen, whatever display there is.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   NameRuntimeDirectory();
-  if (!ui::EnsureApplication()) return "cannot start the offscreen drawing of the report";
-  MessagesToStderr messages;
+  if (!ui::EnsureApplication())
+    return platform::Error::Unavailable("cannot start the offscreen drawing of the report");
 
-  ui::ListView list(nullptr);
-  for (size_t c = 0; c < table.titles.size(); ++c)
-    list.insertColumn(static_cast<int>(c), table.titles[c],
-                      c < table.widths.size() ? table.widths[c] : 100,
-                      stocktake::ResultColumnFormat(c, table.titles.size()));
-  for (const auto& row : table.rows) {
-    const int r = list.appendRow();
-    for (size_t c = 0; c < row.size(); ++c) list.setCellText(r, static_cast<int>(c), row[c].text);
+  const report::ReportSource source = SourceOf(table);
+  // Saved settings with a line the print dialog would refuse (an edited
+  // store) are not used: the report would not be the one the user set up.
+  platform::Result<report::ReportSettings> settings =
+      print::SavedReportSettings(print::LoadPrintSettings(), source);
+  if (!settings)
+    return platform::Error::InvalidInput("the saved print settings cannot be used: " +
+                                         settings.error().message);
+  platform::Result<report::BuiltReport> built = report::BuildReportTable(source, *settings);
+  if (!built) {
+    Tell("错误", built.error().message);
+    return platform::Error::NotFound("the report was not made: " + built.error().message);
   }
-
-  print::OpenPrintSetup(&list);
-  print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
-  if (!dialog) return "cannot open the print settings";
-  // The preview command refuses these lines before it saves anything, but
-  // the store may still hold one (edited by hand, or from elsewhere).
-  if (const auto refusal = print::TooManyLineParts(*dialog)) {
-    print::ClosePrintSetup();
-    ui::ProcessEvents();
-    return std::string("the saved print settings cannot be used: ") + refusal->message;
+  for (const std::string& notice : built->notices) Tell("提示", notice);
+  report::ReportTable& report = built->table;
+  if (report::PreparePaper(report, built->totalWidth, *settings)) {
+    report::SetPrintedPage(report, built->totalWidth, *settings);
+  } else {
+    // What the window asks; the answer that goes on is to scale to the paper.
+    Tell("询问", report::kTooWideQuestion);
+    report::SetScaledPage(report, *settings);
   }
-  ChooseWholeReport(*dialog, table);
-  const print::ReportSettings settings = print::CollectReportSettings(*dialog, &list);
-
-  std::string error;
-  if (!print::BuildReport(&list, settings)) {
-    error = "the report was not made" + (messages.last.empty() ? "" : ": " + messages.last);
-  } else if (print::BusyWindow* busy = print::CurrentBusyWindow();
-             !busy || !ui::WriteReportPdf(busy->dataSource.table(), pdfPath)) {
-    error = "cannot write the PDF report to " + pdfPath;
-  }
-  print::EndBusy();
-  print::CloseBusyWindow();
-  print::ClosePrintSetup();
-  ui::ProcessEvents();
-  return error;
+  if (!ui::WriteReportPdf(report, pdfPath))
+    return platform::Error::Io("cannot write the PDF report to " + pdfPath);
+  return {};
 }
 
 }  // namespace tools

@@ -1,10 +1,11 @@
 // `stocktake report`: the whole result as a PDF report with the print
 // settings saved in the window's print dialog, through the module's own
-// report generator, in an offscreen Qt application of its own.
+// report builder; drawn offscreen, with no window and no dialog.
 #pragma once
 
 #include <string>
 
+#include "platform/status.h"
 #include "tools/result_table.h"
 
 namespace tools {
@@ -14,7 +15,6 @@ namespace tools {
 // Leaves no file behind that was not there.
 std::string CheckReportPath(const std::string& pdfPath);
 
-// "" when the PDF was written; else what failed.
-std::string WriteReport(int argc, char** argv, const ResultTable& table, const std::string& pdfPath);
+platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath);
 
 }  // namespace tools

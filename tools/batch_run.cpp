@@ -87,7 +87,8 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
     if (!std::cout) return Fail("cannot write the result to standard output");
     return 0;
   }
-  if (std::string bad = WriteReport(argc, argv, table, c.output); !bad.empty()) return Fail(bad);
+  if (platform::Status written = WriteReport(table, c.output); !written)
+    return Fail(written.error().message);
   std::cerr << "stocktake: wrote " << table.rows.size() << " rows to " << c.output << "\n";
   return 0;
 }

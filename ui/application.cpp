@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QFontInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,15 @@ bool EnsureApplication() {
 
 void ProcessEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+}  // namespace ui
+
+namespace ui {
+
+double ListFontPointSize() {
+  const QFont font = QApplication::font("QTreeWidget");
+  return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
 }
 
 }  // namespace ui

@@ -16,4 +16,8 @@ bool EnsureApplication();
 // windows painted).
 void ProcessEvents();
 
+// Point size of the font a list gets when nobody sets one (EnsureApplication
+// must have succeeded).
+double ListFontPointSize();
+
 }  // namespace ui

@@ -13,6 +13,8 @@
 #include "print/formula_windows.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
+#include "print/print_state.h"
+#include "ui/report/list_report_source.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/list_view_rows.h"
 #include "ui/widgets/window_handles.h"
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
     list->insertColumn(list->columnCount(), title, 80, 0);
   owner.showModeless();
 
-  print::OpenPrintSetup(list);
+  print::OpenPrintSetup(ui::ReportSourceProviderOf(list), list);
   print::PrintSetupDialog* d = print::CurrentPrintSetupDialog();
   if (!d) return 1;
   d->title->setText("库存盘点表");
@@ -68,8 +70,8 @@ int main(int argc, char** argv) {
   d->tabs->chooseAsUser(1);
   for (int i : {0, 2, 3}) d->printColumns->setChecked(i, true);
   for (auto [title, formula] : {std::pair{"差额", "[入库数量]-[出库数量]"}, std::pair{"金额", "[库存数量]*12.5"}}) {
-    Globals().CustomColumns.push_back(title);
-    Globals().CustomColumns.push_back(formula);
+    print::ThePrintState().customColumns.push_back(title);
+    print::ThePrintState().customColumns.push_back(formula);
     int row = d->computedColumns->appendRow();
     d->computedColumns->setCellText(row, 0, title);
     d->computedColumns->setCellText(row, 1, formula);

@@ -1,12 +1,12 @@
-#include "ui/evaluator/expression_evaluator.h"
+#include "report/expression_evaluator.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <limits>
 
-using ui::ExpressionEvaluator;
-using ui::FormatEvaluatedNumber;
+using report::ExpressionEvaluator;
+using report::FormatEvaluatedNumber;
 
 TEST(ExpressionEvaluator, ComputesArithmeticAsShortestDecimalText) {
   struct {

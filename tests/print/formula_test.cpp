@@ -10,6 +10,7 @@
 #include "module/module_globals.h"
 #include "print/formula_rules.h"
 #include "print/formula_windows.h"
+#include "print/print_state.h"
 #include "tests/print/print_setup_fixture.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
@@ -88,7 +89,7 @@ TEST_F(FormulaTest, AddsArithmeticAndSingleReferenceFormulas) {
   EXPECT_TRUE(Add("差额", "[入库数量]-[出库数量]*2"));
   EXPECT_TRUE(Add("样式", "[入库数量]*12(52+13)/(14-3)-[出库数量]"));  // the window's own example
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(Globals().CustomColumns,
+  EXPECT_EQ(print::ThePrintState().customColumns,
             (std::vector<std::string>{"合计", "12*3", "入库", "[入库数量]", "差额", "[入库数量]-[出库数量]*2", "样式",
                                       "[入库数量]*12(52+13)/(14-3)-[出库数量]"}));
   EXPECT_EQ(Rows().size(), 4u);
@@ -120,7 +121,7 @@ TEST_F(FormulaTest, RefusedEntriesKeepTheWindowOpenWithTheirMessage) {
     EXPECT_EQ(boxes[0].caption, c.caption);
     EXPECT_EQ(boxes[0].flags, c.flags);
   }
-  EXPECT_TRUE(Globals().CustomColumns.empty());
+  EXPECT_TRUE(print::ThePrintState().customColumns.empty());
   EXPECT_EQ(dialog->computedColumns->rowCount(), 0);
   // A computed column's name is taken too.
   ASSERT_TRUE(Add("差额", "1"));
@@ -160,7 +161,7 @@ TEST_F(FormulaTest, ColumnChoiceOffersTickedColumnsAndAppendsAReference) {
   });
   EXPECT_EQ(offered, (std::vector<std::string>{"入库数量", "出库数量"}));
   EXPECT_EQ(formula, "2*[出库数量]-[入库数量]");
-  EXPECT_TRUE(Globals().CustomColumns.empty());  // cancelled
+  EXPECT_TRUE(print::ThePrintState().customColumns.empty());  // cancelled
 }
 
 TEST_F(FormulaTest, ModifyKeepsOrRenamesTheColumnButNotOntoAnother) {
@@ -173,7 +174,7 @@ TEST_F(FormulaTest, ModifyKeepsOrRenamesTheColumnButNotOntoAnother) {
   WithModal("修改公式设置", [&] { dialog->popupMenu->choose(0); }, [&](ui::Window& w) {
     shownTitle = w.find<ui::EditBox>("新列名编辑框")->text();
     shownFormula = w.find<ui::EditBox>("公式编辑框")->text();
-    EXPECT_EQ(Globals().EditedColumnName, "甲");
+    EXPECT_EQ(print::ThePrintState().editedColumnName, "甲");
     w.find<ui::PushButton>("取消")->click();
   });
   EXPECT_EQ(shownTitle, "甲");
@@ -186,7 +187,7 @@ TEST_F(FormulaTest, ModifyKeepsOrRenamesTheColumnButNotOntoAnother) {
   EXPECT_EQ(boxes[0].text, "存在同名列！");
   EXPECT_FALSE(Modify(1, "出库数量", "1"));  // onto a printable column
   EXPECT_TRUE(Modify(1, "丙", "[出库数量]+1"));
-  EXPECT_EQ(Globals().CustomColumns, (std::vector<std::string>{"甲", "[入库数量]*3", "丙", "[出库数量]+1"}));
+  EXPECT_EQ(print::ThePrintState().customColumns, (std::vector<std::string>{"甲", "[入库数量]*3", "丙", "[出库数量]+1"}));
   EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"甲", "[入库数量]*3"}, {"丙", "[出库数量]+1"}}));
   // The statistic list follows the new name.
   std::vector<std::string> statistic;
@@ -199,7 +200,7 @@ TEST_F(FormulaTest, ModifyWithoutASelectedRowClosesAtOnceAndSilently) {
   ui::SelectRow(*dialog->computedColumns, -1);
   dialog->popupMenu->choose(0);  // returns: the window never stays open
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(Globals().CustomColumns.size(), 2u);
+  EXPECT_EQ(print::ThePrintState().customColumns.size(), 2u);
 }
 
 TEST_F(FormulaTest, DeletingTheSecondOfThreeKeepsTheFirstAndThirdInOrder) {
@@ -215,11 +216,11 @@ TEST_F(FormulaTest, DeletingTheSecondOfThreeKeepsTheFirstAndThirdInOrder) {
   EXPECT_EQ(boxes[0].text, "没有选择任何要删除的列名！");
   EXPECT_EQ(boxes[0].caption, "提示");
   EXPECT_EQ(boxes[0].flags, 0x40);
-  EXPECT_EQ(Globals().CustomColumns.size(), 6u);
+  EXPECT_EQ(print::ThePrintState().customColumns.size(), 6u);
 
   ui::SelectRow(*dialog->computedColumns, 1);
   dialog->popupMenu->choose(1);
-  EXPECT_EQ(Globals().CustomColumns, (std::vector<std::string>{"甲", "1", "丙", "3"}));
+  EXPECT_EQ(print::ThePrintState().customColumns, (std::vector<std::string>{"甲", "1", "丙", "3"}));
   EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"甲", "1"}, {"丙", "3"}}));
   EXPECT_EQ(dialog->statisticColumns->findExact("乙"), -1);
   EXPECT_EQ(dialog->statisticColumns->count(), 4);
@@ -247,13 +248,13 @@ TEST_F(FormulaTest, RightClickOnTheListOffersModifyAndDelete) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, second.center(), tree->viewport()->mapToGlobal(second.center()));
   QApplication::sendEvent(tree->viewport(), &event);
   EXPECT_EQ(offered, (QStringList{"修改", "删除"}));
-  EXPECT_EQ(Globals().CustomColumns, (std::vector<std::string>{"甲", "1"}));
+  EXPECT_EQ(print::ThePrintState().customColumns, (std::vector<std::string>{"甲", "1"}));
 }
 
 TEST_F(FormulaTest, ReopeningTheDialogStartsWithoutComputedColumns) {
   ASSERT_TRUE(Add("甲", "1"));
   Reopen();
-  EXPECT_TRUE(Globals().CustomColumns.empty());
+  EXPECT_TRUE(print::ThePrintState().customColumns.empty());
   EXPECT_EQ(dialog->computedColumns->rowCount(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "tests/print/print_setup_fixture.h"
+#include "ui/report/list_report_source.h"
 
 #include <QTimer>
 
@@ -42,7 +43,7 @@ print::PrintSetupDialog& PrintSetupTest::Open(const std::vector<std::string>& co
   }
   while (list->columnCount() > 0) list->deleteColumn(0);
   for (const std::string& title : columns) list->insertColumn(list->columnCount(), title, 80, 0);
-  print::OpenPrintSetup(list);
+  print::OpenPrintSetup(ui::ReportSourceProviderOf(list), list);
   QApplication::processEvents();
   dialog = print::CurrentPrintSetupDialog();
   EXPECT_NE(dialog, nullptr);

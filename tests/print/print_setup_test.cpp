@@ -15,11 +15,13 @@
 #include "print/print_setup_handlers.h"
 #include "print/print_setup_settings.h"
 #include "print/print_setup_window.h"
+#include "print/print_state.h"
 #include "tests/print/print_setup_fixture.h"
-#include "ui/widgets/focus.h"
-#include "ui/widgets/label.h"
+#include "ui/report/list_report_source.h"
 #include "ui/widgets/colour_picker.h"
+#include "ui/widgets/focus.h"
 #include "ui/widgets/font_dialog.h"
+#include "ui/widgets/label.h"
 #include "ui/windows/formula_window_definition.h"
 #include "ui/windows/print_setup_definition.h"
 
@@ -73,7 +75,7 @@ void ExpectDesignValues(const print::PrintSetupDialog& d) {
 }
 
 TEST_F(PrintSetupTest, FirstUseShowsTheDesignValuesAndTheListsColumns) {
-  Globals().CustomColumns = {"旧列", "1+1"};
+  print::ThePrintState().customColumns = {"旧列", "1+1"};
   auto& d = Open();
   ExpectDesignValues(d);
   EXPECT_EQ(d.window->caption(), "打印预览设置");
@@ -94,8 +96,8 @@ TEST_F(PrintSetupTest, FirstUseShowsTheDesignValuesAndTheListsColumns) {
   EXPECT_EQ(Items(*d.printColumns), (std::vector<std::string>{"商品编号", "品名", "入库数量", "出库数量"}));
   EXPECT_EQ(TickedCount(*d.printColumns), 0);
   EXPECT_EQ(d.statisticColumns->count(), 0);
-  EXPECT_TRUE(Globals().CustomColumns.empty());
-  EXPECT_EQ(Globals().PrintSourceList, list);
+  EXPECT_TRUE(print::ThePrintState().customColumns.empty());
+  EXPECT_EQ(print::ThePrintState().sourceOwner, list);
   EXPECT_TRUE(ui::HasFocus(*d.title));
   // Not modal: the owner window takes input.
   EXPECT_FALSE(d.window->widget()->isModal());
@@ -107,14 +109,14 @@ TEST_F(PrintSetupTest, PrintButtonSendsItsBreadcrumbAndOpensForAnyList) {
   EXPECT_EQ(d.printColumns->count(), 0);
   Close();
   hostkit::Reset();
-  print::PrintButtonClicked(list);
+  print::PrintButtonClicked(ui::ReportSourceProviderOf(list), list);
   QApplication::processEvents();
   auto crumbs = hostkit::CallsOf("外部接口_错误报告");
   ASSERT_EQ(crumbs.size(), 1u);
   EXPECT_EQ(crumbs[0].args[0].value_or(""), "1001_053_1001_007");
   ASSERT_NE(print::CurrentPrintSetupWindow(), nullptr);
   Close();
-  print::OpenPrintSetup(nullptr);
+  print::OpenPrintSetup(nullptr, nullptr);
   QApplication::processEvents();
   ASSERT_NE(print::CurrentPrintSetupDialog(), nullptr);
   EXPECT_EQ(print::CurrentPrintSetupDialog()->printColumns->count(), 0);
@@ -123,12 +125,12 @@ TEST_F(PrintSetupTest, PrintButtonSendsItsBreadcrumbAndOpensForAnyList) {
 TEST_F(PrintSetupTest, OpeningAgainWhileOpenKeepsTheOpenDialog) {
   auto& d = Open();
   d.title->setText("输入中");
-  print::OpenPrintSetup(list);
+  print::OpenPrintSetup(ui::ReportSourceProviderOf(list), list);
   EXPECT_EQ(print::CurrentPrintSetupDialog(), &d);
   EXPECT_EQ(d.title->text(), "输入中");
   // Hidden while a preview runs: the print button shows it again.
   d.window->widget()->hide();
-  print::OpenPrintSetup(list);
+  print::OpenPrintSetup(ui::ReportSourceProviderOf(list), list);
   EXPECT_TRUE(d.window->widget()->isVisible());
   d.cancel->click();
   QApplication::processEvents();
@@ -409,13 +411,13 @@ TEST_F(PrintSetupTest, PreviewWindowOnTopLeavesTheNewDialogAtItsDesignValues) {
   QApplication::setActiveWindow(preview.widget());
   QApplication::processEvents();
   ASSERT_EQ(QApplication::activeWindow(), preview.widget());
-  Globals().CustomColumns = {"留下", "1"};
+  print::ThePrintState().customColumns = {"留下", "1"};
   auto& d = Open();
   ExpectDesignValues(d);
   EXPECT_EQ(d.printColumns->count(), 0);
   EXPECT_EQ(d.statisticColumns->count(), 0);
   EXPECT_FALSE(ui::HasFocus(*d.title));
-  EXPECT_EQ(Globals().CustomColumns.size(), 2u);
+  EXPECT_EQ(print::ThePrintState().customColumns.size(), 2u);
   Close();
   preview.close();
   // Any other window on top: the dialog fills as usual.

@@ -11,17 +11,19 @@
 #include "print/busy_window.h"
 #include "print/preview_report_settings.h"
 #include "print/print_setup_window.h"
-#include "print/report_template.h"
+#include "print/print_state.h"
+#include "report/report_table.h"
+#include "report/report_template.h"
 #include "tests/print/print_setup_fixture.h"
 #include "ui/report/report_preview.h"
-#include "ui/report/report_table.h"
+#include "ui/widgets/control_font.h"
 #include "ui/widgets/focus.h"
 #include "ui/widgets/font_dialog.h"
 #include "ui/widgets/window_handles.h"
 
 namespace {
 
-std::vector<std::string> RowTexts(const ui::ReportTable& t, int row) {
+std::vector<std::string> RowTexts(const report::ReportTable& t, int row) {
   std::vector<std::string> texts;
   for (int c = 1; c <= t.columnCount(); ++c) texts.push_back(t.text(row, c));
   return texts;
@@ -105,7 +107,7 @@ TEST_F(PreviewCommandTest, PlacesAreHandedOnTruncated) {
   auto& d = OpenWithRows();
   d.statisticPlaces->setText("2.9");
   d.computedPlaces->setText("-2.9");
-  const print::ReportSettings s = print::CollectReportSettings(d, list);
+  const report::ReportSettings s = print::CollectReportSettings(d, ui::FontPointSize(*list));
   EXPECT_EQ(s.statisticsPlaces, 2);
   EXPECT_EQ(s.computedPlaces, -2);
   EXPECT_EQ(print::SplitLineParts(""), std::vector<std::string>{});
@@ -173,9 +175,9 @@ TEST_F(PreviewCommandTest, CollectsTheDialogsChoices) {
   d.totals->click();
   d.statisticColumns->addItem("入库数量", true);
   d.remark->setText("备注");
-  Globals().CustomColumns = {"库存", "[入库数量]-[出库数量]"};
+  print::ThePrintState().customColumns = {"库存", "[入库数量]-[出库数量]"};
 
-  print::ReportSettings s = print::CollectReportSettings(d, list);
+  report::ReportSettings s = print::CollectReportSettings(d, ui::FontPointSize(*list));
   EXPECT_EQ(s.printColumns, (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(s.serialNumbers, 1);
   EXPECT_EQ(s.rowsPerPage, 0);
@@ -191,25 +193,25 @@ TEST_F(PreviewCommandTest, CollectsTheDialogsChoices) {
   EXPECT_EQ(s.centred, 1);
   EXPECT_EQ(s.totals, (std::vector<std::string>{"一"}));
   EXPECT_EQ(s.remark, "备注");
-  EXPECT_EQ(s.computedColumns, Globals().CustomColumns);
+  EXPECT_EQ(s.computedColumns, print::ThePrintState().customColumns);
 
   d.fontSize->setText("33.9");
   d.rowsPerPage->setText("12.7");
   d.statistics->click();
-  s = print::CollectReportSettings(d, list);
+  s = print::CollectReportSettings(d, ui::FontPointSize(*list));
   EXPECT_EQ(s.fontSize, 33);
   EXPECT_EQ(s.rowsPerPage, 12);
   EXPECT_EQ(s.totals, (std::vector<std::string>{"二", "入库数量"}));
   // A size that would print nothing falls back to the list's font.
   d.fontSize->setText("abc");
-  EXPECT_EQ(print::CollectReportSettings(d, list).fontSize, 29);
+  EXPECT_EQ(print::CollectReportSettings(d, ui::FontPointSize(*list)).fontSize, 29);
 }
 
 TEST_F(PreviewCommandTest, ColourSchemes) {
   auto& d = OpenWithRows();
-  EXPECT_EQ(print::CollectReportSettings(d, list).colours.mode, 0);
+  EXPECT_EQ(print::CollectReportSettings(d, ui::FontPointSize(*list)).colours.mode, 0);
   d.builtInColours->click();
-  print::ColourScheme k = print::CollectReportSettings(d, list).colours;
+  report::ColourScheme k = print::CollectReportSettings(d, ui::FontPointSize(*list)).colours;
   EXPECT_EQ(k.mode, 1);
   EXPECT_EQ(k.first, 222 + 256 * 223 + 65536 * 206);
   EXPECT_EQ(k.second, 239 + 256 * 239 + 65536 * 222);
@@ -217,16 +219,16 @@ TEST_F(PreviewCommandTest, ColourSchemes) {
   d.rowColours[0]->setColour(1);
   d.rowColours[1]->setColour(2);
   d.rowColours[2]->setColour(3);
-  k = print::CollectReportSettings(d, list).colours;
+  k = print::CollectReportSettings(d, ui::FontPointSize(*list)).colours;
   EXPECT_EQ(k.mode, 2);
   EXPECT_EQ(k.third, 3);
   d.customColumns->click();
   d.columnColours[1]->setColour(5);
-  k = print::CollectReportSettings(d, list).colours;
+  k = print::CollectReportSettings(d, ui::FontPointSize(*list)).colours;
   EXPECT_EQ(k.mode, 3);
   EXPECT_EQ(k.second, 5);
   d.defaultColours->click();
-  EXPECT_EQ(print::CollectReportSettings(d, list).colours.mode, 0);
+  EXPECT_EQ(print::CollectReportSettings(d, ui::FontPointSize(*list)).colours.mode, 0);
 }
 
 TEST_F(PreviewCommandTest, APassingClickBuildsTheReportAndClosesTheDialog) {
@@ -236,12 +238,12 @@ TEST_F(PreviewCommandTest, APassingClickBuildsTheReportAndClosesTheDialog) {
   d.statistics->click();
   d.tabs->chooseAsUser(2);  // lists the ticked columns for totalling
   d.statisticColumns->setChecked(d.statisticColumns->findExact("入库数量"), true);
-  Globals().CustomColumns = {"库存", "[入库数量]-[出库数量]"};
+  print::ThePrintState().customColumns = {"库存", "[入库数量]-[出库数量]"};
   Press();
   for (const auto& box : boxes) ADD_FAILURE() << box.text;
   print::BusyWindow* busy = print::CurrentBusyWindow();
   ASSERT_NE(busy, nullptr);
-  const ui::ReportTable& t = busy->dataSource.table();
+  const report::ReportTable& t = busy->dataSource.table();
   EXPECT_EQ(t.text(1, 1), "库存盘点表");
   EXPECT_EQ(t.text(4, 4), "18.00");
   EXPECT_EQ(RowTexts(t, 6), (std::vector<std::string>{"统计", "35.00", "-----", "-----"}));
@@ -255,7 +257,7 @@ TEST_F(PreviewCommandTest, DeclinedScalingShowsTheDialogAgainOnItsFirstTab) {
   auto& d = OpenWithRows();
   d.paper->setSelectedIndex(8);  // 三十二开: 770 units for 3 x 200 + a wide column
   d.portrait->setChecked(true);
-  Globals().CustomColumns = {"库存", "[入库数量]-[出库数量]"};
+  print::ThePrintState().customColumns = {"库存", "[入库数量]-[出库数量]"};
   d.tabs->setCurrentIndex(2);
   list->deleteColumn(0);
   list->insertColumn(0, "商品编号", 200, 0);
@@ -276,9 +278,9 @@ TEST_F(PreviewCommandTest, DeclinedScalingShowsTheDialogAgainOnItsFirstTab) {
 
 TEST_F(PreviewCommandTest, MissingTemplateClosesTheDialog) {
   OpenWithRows();
-  print::ReplaceReportTemplateForTesting(std::string("damaged"));
+  report::ReplaceReportTemplateForTesting(std::string("damaged"));
   Press();
-  print::ReplaceReportTemplateForTesting(std::nullopt);
+  report::ReplaceReportTemplateForTesting(std::nullopt);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "找不到打印表格模板！");
   QApplication::processEvents();

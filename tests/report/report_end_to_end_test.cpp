@@ -19,11 +19,12 @@
 #include "print/busy_window.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
+#include "print/print_state.h"
+#include "report/report_pagination.h"
+#include "report/report_table.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/report/report_output.h"
-#include "ui/report/report_pagination.h"
 #include "ui/report/report_preview.h"
-#include "ui/report/report_table.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/push_button.h"
 #include "ui/widgets/window_handles.h"
@@ -81,7 +82,7 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   d.centred->setChecked(true);
   d.builtInColours->click();
   AddComputedColumn(d, "差额", "[入库数量]-[出库数量]");
-  ASSERT_EQ(Globals().CustomColumns.size(), 2u);
+  ASSERT_EQ(print::ThePrintState().customColumns.size(), 2u);
   d.statistics->click();
   d.tabs->chooseAsUser(2);
   for (const char* title : {"入库数量", "出库数量", "差额"}) {
@@ -94,7 +95,7 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   ASSERT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
   print::BusyWindow* busy = print::CurrentBusyWindow();
   ASSERT_NE(busy, nullptr);
-  const ui::ReportTable& t = busy->dataSource.table();
+  const report::ReportTable& t = busy->dataSource.table();
   const int n = static_cast<int>(shown.size());
 
   // Serial, goods number, name, in, out, stock, difference.
@@ -107,7 +108,7 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   double in = 0;
   for (int r = 0; r < n; ++r, ++row) {
     if (r > 0 && r % 12 == 0) {
-      EXPECT_EQ(t.cell(row, 1).format.lineStyle, ui::kLineFreeStanding) << row;
+      EXPECT_EQ(t.cell(row, 1).format.lineStyle, report::kLineFreeStanding) << row;
       ++row;
     }
     EXPECT_EQ(t.text(row, 1), std::to_string(r + 1));
@@ -127,7 +128,7 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   const std::string path = (folder + "/report_end_to_end.pdf").toStdString();
   ASSERT_TRUE(ui::WriteReportPdf(t, path));
   const int pages = ui::ReportPageCount(t);
-  EXPECT_EQ(pages, static_cast<int>(ui::PaginateReport(t).pages.size()));
+  EXPECT_EQ(pages, static_cast<int>(report::PaginateReport(t).pages.size()));
   EXPECT_GE(pages, 2);
   QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -136,13 +137,13 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
 
   if (keep) {
     QApplication::processEvents();
-    ui::WidgetOfHandle(Globals().PreviewWindowHandle)->grab().save(folder + "/preview_window.png");
+    ui::WidgetOfHandle(print::ThePrintState().previewWindowHandle)->grab().save(folder + "/preview_window.png");
   }
 
   // The dialog has gone; closing the preview lets the watch close BusyWindow.
   QApplication::processEvents();
   EXPECT_EQ(print::CurrentPrintSetupDialog(), nullptr);
-  ui::WidgetOfHandle(Globals().PreviewWindowHandle)->close();
+  ui::WidgetOfHandle(print::ThePrintState().previewWindowHandle)->close();
   for (int i = 0; i < 100 && print::CurrentBusyWindow(); ++i) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(10);

@@ -1,4 +1,5 @@
 #include "tests/report/report_fixture.h"
+#include "ui/report/list_report_source.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -6,9 +7,9 @@
 
 #include "print/busy_window.h"
 #include "print/report_generator.h"
-#include "print/report_template.h"
+#include "report/report_table.h"
+#include "report/report_template.h"
 #include "ui/report/report_preview.h"
-#include "ui/report/report_table.h"
 
 namespace testsupport {
 
@@ -24,7 +25,7 @@ void ReportTest::TearDown() {
   CloseAllPreviews();
   print::CloseBusyWindow();
   print::SetBusyIndication(false);
-  print::ReplaceReportTemplateForTesting(std::nullopt);
+  report::ReplaceReportTemplateForTesting(std::nullopt);
   QApplication::processEvents();
   owner.reset();
   ui::SetMessageBoxResponder({});
@@ -52,8 +53,8 @@ ui::ListView& ReportTest::MakeNumberedList(int columns, int count) {
   return MakeList(cols, rows);
 }
 
-print::ReportSettings ReportTest::Settings(std::vector<int32_t> columns) {
-  print::ReportSettings s;
+report::ReportSettings ReportTest::Settings(std::vector<int32_t> columns) {
+  report::ReportSettings s;
   s.printColumns = std::move(columns);
   s.lineType = 1;
   s.fontSize = 30;
@@ -62,9 +63,9 @@ print::ReportSettings ReportTest::Settings(std::vector<int32_t> columns) {
   return s;
 }
 
-const ui::ReportTable& ReportTest::Generate(const print::ReportSettings& settings) {
-  print::ReportGenerator(list, settings);
-  static const ui::ReportTable empty;
+const report::ReportTable& ReportTest::Generate(const report::ReportSettings& settings) {
+  print::ReportGenerator(ui::ReportSourceOf(list), settings);
+  static const report::ReportTable empty;
   print::BusyWindow* busy = print::CurrentBusyWindow();
   EXPECT_NE(busy, nullptr);
   return busy ? busy->dataSource.table() : empty;
@@ -87,7 +88,7 @@ void ReportTest::CloseAllPreviews() {
   QApplication::processEvents();
 }
 
-std::vector<std::string> RowTexts(const ui::ReportTable& table, int row) {
+std::vector<std::string> RowTexts(const report::ReportTable& table, int row) {
   std::vector<std::string> texts;
   for (int c = 1; c <= table.columnCount(); ++c) texts.push_back(table.text(row, c));
   return texts;

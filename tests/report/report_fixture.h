@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "print/report_settings.h"
+#include "report/report_settings.h"
 #include "ui/widgets/list_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/window.h"
 
-namespace ui {
+namespace report {
 class ReportTable;
 }
 
@@ -38,11 +38,11 @@ class ReportTest : public ::testing::Test {
   ui::ListView& MakeNumberedList(int columns, int count);
 
   // Settings printing the given list columns, line type 1, font size 30.
-  static print::ReportSettings Settings(std::vector<int32_t> columns);
+  static report::ReportSettings Settings(std::vector<int32_t> columns);
 
   // Runs ReportGenerator on the list and returns the report it left in
   // BusyWindow (fails the test when there is none).
-  const ui::ReportTable& Generate(const print::ReportSettings& settings);
+  const report::ReportTable& Generate(const report::ReportSettings& settings);
 
   // Runs the event loop until `done` or the time is up.
   static bool WaitFor(const std::function<bool()>& done, int milliseconds);
@@ -55,6 +55,6 @@ class ReportTest : public ::testing::Test {
 };
 
 // Texts of one table row, columns 1 .. column count.
-std::vector<std::string> RowTexts(const ui::ReportTable& table, int row);
+std::vector<std::string> RowTexts(const report::ReportTable& table, int row);
 
 }  // namespace testsupport

@@ -13,15 +13,19 @@
 #include "print/busy_window.h"
 #include "print/page_setup.h"
 #include "print/preview_window.h"
+#include "print/print_state.h"
 #include "print/report_generator.h"
-#include "print/report_number_format.h"
-#include "print/report_page_footers.h"
-#include "print/report_spread_parts.h"
+#include "report/report_builder.h"
+#include "report/report_number_format.h"
+#include "report/report_page_footers.h"
+#include "report/report_page_setup.h"
+#include "report/report_spread_parts.h"
+#include "report/report_table.h"
 #include "tests/report/report_fixture.h"
+#include "ui/report/list_report_source.h"
 #include "ui/report/report_grid.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_preview.h"
-#include "ui/report/report_table.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/window.h"
 #include "ui/widgets/window_handles.h"
@@ -32,10 +36,10 @@ using testsupport::ReportTest;
 
 using ReportPagingTest = ReportTest;
 
-std::vector<int> FooterRows(const ui::ReportTable& t) {
+std::vector<int> FooterRows(const report::ReportTable& t) {
   std::vector<int> rows;
   for (int r = 1; r <= t.rowCount(); ++r) {
-    if (t.cell(r, 1).format.lineStyle == ui::kLineFreeStanding) rows.push_back(r);
+    if (t.cell(r, 1).format.lineStyle == report::kLineFreeStanding) rows.push_back(r);
   }
   return rows;
 }
@@ -53,16 +57,16 @@ TEST_F(ReportPagingTest, FixedPagingPutsAFooterAfterEveryNthDataRow) {
   };
   for (const Case& c : cases) {
     MakeNumberedList(2, c.dataRows);
-    print::ReportSettings s = Settings({0, 1});
+    report::ReportSettings s = Settings({0, 1});
     s.rowsPerPage = 10;
     s.footerParts = {"制表人", "审核"};
-    if (c.totals) s.totals = {print::kCountTotals};
-    const ui::ReportTable& t = Generate(s);
+    if (c.totals) s.totals = {report::kCountTotals};
+    const report::ReportTable& t = Generate(s);
     EXPECT_EQ(FooterRows(t), c.footers) << c.dataRows << c.totals;
     const int footer = c.footers.front();
-    EXPECT_EQ(t.mergeAt(footer, 2), (ui::CellRange{footer, 1, 1, 2}));
+    EXPECT_EQ(t.mergeAt(footer, 2), (report::CellRange{footer, 1, 1, 2}));
     EXPECT_EQ(t.text(footer, 1).substr(0, 9), "制表人");
-    EXPECT_EQ(t.cell(footer, 1).format.alignment, ui::kAlignTopLeft);
+    EXPECT_EQ(t.cell(footer, 1).format.alignment, report::kAlignTopLeft);
     EXPECT_EQ(t.text(footer - 1, 1), "r10");
     EXPECT_EQ(t.text(footer + 1, 1), "r11");
     if (c.totalsRow) EXPECT_EQ(t.text(c.totalsRow, 1), " 合计共 20 条记录");
@@ -74,9 +78,9 @@ TEST_F(ReportPagingTest, FixedPagingPutsAFooterAfterEveryNthDataRow) {
 
 TEST_F(ReportPagingTest, NoFooterPartsNoFooterRowsButRowsPerPageStill) {
   MakeNumberedList(2, 25);
-  print::ReportSettings s = Settings({0, 1});
+  report::ReportSettings s = Settings({0, 1});
   s.rowsPerPage = 10;
-  const ui::ReportTable& t = Generate(s);
+  const report::ReportTable& t = Generate(s);
   EXPECT_TRUE(FooterRows(t).empty());
   EXPECT_EQ(t.rowCount(), 28);
   EXPECT_EQ(t.pageSettings().rowsPerPage, 11);
@@ -85,46 +89,46 @@ TEST_F(ReportPagingTest, NoFooterPartsNoFooterRowsButRowsPerPageStill) {
 TEST(ReportFooterTest, AutomaticPagingFollowsTheMeasuredInterval) {
   // A4 template page: 2970 - 50 - 100 - 3 x 30 - 45 - 30 x 1.7 = 2634;
   // rows of 109 units: 2634 / 109 = 24, less 4: N' = 20.
-  ui::ReportTable t;
-  t.reset(3 + 45, 2, ui::CellFormat{}, 45, 200);
-  t.setPageSettings(ui::PageSettings{});
+  report::ReportTable t;
+  t.reset(3 + 45, 2, report::CellFormat{}, 45, 200);
+  t.setPageSettings(report::PageSettings{});
   t.setRowHeights(4, 45, 109);
-  ASSERT_EQ(print::AutomaticFooterInterval(t, 30), 20);
-  print::InsertPageFooters(t, 30, "页脚", 0);
+  ASSERT_EQ(report::AutomaticFooterInterval(t, 30), 20);
+  report::InsertPageFooters(t, 30, "页脚", 0);
   EXPECT_EQ(FooterRows(t), (std::vector<int>{23, 43, 51}));  // 19 body rows apart
   EXPECT_EQ(t.text(51, 1), "页脚");
 
   // A page too small for its fonts: only the final footer.
-  ui::ReportTable tiny;
-  tiny.reset(5, 1, ui::CellFormat{}, 45, 200);
+  report::ReportTable tiny;
+  tiny.reset(5, 1, report::CellFormat{}, 45, 200);
   tiny.setRowHeights(4, 1, 5000);
-  print::InsertPageFooters(tiny, 30, "页脚", 0);
+  report::InsertPageFooters(tiny, 30, "页脚", 0);
   EXPECT_EQ(FooterRows(tiny), (std::vector<int>{6}));
 }
 
 TEST_F(ReportPagingTest, CentredOrFixedLeftMarginWhenTheReportFits) {
   // A5 upright: printable width 1480 - 200 = 1280.
-  ui::ReportTable t;
-  print::ReportSettings s;
+  report::ReportTable t;
+  report::ReportSettings s;
   s.paper = 3;
   s.centred = 1;
   s.rowsPerPage = 0;
-  s.pageNumberPosition = ui::kPageNumberBottomRight;
-  t.setPageSettings(ui::PageSettings{});
+  s.pageNumberPosition = report::kPageNumberBottomRight;
+  t.setPageSettings(report::PageSettings{});
   ASSERT_TRUE(print::ApplyPageSetup(t, 800, s));
-  ui::PageSettings page = t.pageSettings();
+  report::PageSettings page = t.pageSettings();
   EXPECT_EQ(page.leftMargin, (1280 + 200 - 800) / 2);  // the report in the paper's middle
   EXPECT_EQ(page.topMargin, 180);
   EXPECT_EQ(page.bottomMargin, 180);
   EXPECT_EQ(page.rightMargin, 100);
   EXPECT_EQ(page.zoom, 100);
   EXPECT_EQ(page.rowsPerPage, 0);
-  EXPECT_EQ(page.pageNumberPosition, ui::kPageNumberBottomRight);
+  EXPECT_EQ(page.pageNumberPosition, report::kPageNumberBottomRight);
   EXPECT_EQ(page.paper, 3);
 
   s.centred = 0;
   s.orientation = 1;
-  t.setPageSettings(ui::PageSettings{});
+  t.setPageSettings(report::PageSettings{});
   ASSERT_TRUE(print::ApplyPageSetup(t, 1280, s));  // exactly as wide: no question
   EXPECT_EQ(t.pageSettings().leftMargin, 180);
   EXPECT_EQ(t.pageSettings().orientation, 1);
@@ -134,19 +138,19 @@ TEST_F(ReportPagingTest, CentredOrFixedLeftMarginWhenTheReportFits) {
 TEST_F(ReportPagingTest, TooWideAsksAndOkScalesToThePaper) {
   // 950 units on 三十二开 (printable 770).
   MakeList({{"商品编号", 150}, {"入库数量", 230, 1}}, {{"A1", "1"}, {"A2", "2"}, {"A3", "3"}});
-  print::ReportSettings s = Settings({0, 1});
+  report::ReportSettings s = Settings({0, 1});
   s.footerParts = {"制表", "审核"};
   s.paper = 8;
   s.rowsPerPage = 10;
-  s.pageNumberPosition = ui::kPageNumberTopCentre;
+  s.pageNumberPosition = report::kPageNumberTopCentre;
   answer = ui::kIdOk;
-  const ui::ReportTable& t = Generate(s);
+  const report::ReportTable& t = Generate(s);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, print::kTooWideQuestion);
+  EXPECT_EQ(boxes[0].text, report::kTooWideQuestion);
   EXPECT_EQ(boxes[0].caption, "询问");
   EXPECT_EQ(boxes[0].flags, 0x21);
-  const ui::PageSettings page = t.pageSettings();
-  EXPECT_EQ(page.zoom, ui::kZoomFitToWidth);
+  const report::PageSettings page = t.pageSettings();
+  EXPECT_EQ(page.zoom, report::kZoomFitToWidth);
   EXPECT_EQ(page.leftMargin, 100);
   EXPECT_EQ(page.topMargin, 50);
   EXPECT_EQ(page.rightMargin, 100);
@@ -154,7 +158,7 @@ TEST_F(ReportPagingTest, TooWideAsksAndOkScalesToThePaper) {
   EXPECT_EQ(page.paper, 8);
   // The chosen paging and page numbers hold for the scaled report too.
   EXPECT_EQ(page.rowsPerPage, 11);
-  EXPECT_EQ(page.pageNumberPosition, ui::kPageNumberTopCentre);
+  EXPECT_EQ(page.pageNumberPosition, report::kPageNumberTopCentre);
   EXPECT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
   if (const char* keep = std::getenv("REPORT_RENDER_DIR")) {
     EXPECT_TRUE(ui::WriteReportPdf(t, std::string(keep) + "/scaled_report.pdf"));
@@ -163,10 +167,10 @@ TEST_F(ReportPagingTest, TooWideAsksAndOkScalesToThePaper) {
 
 TEST_F(ReportPagingTest, TooWideAndCancelGoesBackWithoutAPreview) {
   MakeList({{"a", 380}}, {{"1"}});
-  print::ReportSettings s = Settings({0});
+  report::ReportSettings s = Settings({0});
   s.paper = 8;
   answer = ui::kIdCancel;
-  print::ReportGenerator(list, s);
+  print::ReportGenerator(ui::ReportSourceOf(list), s);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(ui::FindTopLevelWindowByCaption("打印预览"), 0);
   EXPECT_FALSE(print::BusyIndicationOn());
@@ -176,26 +180,26 @@ TEST_F(ReportPagingTest, TooWideAndCancelGoesBackWithoutAPreview) {
   EXPECT_FALSE(busy->window->widget()->isVisible());
   EXPECT_EQ(busy->timer.interval(), 0);
   answer = ui::kIdOk;
-  print::ReportGenerator(list, s);
+  print::ReportGenerator(ui::ReportSourceOf(list), s);
   EXPECT_EQ(print::CurrentBusyWindow(), busy);
   EXPECT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
 }
 
 TEST_F(ReportPagingTest, WatchClosesBusyWindowOnceThePreviewHasGone) {
   MakeNumberedList(2, 3);
-  print::ReportGenerator(list, Settings({0, 1}));
+  print::ReportGenerator(ui::ReportSourceOf(list), Settings({0, 1}));
   print::BusyWindow* busy = print::CurrentBusyWindow();
   ASSERT_NE(busy, nullptr);
   EXPECT_EQ(busy->timer.interval(), 200);
   EXPECT_FALSE(busy->window->widget()->isVisible());
-  const int32_t preview = Globals().PreviewWindowHandle;
+  const int32_t preview = print::ThePrintState().previewWindowHandle;
   ASSERT_NE(preview, 0);
 
   // While the preview is open the watch keeps BusyWindow.
   EXPECT_FALSE(WaitFor([] { return print::CurrentBusyWindow() == nullptr; }, 700));
   ui::WidgetOfHandle(preview)->close();
   EXPECT_TRUE(WaitFor([] { return print::CurrentBusyWindow() == nullptr; }, 1500));
-  EXPECT_EQ(Globals().PreviewWindowHandle, 0);
+  EXPECT_EQ(print::ThePrintState().previewWindowHandle, 0);
 }
 
 TEST_F(ReportPagingTest, BusyStateShowsBusyWindowAndTheWaitCursor) {
@@ -230,8 +234,8 @@ TEST_F(ReportPagingTest, PreviewOverAFullyModalWindowIsOwnedByIt) {
   modal.setWindowModality(Qt::ApplicationModal);
   modal.show();
   ASSERT_EQ(QApplication::activeModalWidget(), &modal);
-  ui::ReportTable t;
-  t.reset(3, 2, ui::CellFormat{}, 45, 200);
+  report::ReportTable t;
+  t.reset(3, 2, report::CellFormat{}, 45, 200);
   QWidget* preview = ui::WidgetOfHandle(ui::OpenReportPreview(t));
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->parentWidget(), &modal);
@@ -245,12 +249,12 @@ TEST_F(ReportPagingTest, AnyWindowCaptionedPrintPreviewKeepsTheWatchGoing) {
   QWidget other;
   other.setWindowTitle("打印预览");
   other.show();
-  Globals().PreviewWindowHandle = 0;
+  print::ThePrintState().previewWindowHandle = 0;
   print::FindPreviewWindow();
-  EXPECT_EQ(Globals().PreviewWindowHandle, ui::HandleOf(&other));
+  EXPECT_EQ(print::ThePrintState().previewWindowHandle, ui::HandleOf(&other));
   other.hide();
   print::FindPreviewWindow();
-  EXPECT_EQ(Globals().PreviewWindowHandle, 0);
+  EXPECT_EQ(print::ThePrintState().previewWindowHandle, 0);
 }
 
 TEST(FormatNumberTest, PlacesRoundingAndGrouping) {
@@ -278,33 +282,33 @@ TEST(FormatNumberTest, PlacesRoundingAndGrouping) {
       {12345, -9, 0, "12000"},    // beyond -3: -3
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(print::FormatNumber(c.value, c.places, c.grouping), c.text)
+    EXPECT_EQ(report::FormatNumber(c.value, c.places, c.grouping), c.text)
         << c.value << " " << c.places;
   }
-  EXPECT_EQ(print::FormatNumber(1.0 / 0.0, 2, 0), "");
-  EXPECT_DOUBLE_EQ(print::PrintedTextToNumber("1,234.50"), 1234.5);
-  EXPECT_DOUBLE_EQ(print::PrintedTextToNumber("abc"), 0);
+  EXPECT_EQ(report::FormatNumber(1.0 / 0.0, 2, 0), "");
+  EXPECT_DOUBLE_EQ(report::PrintedTextToNumber("1,234.50"), 1234.5);
+  EXPECT_DOUBLE_EQ(report::PrintedTextToNumber("abc"), 0);
 }
 
 TEST_F(ReportPagingTest, SpreadPartsCountsGbkBytesAndCutsWholeCharacters) {
-  EXPECT_EQ(print::SpreadParts({"左", "右"}, 10, "m"), "左" + std::string(6, ' ') + "右");
-  EXPECT_EQ(print::SpreadParts({"单独"}, 59, "m"), "单独");
-  EXPECT_EQ(print::SpreadParts({"a", "b", "c"}, 8, "m"), "a  b  c");  // gap (8 - 3) / 2
-  EXPECT_TRUE(boxes.empty());
+  using report::SpreadParts;
+  EXPECT_EQ(SpreadParts({"左", "右"}, 10).text, "左" + std::string(6, ' ') + "右");
+  EXPECT_EQ(SpreadParts({"单独"}, 59).text, "单独");
+  EXPECT_EQ(SpreadParts({"a", "b", "c"}, 8).text, "a  b  c");  // gap (8 - 3) / 2
+  EXPECT_FALSE(SpreadParts({"a", "b", "c"}, 8).cut);
 
-  // Exactly the capacity: the message, and the text stays whole.
-  EXPECT_EQ(print::SpreadParts({"左中", "右"}, 6, "页眉太长"), "左中右");
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "页眉太长");
-  EXPECT_EQ(boxes[0].caption, "提示");
-  EXPECT_EQ(boxes[0].flags, 0x40);
+  // Exactly the capacity: said to be cut, and the text stays whole.
+  const report::SpreadLine full = SpreadParts({"左中", "右"}, 6);
+  EXPECT_EQ(full.text, "左中右");
+  EXPECT_TRUE(full.cut);
   // Longer: cut to 5 bytes, which would fall inside 右.
-  EXPECT_EQ(print::SpreadParts({"左中", "右x"}, 5, "m"), "左中");
-  EXPECT_EQ(print::SpreadParts({"ab", "中"}, 3, "m"), "ab");
-  EXPECT_EQ(print::SpreadParts({"ab"}, 0, "m"), "");
-  EXPECT_EQ(print::CutToGbkBytes("a中b", 3), "a中");
-  EXPECT_EQ(print::LineCapacity(1000), 59);
-  EXPECT_EQ(print::LineCapacity(1020), 60);
+  EXPECT_EQ(SpreadParts({"左中", "右x"}, 5).text, "左中");
+  EXPECT_EQ(SpreadParts({"ab", "中"}, 3).text, "ab");
+  EXPECT_EQ(SpreadParts({"ab"}, 0).text, "");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(report::CutToGbkBytes("a中b", 3), "a中");
+  EXPECT_EQ(report::LineCapacity(1000), 59);
+  EXPECT_EQ(report::LineCapacity(1020), 60);
 }
 
 }  // namespace

@@ -12,24 +12,24 @@
 
 #include <cstdlib>
 
+#include "report/report_pagination.h"
+#include "report/report_table.h"
 #include "ui/report/report_output.h"
-#include "ui/report/report_pagination.h"
 #include "ui/report/report_renderer.h"
-#include "ui/report/report_table.h"
 
 namespace {
 
-using ui::ReportTable;
+using report::ReportTable;
 
 // 4 x 3 cells of 200 x 100 units, bordered, at margins 100 / 100; drawn at
 // 0.5 pixel per unit, a cell is 100 x 50 pixels starting at (50, 50).
 ReportTable Grid(int lineStyle) {
   ReportTable t;
-  t.reset(4, 3, ui::CellFormat{}, 100, 200);
-  ui::PageSettings page;
+  t.reset(4, 3, report::CellFormat{}, 100, 200);
+  report::PageSettings page;
   page.topMargin = 100;
   t.setPageSettings(page);
-  t.setBorders({1, 1, 4, 3}, ui::kBorderAll);
+  t.setBorders({1, 1, 4, 3}, report::kBorderAll);
   t.setLineStyle({1, 1, 4, 3}, lineStyle);
   return t;
 }
@@ -38,7 +38,7 @@ QImage Render(const ReportTable& t) {
   QImage image(1100, 1500, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  ui::DrawReportPage(painter, t, ui::PaginateReport(t), 0, 0.5);
+  ui::DrawReportPage(painter, t, report::PaginateReport(t), 0, 0.5);
   painter.end();
   return image;
 }
@@ -51,10 +51,10 @@ TEST(ReportRenderTest, LineStylesDrawTheirLinesAndTheFrameAlways) {
     bool rowLines;
     bool columnLines;
   } cases[] = {
-      {ui::kLineGrid, true, true},
-      {ui::kLineColumnsOnly, false, true},
-      {ui::kLineRowsOnly, true, false},
-      {ui::kLineFrameOnly, false, false},
+      {report::kLineGrid, true, true},
+      {report::kLineColumnsOnly, false, true},
+      {report::kLineRowsOnly, true, false},
+      {report::kLineFrameOnly, false, false},
   };
   for (const Case& c : cases) {
     const QImage image = Render(Grid(c.style));
@@ -69,15 +69,15 @@ TEST(ReportRenderTest, LineStylesDrawTheirLinesAndTheFrameAlways) {
     EXPECT_EQ(Dark(image, 150, 120), c.columnLines) << c.style;
   }
   // Free-standing: no lines at all, though the cells are bordered.
-  const QImage free = Render(Grid(ui::kLineFreeStanding));
+  const QImage free = Render(Grid(report::kLineFreeStanding));
   EXPECT_FALSE(Dark(free, 50, 120));
   EXPECT_FALSE(Dark(free, 120, 150));
 }
 
 TEST(ReportRenderTest, HeadingLineShowsAndAFreeStandingRowClosesTheFrame) {
-  ReportTable t = Grid(ui::kLineFrameOnly);
+  ReportTable t = Grid(report::kLineFrameOnly);
   t.setHeadingRows(1);
-  t.setLineStyle({3, 1, 1, 3}, ui::kLineFreeStanding);
+  t.setLineStyle({3, 1, 1, 3}, report::kLineFreeStanding);
   const QImage image = Render(t);
   EXPECT_TRUE(Dark(image, 120, 100));   // under the heading row
   EXPECT_TRUE(Dark(image, 120, 150));   // frame closes above row 3
@@ -87,7 +87,7 @@ TEST(ReportRenderTest, HeadingLineShowsAndAFreeStandingRowClosesTheFrame) {
 }
 
 TEST(ReportRenderTest, BackgroundsFillCellsAndMergedCellsHaveNoInnerLines) {
-  ReportTable t = Grid(ui::kLineGrid);
+  ReportTable t = Grid(report::kLineGrid);
   t.setBackground({2, 1, 1, 3}, 0x0000FF);  // red (BGR)
   t.merge({3, 1, 1, 3});
   const QImage image = Render(t);
@@ -101,12 +101,12 @@ TEST(ReportRenderTest, BackgroundsFillCellsAndMergedCellsHaveNoInnerLines) {
 // blanks that spread their parts put each part where its bytes say.
 TEST(ReportRenderTest, SpreadLinesPlacePartsByByteColumns) {
   ReportTable t;
-  t.reset(1, 1, ui::CellFormat{}, 100, 1800);
-  ui::PageSettings page;
+  t.reset(1, 1, report::CellFormat{}, 100, 1800);
+  report::PageSettings page;
   page.topMargin = 100;
   t.setPageSettings(page);
   t.setText(1, 1, "中" + std::string(18, ' ') + "中");
-  t.setAlignment({1, 1, 1, 1}, ui::kAlignBottomLeft);
+  t.setAlignment({1, 1, 1, 1}, report::kAlignBottomLeft);
   const QImage image = Render(t);
   // Font size 30 at 0.5 px a unit: an em of 16 px, a byte column of 8 px;
   // the cell's text starts 4 px in (padding), the second part 20 bytes on.
@@ -126,7 +126,7 @@ TEST(ReportRenderTest, SpreadLinesPlacePartsByByteColumns) {
 }
 
 TEST(ReportRenderTest, AbsurdSizesStillRender) {
-  ReportTable t = Grid(ui::kLineGrid);
+  ReportTable t = Grid(report::kLineGrid);
   t.setText(1, 1, "巨大");
   t.setFontSize({1, 1, 1, 1}, 2000000000);
   t.setRowHeights(2, 1, 2000000000);
@@ -138,17 +138,17 @@ TEST(ReportRenderTest, AbsurdSizesStillRender) {
 
 TEST(ReportRenderTest, PdfHasOnePagePerLayoutPageAndBadPathsFail) {
   ReportTable t;
-  t.reset(3, 4, ui::CellFormat{}, 45, 400);
+  t.reset(3, 4, report::CellFormat{}, 45, 400);
   t.setHeadingRows(3);
   t.merge({1, 1, 1, 4});
   t.setText(1, 1, "库存盘点表");
-  t.setAlignment({1, 1, 1, 1}, ui::kAlignCentre);
+  t.setAlignment({1, 1, 1, 1}, report::kAlignCentre);
   t.setFontSize({1, 1, 1, 1}, 50);
   t.setBold({1, 1, 1, 4}, true);
   t.setRowHeights(1, 1, 150);
   t.merge({2, 1, 1, 4});
   t.setText(2, 1, "左                          中                          右");
-  t.setAlignment({2, 1, 1, 1}, ui::kAlignBottomLeft);
+  t.setAlignment({2, 1, 1, 1}, report::kAlignBottomLeft);
   const char* titles[] = {"序号", "货品编号", "入库数量", "出库数量"};
   for (int c = 1; c <= 4; ++c) t.setText(3, c, titles[c - 1]);
   t.appendRows(80);
@@ -158,12 +158,12 @@ TEST(ReportRenderTest, PdfHasOnePagePerLayoutPageAndBadPathsFail) {
     t.setText(r, 3, std::to_string(r * 3));
     t.setText(r, 4, std::to_string(r));
   }
-  t.setAlignment({4, 3, t.rowCount(), 2}, ui::kAlignRight);
-  t.setAlignment({3, 1, 1, 4}, ui::kAlignCentre);
-  t.setBorders({3, 1, t.rowCount(), 4}, ui::kBorderAll);
+  t.setAlignment({4, 3, t.rowCount(), 2}, report::kAlignRight);
+  t.setAlignment({3, 1, 1, 4}, report::kAlignCentre);
+  t.setBorders({3, 1, t.rowCount(), 4}, report::kBorderAll);
   t.setBackground({3, 1, 1, 4}, 0xCEDFDE);
-  ui::PageSettings page = t.pageSettings();
-  page.pageNumberPosition = ui::kPageNumberBottomCentre;
+  report::PageSettings page = t.pageSettings();
+  page.pageNumberPosition = report::kPageNumberBottomCentre;
   page.rowsPerPage = 30;
   page.leftMargin = 150;
   page.topMargin = 180;

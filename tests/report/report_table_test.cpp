@@ -2,18 +2,18 @@
 // insertion with merges, border edges, the template format, pagination.
 #include <gtest/gtest.h>
 
-#include "ui/report/report_pagination.h"
-#include "ui/report/report_table.h"
-#include "ui/report/report_template_format.h"
+#include "report/report_pagination.h"
+#include "report/report_table.h"
+#include "report/report_template_format.h"
 
 namespace {
 
-using ui::CellRange;
-using ui::ReportTable;
+using report::CellRange;
+using report::ReportTable;
 
 ReportTable Table(int rows, int columns) {
   ReportTable t;
-  t.reset(rows, columns, ui::CellFormat{}, 45, 200);
+  t.reset(rows, columns, report::CellFormat{}, 45, 200);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) t.setText(r, c, std::to_string(r) + "," + std::to_string(c));
   }
@@ -26,7 +26,7 @@ TEST(ReportTableTest, RangesAreCutToTheTable) {
   t.setAlignment({2, 2, t.rowCount(), 5}, 6);
   for (int r = 1; r <= 4; ++r) {
     for (int c = 1; c <= 3; ++c) {
-      EXPECT_EQ(t.cell(r, c).format.alignment, (r >= 2 && c >= 2) ? 6 : ui::kAlignLeft) << r << c;
+      EXPECT_EQ(t.cell(r, c).format.alignment, (r >= 2 && c >= 2) ? 6 : report::kAlignLeft) << r << c;
     }
   }
   t.setFontSize({5, 1, 3, 3}, 99);   // wholly below the table
@@ -113,18 +113,18 @@ TEST(ReportTableTest, ColumnsInsertAndDeleteWithWidthsAndMerges) {
 
 TEST(ReportTableTest, BorderMaskGivesOuterAndInnerEdges) {
   ReportTable t = Table(3, 3);
-  t.setBorders({1, 1, 3, 3}, ui::kBorderAll);
+  t.setBorders({1, 1, 3, 3}, report::kBorderAll);
   EXPECT_EQ(t.cell(2, 2).format.borders, 0x0F);
   t.setBorders({1, 1, 3, 3}, 0x0F);  // frame only
-  EXPECT_EQ(t.cell(1, 1).format.borders, ui::kBorderLeft | ui::kBorderTop);
+  EXPECT_EQ(t.cell(1, 1).format.borders, report::kBorderLeft | report::kBorderTop);
   EXPECT_EQ(t.cell(2, 2).format.borders, 0);
-  EXPECT_EQ(t.cell(3, 2).format.borders, ui::kBorderBottom);
-  EXPECT_EQ(t.cell(2, 3).format.borders, ui::kBorderRight);
+  EXPECT_EQ(t.cell(3, 2).format.borders, report::kBorderBottom);
+  EXPECT_EQ(t.cell(2, 3).format.borders, report::kBorderRight);
 }
 
 TEST(ReportTableTest, PrintableWidthAndPageHeightFollowPaperAndOrientation) {
   ReportTable t = Table(1, 1);
-  ui::PageSettings page;  // A4 by default, margins 100 / 100
+  report::PageSettings page;  // A4 by default, margins 100 / 100
   t.setPageSettings(page);
   EXPECT_EQ(t.printableWidth(), 1900);
   EXPECT_EQ(t.pageHeight(), 2970);
@@ -140,7 +140,7 @@ TEST(ReportTableTest, PrintableWidthAndPageHeightFollowPaperAndOrientation) {
 }
 
 TEST(ReportTemplateFormatTest, RoundTripAndDamagedBlocksDoNotLoad) {
-  ui::ReportTemplate d;
+  report::ReportTemplate d;
   d.rows = 3;
   d.columns = 2;
   d.fontName = "WenQuanYi Micro Hei";
@@ -150,9 +150,9 @@ TEST(ReportTemplateFormatTest, RoundTripAndDamagedBlocksDoNotLoad) {
   d.topMargin = 50;
   d.rightMargin = 100;
   d.bottomMargin = 100;
-  const std::string bytes = ui::EncodeReportTemplate(d);
+  const std::string bytes = report::EncodeReportTemplate(d);
   ReportTable t = Table(9, 9);
-  ASSERT_TRUE(ui::LoadReportTemplate(bytes, t));
+  ASSERT_TRUE(report::LoadReportTemplate(bytes, t));
   EXPECT_EQ(t.rowCount(), 3);
   EXPECT_EQ(t.columnCount(), 2);
   EXPECT_EQ(t.text(1, 1), "");
@@ -167,7 +167,7 @@ TEST(ReportTemplateFormatTest, RoundTripAndDamagedBlocksDoNotLoad) {
   for (const std::string& bad : {std::string(), bytes.substr(0, bytes.size() - 3), flipped,
                                  std::string("STKRPT 2") + bytes.substr(8)}) {
     ReportTable kept = before;
-    EXPECT_FALSE(ui::LoadReportTemplate(bad, kept)) << bad;
+    EXPECT_FALSE(report::LoadReportTemplate(bad, kept)) << bad;
     EXPECT_EQ(kept.rowCount(), 2);
     EXPECT_EQ(kept.text(1, 1), "1,1");
   }
@@ -194,10 +194,10 @@ std::vector<int> Heading(std::vector<int> body) {
 
 TEST(ReportPaginationTest, RowsPerPageCountBelowTheRepeatedHeadingRows) {
   ReportTable t = PagedTable(28);  // rows 4 .. 31
-  ui::PageSettings page = t.pageSettings();
+  report::PageSettings page = t.pageSettings();
   page.rowsPerPage = 11;
   t.setPageSettings(page);
-  const ui::ReportLayout layout = ui::PaginateReport(t);
+  const report::ReportLayout layout = report::PaginateReport(t);
   ASSERT_EQ(layout.pages.size(), 3u);
   EXPECT_EQ(layout.pages[0].rows, Heading(Range(4, 14)));
   EXPECT_EQ(layout.pages[1].rows, Heading(Range(15, 25)));
@@ -208,7 +208,7 @@ TEST(ReportPaginationTest, AutomaticBreaksByHeightAndScaling) {
   // A4 portrait, margins 50 + 100: 2820 units of room, heading 135, rows
   // of 45 units: 59 body rows on a page.
   ReportTable t = PagedTable(120);
-  ui::ReportLayout layout = ui::PaginateReport(t);
+  report::ReportLayout layout = report::PaginateReport(t);
   ASSERT_EQ(layout.pages.size(), 3u);
   EXPECT_EQ(layout.pages[0].rows.size(), 3u + 59u);
   EXPECT_EQ(layout.pages[1].rows.front(), 1);
@@ -217,10 +217,10 @@ TEST(ReportPaginationTest, AutomaticBreaksByHeightAndScaling) {
 
   // Twice as wide as the paper at zoom -1: half size, twice the rows.
   t.setColumnWidths(1, 2, 1900);
-  ui::PageSettings page = t.pageSettings();
-  page.zoom = ui::kZoomFitToWidth;
+  report::PageSettings page = t.pageSettings();
+  page.zoom = report::kZoomFitToWidth;
   t.setPageSettings(page);
-  layout = ui::PaginateReport(t);
+  layout = report::PaginateReport(t);
   EXPECT_DOUBLE_EQ(layout.scale, 0.5);
   // (5640 - 135) / 45 = 122 rows of room: all 120 on one page.
   ASSERT_EQ(layout.pages.size(), 1u);
@@ -228,24 +228,24 @@ TEST(ReportPaginationTest, AutomaticBreaksByHeightAndScaling) {
 
   page.zoom = 50;
   t.setPageSettings(page);
-  EXPECT_DOUBLE_EQ(ui::ReportScale(t), 0.5);
+  EXPECT_DOUBLE_EQ(report::ReportScale(t), 0.5);
 }
 
 TEST(ReportPaginationTest, AVerticalMergeStaysOnOnePageAndEmptyTablesGiveOnePage) {
   ReportTable t = PagedTable(5);
   t.merge({7, 1, 2, 2});  // rows 7 and 8
-  ui::PageSettings page = t.pageSettings();
+  report::PageSettings page = t.pageSettings();
   page.rowsPerPage = 4;
   t.setPageSettings(page);
-  const ui::ReportLayout layout = ui::PaginateReport(t);
+  const report::ReportLayout layout = report::PaginateReport(t);
   ASSERT_EQ(layout.pages.size(), 2u);
   EXPECT_EQ(layout.pages[0].rows, Heading(Range(4, 6)));
   EXPECT_EQ(layout.pages[1].rows, Heading(Range(7, 8)));
 
   ReportTable empty;
-  EXPECT_EQ(ui::PaginateReport(empty).pages.size(), 1u);
+  EXPECT_EQ(report::PaginateReport(empty).pages.size(), 1u);
   ReportTable headingOnly = PagedTable(0);
-  const auto one = ui::PaginateReport(headingOnly);
+  const auto one = report::PaginateReport(headingOnly);
   ASSERT_EQ(one.pages.size(), 1u);
   EXPECT_EQ(one.pages[0].rows, Range(1, 3));
 }

@@ -1,12 +1,12 @@
 #include "ui/report/report_data_source.h"
 
-#include "ui/report/report_template_format.h"
+#include "report/report_template_format.h"
 
 namespace ui {
 
 bool ReportDataSource::loadTemplate(std::string_view bytes) {
   if (provider_.empty()) return false;
-  return LoadReportTemplate(bytes, table_);
+  return report::LoadReportTemplate(bytes, table_);
 }
 
 }  // namespace ui

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/report/report_table.h"
+#include "report/report_table.h"
 
 namespace ui {
 
@@ -20,12 +20,12 @@ class ReportDataSource {
   // block that does not load or when no provider is named.
   bool loadTemplate(std::string_view bytes);
 
-  ReportTable& table() { return table_; }
-  const ReportTable& table() const { return table_; }
+  report::ReportTable& table() { return table_; }
+  const report::ReportTable& table() const { return table_; }
 
  private:
   std::string provider_;
-  ReportTable table_;
+  report::ReportTable table_;
 };
 
 }  // namespace ui

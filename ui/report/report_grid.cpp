@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "report/report_pagination.h"
 #include "ui/report/report_data_source.h"
-#include "ui/report/report_pagination.h"
 #include "ui/report/report_renderer.h"
 
 namespace ui {
@@ -23,7 +23,7 @@ class GridWidget : public QWidget {
     painter.fillRect(rect(), Qt::white);
     if (!source) return;
     // Screen size: a unit is 0.1 mm at the widget's own resolution.
-    DrawReportPage(painter, source->table(), PaginateReport(source->table()), 0,
+    DrawReportPage(painter, source->table(), report::PaginateReport(source->table()), 0,
                    logicalDpiX() / 254.0);
   }
 };

@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QPrinter>
 
-#include "ui/report/report_pagination.h"
+#include "report/report_pagination.h"
+#include "report/report_table.h"
 #include "ui/report/report_renderer.h"
-#include "ui/report/report_table.h"
 
 namespace ui {
 
-bool WriteReportPdf(const ReportTable& table, const std::string& path) {
+bool WriteReportPdf(const report::ReportTable& table, const std::string& path) {
   if (path.empty()) return false;
   const QString file = QString::fromStdString(path);
   QPrinter printer(QPrinter::HighResolution);
@@ -24,8 +24,8 @@ bool WriteReportPdf(const ReportTable& table, const std::string& path) {
   return QFile::exists(file);
 }
 
-int ReportPageCount(const ReportTable& table) {
-  return static_cast<int>(PaginateReport(table).pages.size());
+int ReportPageCount(const report::ReportTable& table) {
+  return static_cast<int>(report::PaginateReport(table).pages.size());
 }
 
 }  // namespace ui

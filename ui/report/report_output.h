@@ -3,16 +3,19 @@
 
 #include <string>
 
+namespace report {
+class ReportTable;
+}  // namespace report
+
 namespace ui {
 
-class ReportTable;
 
 // Renders every page into a PDF at `path` (paper and orientation from the
 // table's page settings). False when the file cannot be written; a partial
 // file is removed.
-bool WriteReportPdf(const ReportTable& table, const std::string& path);
+bool WriteReportPdf(const report::ReportTable& table, const std::string& path);
 
 // Pages the report prints on.
-int ReportPageCount(const ReportTable& table);
+int ReportPageCount(const report::ReportTable& table);
 
 }  // namespace ui

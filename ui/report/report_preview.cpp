@@ -9,9 +9,9 @@
 
 #include <memory>
 
+#include "report/report_table.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_renderer.h"
-#include "ui/report/report_table.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/window_handles.h"
 
@@ -23,14 +23,14 @@ namespace {
 // Held by the dialog's connections, so it goes once the dialog and all its
 // widgets are gone.
 struct PreviewSession {
-  explicit PreviewSession(const ReportTable& t) : printer(QPrinter::HighResolution), table(t) {
+  explicit PreviewSession(const report::ReportTable& t) : printer(QPrinter::HighResolution), table(t) {
     ConfigurePrinter(printer, table);
   }
   QPrinter printer;
-  const ReportTable table;
+  const report::ReportTable table;
 };
 
-void ExportPdf(QWidget* parent, const ReportTable& table) {
+void ExportPdf(QWidget* parent, const report::ReportTable& table) {
   const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("导出PDF"),
                                                     QStringLiteral("报表.pdf"),
                                                     QStringLiteral("PDF (*.pdf)"));
@@ -42,7 +42,7 @@ void ExportPdf(QWidget* parent, const ReportTable& table) {
 
 }  // namespace
 
-int32_t OpenReportPreview(const ReportTable& table) {
+int32_t OpenReportPreview(const report::ReportTable& table) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;
   auto session = std::make_shared<PreviewSession>(table);
   // The dialog prints through the printer it was given, which carries the

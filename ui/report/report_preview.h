@@ -11,14 +11,17 @@
 #include <cstdint>
 #include <string>
 
+namespace report {
+class ReportTable;
+}  // namespace report
+
 namespace ui {
 
-class ReportTable;
 
 inline constexpr char kPreviewCaption[] = "打印预览";
 
 // The preview window's handle (window_handles.h); 0 when no window could be
 // opened (no Qt application).
-int32_t OpenReportPreview(const ReportTable& table);
+int32_t OpenReportPreview(const report::ReportTable& table);
 
 }  // namespace ui

@@ -15,8 +15,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/report/report_pagination.h"
-#include "ui/report/report_table.h"
+#include "report/report_pagination.h"
+#include "report/report_table.h"
 
 namespace ui {
 
@@ -36,7 +36,7 @@ QColor Colour(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >
 // 宋体 lays out Chinese at twice the width of ASCII, which the page header
 // and footer lines rely on (their parts are spread with blanks counted in
 // GBK bytes); where it is missing the monospaced WenQuanYi face keeps that.
-QFont ReportFont(const CellFormat& format, double pixelsPerUnit) {
+QFont ReportFont(const report::CellFormat& format, double pixelsPerUnit) {
   QFont font;
   QStringList families{QString::fromStdString(format.fontName)};
   if (format.fontName == "宋体") {
@@ -54,28 +54,28 @@ QFont ReportFont(const CellFormat& format, double pixelsPerUnit) {
 
 int AlignmentFlags(int code) {
   switch (code) {
-    case kAlignTopLeft: return Qt::AlignLeft | Qt::AlignTop;
-    case kAlignCentre: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case kAlignRight: return Qt::AlignRight | Qt::AlignVCenter;
-    case kAlignBottomLeft: return Qt::AlignLeft | Qt::AlignBottom;
+    case report::kAlignTopLeft: return Qt::AlignLeft | Qt::AlignTop;
+    case report::kAlignCentre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case report::kAlignRight: return Qt::AlignRight | Qt::AlignVCenter;
+    case report::kAlignBottomLeft: return Qt::AlignLeft | Qt::AlignBottom;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
 
 bool IsSpreadLine(int alignment) {
-  return alignment == kAlignTopLeft || alignment == kAlignBottomLeft;
+  return alignment == report::kAlignTopLeft || alignment == report::kAlignBottomLeft;
 }
 
-bool InnerRowLines(int style) { return style != kLineColumnsOnly && style != kLineFrameOnly; }
-bool InnerColumnLines(int style) { return style != kLineRowsOnly && style != kLineFrameOnly; }
+bool InnerRowLines(int style) { return style != report::kLineColumnsOnly && style != report::kLineFrameOnly; }
+bool InnerColumnLines(int style) { return style != report::kLineRowsOnly && style != report::kLineFrameOnly; }
 
 // One page laid out in device coordinates.
 class PagePainter {
  public:
-  PagePainter(QPainter& painter, const ReportTable& table, const ReportLayout& layout,
-              const ReportPage& page, double devicePerUnit)
+  PagePainter(QPainter& painter, const report::ReportTable& table, const report::ReportLayout& layout,
+              const report::ReportPage& page, double devicePerUnit)
       : p_(painter), table_(table), layout_(layout), rows_(page.rows), k_(devicePerUnit) {
-    const PageSettings settings = table.pageSettings();
+    const report::PageSettings settings = table.pageSettings();
     const double s = layout.scale;
     x_.push_back(settings.leftMargin * k_);
     for (int c = 1; c <= table.columnCount(); ++c) {
@@ -86,7 +86,7 @@ class PagePainter {
     // The merges each page row takes part in, found once: a long report has
     // a merged footer row every few rows.
     merges_.resize(rows_.size());
-    for (const CellRange& m : table.merges()) {
+    for (const report::CellRange& m : table.merges()) {
       auto it = std::lower_bound(rows_.begin(), rows_.end(), m.row);
       for (; it != rows_.end() && *it <= m.lastRow(); ++it) merges_[it - rows_.begin()].push_back(m);
     }
@@ -100,14 +100,14 @@ class PagePainter {
   }
 
  private:
-  const CellFormat& format(int i, int c) const { return table_.cell(rows_[i], c).format; }
+  const report::CellFormat& format(int i, int c) const { return table_.cell(rows_[i], c).format; }
   bool bordered(int i, int c) const {
-    const CellFormat& f = format(i, c);
-    return f.borders != 0 && f.lineStyle != kLineFreeStanding;
+    const report::CellFormat& f = format(i, c);
+    return f.borders != 0 && f.lineStyle != report::kLineFreeStanding;
   }
   // The merge holding page row i, column c.
-  std::optional<CellRange> mergeAt(int i, int c) const {
-    for (const CellRange& m : merges_[i]) {
+  std::optional<report::CellRange> mergeAt(int i, int c) const {
+    for (const report::CellRange& m : merges_[i]) {
       if (m.contains(rows_[i], c)) return m;
     }
     return std::nullopt;
@@ -121,7 +121,7 @@ class PagePainter {
     const auto merge = mergeAt(i, c);
     int lastI = i;
     int lastC = c;
-    const Cell* cell = &table_.cell(rows_[i], c);
+    const report::Cell* cell = &table_.cell(rows_[i], c);
     if (merge) {
       // Drawn once, from its first row on this page and its first column.
       if (c != merge->column || (i > 0 && merge->contains(rows_[i - 1], c))) return;
@@ -133,7 +133,7 @@ class PagePainter {
     }
     const QRectF rect(QPointF(x_[c - 1], y_[i]), QPointF(x_[lastC], y_[lastI + 1]));
     if (rect.width() <= 0 || rect.height() <= 0) return;
-    if (cell->format.background != kNoColour) p_.fillRect(rect, Colour(cell->format.background));
+    if (cell->format.background != report::kNoColour) p_.fillRect(rect, Colour(cell->format.background));
     if (cell->text.empty()) return;
 
     const double pad = kCellPadding * layout_.scale * k_;
@@ -226,8 +226,8 @@ class PagePainter {
         const bool bl = hasLower && bordered(i, c);
         if (!bu && !bl) continue;
         const bool adjacent = hasUpper && hasLower && rows_[i] == rows_[i - 1] + 1;
-        const bool upperEdge = bu && (format(i - 1, c).borders & kBorderBottom);
-        const bool lowerEdge = bl && (format(i, c).borders & kBorderTop);
+        const bool upperEdge = bu && (format(i - 1, c).borders & report::kBorderBottom);
+        const bool lowerEdge = bl && (format(i, c).borders & report::kBorderTop);
         bool draw = false;
         bool outer = false;
         if (bu && bl) {
@@ -250,8 +250,8 @@ class PagePainter {
         const bool bl = hasLeft && bordered(i, c - 1);
         const bool br = hasRight && bordered(i, c);
         if (!bl && !br) continue;
-        const bool leftEdge = bl && (format(i, c - 1).borders & kBorderRight);
-        const bool rightEdge = br && (format(i, c).borders & kBorderLeft);
+        const bool leftEdge = bl && (format(i, c - 1).borders & report::kBorderRight);
+        const bool rightEdge = br && (format(i, c).borders & report::kBorderLeft);
         bool draw = false;
         bool outer = false;
         if (bl && br) {
@@ -267,21 +267,21 @@ class PagePainter {
   }
 
   QPainter& p_;
-  const ReportTable& table_;
-  const ReportLayout& layout_;
+  const report::ReportTable& table_;
+  const report::ReportLayout& layout_;
   const std::vector<int>& rows_;
   double k_;
   std::vector<double> x_;  // column edges, x_[c - 1] is the left edge of column c
   std::vector<double> y_;  // row edges of the page's rows
-  std::vector<std::vector<CellRange>> merges_;  // per page row
+  std::vector<std::vector<report::CellRange>> merges_;  // per page row
 };
 
-void PaintPageNumber(QPainter& painter, const ReportTable& table, const ReportLayout& layout,
+void PaintPageNumber(QPainter& painter, const report::ReportTable& table, const report::ReportLayout& layout,
                      int pageIndex, double k) {
-  const PageSettings page = table.pageSettings();
+  const report::PageSettings page = table.pageSettings();
   const int position = page.pageNumberPosition;
-  if (position < kPageNumberTopLeft || position > kPageNumberBottomRight) return;
-  const bool top = position <= kPageNumberTopRight;
+  if (position < report::kPageNumberTopLeft || position > report::kPageNumberBottomRight) return;
+  const bool top = position <= report::kPageNumberTopRight;
   const int across = (position - 1) % 3;  // 0 left, 1 centre, 2 right
   // Left, centre and right of the report itself, which may stand anywhere
   // between the margins (centred printing).
@@ -291,7 +291,7 @@ void PaintPageNumber(QPainter& painter, const ReportTable& table, const ReportLa
   const QRectF band = top ? QRectF(left * k, 0, std::max(0.0, right - left) * k, page.topMargin * k)
                           : QRectF(left * k, (layout.paperHeight - page.bottomMargin) * k,
                                    std::max(0.0, right - left) * k, page.bottomMargin * k);
-  CellFormat format;
+  report::CellFormat format;
   format.fontSize = kPageNumberFontSize;
   painter.save();
   painter.setFont(ReportFont(format, k));
@@ -305,7 +305,7 @@ void PaintPageNumber(QPainter& painter, const ReportTable& table, const ReportLa
 
 }  // namespace
 
-void DrawReportPage(QPainter& painter, const ReportTable& table, const ReportLayout& layout,
+void DrawReportPage(QPainter& painter, const report::ReportTable& table, const report::ReportLayout& layout,
                     int pageIndex, double devicePerUnit) {
   if (pageIndex < 0 || pageIndex >= static_cast<int>(layout.pages.size())) return;
   painter.save();
@@ -316,9 +316,9 @@ void DrawReportPage(QPainter& painter, const ReportTable& table, const ReportLay
   painter.restore();
 }
 
-void ConfigurePrinter(QPrinter& printer, const ReportTable& table) {
-  const PageSettings page = table.pageSettings();
-  const Paper& paper = PaperAt(page.paper);
+void ConfigurePrinter(QPrinter& printer, const report::ReportTable& table) {
+  const report::PageSettings page = table.pageSettings();
+  const report::Paper& paper = report::PaperAt(page.paper);
   const QPageSize size(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter,
                        QString::fromUtf8(paper.name), QPageSize::FuzzyMatch);
   printer.setFullPage(true);
@@ -328,10 +328,10 @@ void ConfigurePrinter(QPrinter& printer, const ReportTable& table) {
                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
-bool PaintReport(const ReportTable& table, QPrinter& printer) {
+bool PaintReport(const report::ReportTable& table, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  const ReportLayout layout = PaginateReport(table);
+  const report::ReportLayout layout = report::PaginateReport(table);
   // The sheet as the printer has it, which the user may have changed in the
   // preview; the report keeps its own proportions and fits the width.
   const QRectF sheet = printer.pageLayout().fullRectPixels(printer.resolution());

@@ -13,20 +13,23 @@
 class QPainter;
 class QPrinter;
 
-namespace ui {
-
+namespace report {
 class ReportTable;
 struct ReportLayout;
+}  // namespace report
 
-void DrawReportPage(QPainter& painter, const ReportTable& table, const ReportLayout& layout,
+namespace ui {
+
+
+void DrawReportPage(QPainter& painter, const report::ReportTable& table, const report::ReportLayout& layout,
                     int pageIndex, double devicePerUnit);
 
 // Paper size and orientation of the table's page settings; the whole sheet
 // is drawable (the renderer places the margins itself).
-void ConfigurePrinter(QPrinter& printer, const ReportTable& table);
+void ConfigurePrinter(QPrinter& printer, const report::ReportTable& table);
 
 // Draws every page onto a printer already configured (ConfigurePrinter or
 // the print preview). False when the printer cannot be painted on.
-bool PaintReport(const ReportTable& table, QPrinter& printer);
+bool PaintReport(const report::ReportTable& table, QPrinter& printer);
 
 }  // namespace ui

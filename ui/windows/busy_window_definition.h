@@ -1,8 +1,8 @@
 // BusyWindow at design time: a small window with no parent, 260 x 24
 // pixels at 50, 50, whose label says a preview is being made. Besides the
 // label it holds the table component (the grid 表格1 with its data source
-// 数据源1 and provider 通用提供者1), the expression evaluator 脚本组件1 and
-// the timer 时钟1, which are not drawn; their names and the grid's geometry
+// 数据源1 and provider 通用提供者1) and the timer 时钟1, which are not
+// drawn; their names and the grid's geometry
 // are here as data.
 #pragma once
 
@@ -23,7 +23,6 @@ inline constexpr char kBusyGridName[] = "表格1";
 inline constexpr Rect kBusyGridGeometry{0, 0, 264, 48};
 inline constexpr char kBusyDataSourceName[] = "数据源1";
 inline constexpr char kBusyProviderName[] = "通用提供者1";
-inline constexpr char kBusyEvaluatorName[] = "脚本组件1";
 inline constexpr char kBusyTimerName[] = "时钟1";
 
 // The drawn controls other than the grid (the label, over the grid).

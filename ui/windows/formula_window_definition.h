@@ -1,6 +1,6 @@
 // FormulaWindow "公式设置" and FormulaEditWindow "修改公式设置": the same
 // layout, built from one table. 脚本组件1, the expression evaluator, has no
-// visible area and is the dialog's own ui::ExpressionEvaluator.
+// visible area and is the dialog's own report::ExpressionEvaluator.
 #pragma once
 
 #include <span>

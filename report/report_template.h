@@ -2,14 +2,14 @@
 // rows and 2 columns, font 宋体 size 30, rows 45 and columns 200 units,
 // the default paper upright, margins left 100, top 50, right 100, bottom
 // 100. Held in the table component's storage format
-// (ui/report/report_template_format.h).
+// (report_template_format.h).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace print {
+namespace report {
 
 std::string_view ReportTemplateBytes();
 
@@ -17,4 +17,4 @@ std::string_view ReportTemplateBytes();
 // the built-in one.
 void ReplaceReportTemplateForTesting(std::optional<std::string> bytes);
 
-}  // namespace print
+}  // namespace report

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/report/report_table.h"
+#include "report/report_table.h"
 
-namespace ui {
+namespace report {
 
 struct ReportTemplate {
   int rows = 0;
@@ -41,4 +41,4 @@ std::string EncodeReportTemplate(const ReportTemplate& description);
 // before is gone) and the result is true; on failure `table` is untouched.
 bool LoadReportTemplate(std::string_view bytes, ReportTable& table);
 
-}  // namespace ui
+}  // namespace report

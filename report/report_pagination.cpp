@@ -1,8 +1,8 @@
-#include "ui/report/report_pagination.h"
+#include "report/report_pagination.h"
 
 #include <algorithm>
 
-namespace ui {
+namespace report {
 
 namespace {
 
@@ -70,4 +70,4 @@ ReportLayout PaginateReport(const ReportTable& table) {
   return layout;
 }
 
-}  // namespace ui
+}  // namespace report

@@ -1,4 +1,4 @@
-#include "ui/evaluator/expression_evaluator.h"
+#include "report/expression_evaluator.h"
 
 #include <muParser.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cctype>
 
-namespace ui {
+namespace report {
 namespace {
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -94,4 +94,4 @@ std::string FormatEvaluatedNumber(double value) {
   return std::string(buffer, end);
 }
 
-}  // namespace ui
+}  // namespace report

@@ -7,12 +7,15 @@
 
 #include <string>
 
-namespace print {
+namespace report {
 
 std::string FormatNumber(double value, int places, int grouping);
+
+// The value FormatNumber prints, as a number (0 for what prints as "").
+double RoundForPrinting(double value, int places);
 
 // The number a printed text stands for, thousands separators and all
 // ("1,234.50" is 1234.5); otherwise the platform's text-to-number rule.
 double PrintedTextToNumber(const std::string& text);
 
-}  // namespace print
+}  // namespace report

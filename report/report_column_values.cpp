@@ -1,8 +1,8 @@
-#include "print/report_column_values.h"
+#include "report/report_column_values.h"
 
-#include "ui/report/report_table.h"
+#include "report/report_table.h"
 
-namespace print {
+namespace report {
 
 namespace {
 
@@ -15,7 +15,7 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 
 }  // namespace
 
-std::string SubstituteColumnValues(const ui::ReportTable& table, const std::string& formula,
+std::string SubstituteColumnValues(const ReportTable& table, const std::string& formula,
                                    int lastColumn, int row) {
   std::string result = formula;
   for (int c = 1; c <= lastColumn; ++c) {
@@ -24,4 +24,4 @@ std::string SubstituteColumnValues(const ui::ReportTable& table, const std::stri
   return result;
 }
 
-}  // namespace print
+}  // namespace report

@@ -1,26 +1,26 @@
-#include "print/report_page_footers.h"
+#include "report/report_page_footers.h"
 
 #include <cmath>
 
 #include "platform/text_number.h"
-#include "ui/report/report_table.h"
+#include "report/report_table.h"
 
-namespace print {
+namespace report {
 
 namespace {
 
 constexpr int kFooterFontSize = 30;
 
-void MakeFooterRow(ui::ReportTable& t, int row, const std::string& footer) {
+void MakeFooterRow(ReportTable& t, int row, const std::string& footer) {
   t.merge({row, 1, 1, t.columnCount()});
   t.setText(row, 1, footer);
-  t.setAlignment({row, 1, 1, 1}, ui::kAlignTopLeft);
+  t.setAlignment({row, 1, 1, 1}, kAlignTopLeft);
   t.setFontSize({row, 1, 1, 1}, kFooterFontSize);
-  t.setLineStyle({row, 1, 1, t.columnCount()}, ui::kLineFreeStanding);
+  t.setLineStyle({row, 1, 1, t.columnCount()}, kLineFreeStanding);
 }
 
 // Inserts a footer row before `row`; nothing when that lies past the end.
-void InsertFooterBefore(ui::ReportTable& t, int row, const std::string& footer) {
+void InsertFooterBefore(ReportTable& t, int row, const std::string& footer) {
   const int before = t.rowCount();
   t.insertRowBefore(row);
   if (t.rowCount() > before) MakeFooterRow(t, row, footer);
@@ -28,8 +28,8 @@ void InsertFooterBefore(ui::ReportTable& t, int row, const std::string& footer) 
 
 }  // namespace
 
-int AutomaticFooterInterval(const ui::ReportTable& t, int fontSize) {
-  const ui::PageSettings page = t.pageSettings();
+int AutomaticFooterInterval(const ReportTable& t, int fontSize) {
+  const PageSettings page = t.pageSettings();
   const double room = t.pageHeight() - page.topMargin - page.bottomMargin -
                       3.0 * t.fontSize(1, 1) - t.rowHeight(2) - fontSize * 1.7;
   const int a = platform::TruncateToInt32(room);
@@ -38,7 +38,7 @@ int AutomaticFooterInterval(const ui::ReportTable& t, int fontSize) {
   return a / dataRowHeight - 4;
 }
 
-void InsertPageFooters(ui::ReportTable& t, int fontSize, const std::string& footer,
+void InsertPageFooters(ReportTable& t, int fontSize, const std::string& footer,
                        int rowsPerPage) {
   const int rows = t.rowCount();
   if (rowsPerPage <= 0) {
@@ -62,4 +62,4 @@ void InsertPageFooters(ui::ReportTable& t, int fontSize, const std::string& foot
   MakeFooterRow(t, t.rowCount(), footer);
 }
 
-}  // namespace print
+}  // namespace report

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace report {
 
 class ExpressionEvaluator {
  public:
@@ -40,4 +40,4 @@ class ExpressionEvaluator {
 // The text form Evaluate uses for a finite value.
 std::string FormatEvaluatedNumber(double value);
 
-}  // namespace ui
+}  // namespace report

@@ -12,9 +12,9 @@
 
 #include <vector>
 
-#include "ui/report/report_table.h"
+#include "report/report_table.h"
 
-namespace ui {
+namespace report {
 
 struct ReportPage {
   // Table rows in printing order: the heading rows, then the page's own rows.
@@ -32,4 +32,4 @@ struct ReportLayout {
 double ReportScale(const ReportTable& table);
 ReportLayout PaginateReport(const ReportTable& table);
 
-}  // namespace ui
+}  // namespace report

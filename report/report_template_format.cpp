@@ -1,4 +1,4 @@
-#include "ui/report/report_template_format.h"
+#include "report/report_template_format.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace ui {
+namespace report {
 
 namespace {
 
@@ -125,4 +125,4 @@ bool LoadReportTemplate(std::string_view bytes, ReportTable& table) {
   return true;
 }
 
-}  // namespace ui
+}  // namespace report

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/report/page_settings.h"
+#include "report/page_settings.h"
 
-namespace ui {
+namespace report {
 
 // Alignment codes of a cell.
 inline constexpr int kAlignTopLeft = 1;      // page footers, remark
@@ -172,4 +172,4 @@ class ReportTable {
   int blankColumnWidth_ = kDefaultColumnWidth;
 };
 
-}  // namespace ui
+}  // namespace report

@@ -6,13 +6,12 @@
 
 #include <string>
 
-namespace ui {
+namespace report {
+
 class ReportTable;
-}
 
-namespace print {
 
-std::string SubstituteColumnValues(const ui::ReportTable& table, const std::string& formula,
+std::string SubstituteColumnValues(const ReportTable& table, const std::string& formula,
                                    int lastColumn, int row);
 
-}  // namespace print
+}  // namespace report

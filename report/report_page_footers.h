@@ -11,18 +11,17 @@
 
 #include <string>
 
-namespace ui {
-class ReportTable;
-}
+namespace report {
 
-namespace print {
+class ReportTable;
+
 
 // F: font size of the report's rows; t: the footer line; N: rows per page.
-void InsertPageFooters(ui::ReportTable& table, int fontSize, const std::string& footer,
+void InsertPageFooters(ReportTable& table, int fontSize, const std::string& footer,
                        int rowsPerPage);
 
 // N' of automatic paging for the table as it stands; below 1 when a page
 // has no room for the fonts.
-int AutomaticFooterInterval(const ui::ReportTable& table, int fontSize);
+int AutomaticFooterInterval(const ReportTable& table, int fontSize);
 
-}  // namespace print
+}  // namespace report

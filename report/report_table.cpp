@@ -1,9 +1,9 @@
-#include "ui/report/report_table.h"
+#include "report/report_table.h"
 
 #include <algorithm>
 #include <climits>
 
-namespace ui {
+namespace report {
 
 namespace {
 
@@ -216,4 +216,4 @@ int ReportTable::printableWidth() const {
 
 int ReportTable::pageHeight() const { return PaperHeightUnits(page_); }
 
-}  // namespace ui
+}  // namespace report

@@ -1,11 +1,10 @@
-#include "print/report_spread_parts.h"
+#include "report/report_spread_parts.h"
 
 #include <string_view>
 
 #include "platform/text_encoding.h"
-#include "ui/widgets/message_box.h"
 
-namespace print {
+namespace report {
 
 namespace {
 
@@ -34,20 +33,18 @@ std::string CutToGbkBytes(const std::string& text, int bytes) {
   return text.substr(0, end);
 }
 
-std::string SpreadParts(const std::vector<std::string>& parts, int capacity,
-                        const std::string& message) {
+SpreadLine SpreadParts(const std::vector<std::string>& parts, int capacity) {
   std::string joined;
   for (const std::string& part : parts) joined += part;
   const int length = platform::GbkByteLength(joined);
   if (length >= capacity) {
-    ui::ShowMessageBox(message, "提示", ui::kMbIconInformation);
-    return CutToGbkBytes(joined, capacity);
+    return {CutToGbkBytes(joined, capacity), true};
   }
-  if (parts.size() < 2) return joined;
+  if (parts.size() < 2) return {joined};
   const int gap = (capacity - length) / static_cast<int>(parts.size() - 1);
   std::string line = parts[0];
   for (size_t i = 1; i < parts.size(); ++i) line += std::string(gap, ' ') + parts[i];
-  return line;
+  return {line};
 }
 
-}  // namespace print
+}  // namespace report

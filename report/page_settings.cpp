@@ -1,6 +1,6 @@
-#include "ui/report/page_settings.h"
+#include "report/page_settings.h"
 
-namespace ui {
+namespace report {
 
 namespace {
 
@@ -33,4 +33,4 @@ int PaperHeightUnits(const PageSettings& settings) {
   return 10 * (settings.orientation == 0 ? p.heightMm : p.widthMm);
 }
 
-}  // namespace ui
+}  // namespace report

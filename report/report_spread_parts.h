@@ -2,19 +2,23 @@
 // line of `capacity` bytes (GBK bytes: a Chinese character counts 2): the
 // first part at the left edge, the last at the right, the others evenly
 // between, with runs of blanks. A line whose parts together take the
-// capacity or more shows `message` ("提示", information icon) and is cut to
-// the capacity, never inside a character.
+// capacity or more is cut to the capacity, never inside a character, and
+// says so: the caller tells the user.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace print {
+namespace report {
 
-std::string SpreadParts(const std::vector<std::string>& parts, int capacity,
-                        const std::string& message);
+struct SpreadLine {
+  std::string text;
+  bool cut = false;
+};
+
+SpreadLine SpreadParts(const std::vector<std::string>& parts, int capacity);
 
 // The longest start of `text` that takes at most `bytes` GBK bytes.
 std::string CutToGbkBytes(const std::string& text, int bytes);
 
-}  // namespace print
+}  // namespace report

@@ -1,6 +1,6 @@
-#include "print/report_template.h"
+#include "report/report_template.h"
 
-namespace print {
+namespace report {
 
 namespace {
 
@@ -28,4 +28,4 @@ void ReplaceReportTemplateForTesting(std::optional<std::string> bytes) {
   Replacement() = std::move(bytes);
 }
 
-}  // namespace print
+}  // namespace report

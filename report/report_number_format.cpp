@@ -1,4 +1,4 @@
-#include "print/report_number_format.h"
+#include "report/report_number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "platform/text_number.h"
 
-namespace print {
+namespace report {
 
 namespace {
 
@@ -27,15 +27,32 @@ std::string Grouped(const std::string& digits) {
   return out;
 }
 
+// |value| in whole units of the last printed place; not finite when the
+// value cannot be printed.
+double StepsOf(double value, int places) {
+  if (!std::isfinite(value)) return value;
+  const double unit = std::pow(10.0, -places);  // 0.01 for 2 places, 100 for -2
+  // The tiny nudge keeps decimal halves that binary fractions store a hair
+  // low (2.675) rounding up, as they read.
+  return std::floor(std::fabs(value) / unit + 0.5 + 1e-9);
+}
+
 }  // namespace
+
+double RoundForPrinting(double value, int places) {
+  places = std::clamp(places, -3, 3);
+  const double steps = StepsOf(value, places);
+  if (!std::isfinite(steps) || steps == 0) return 0;
+  // Divided by an exact power of ten, so the value is the one its printed
+  // digits read as.
+  const double rounded = places > 0 ? steps / std::pow(10.0, places) : steps * std::pow(10.0, -places);
+  return value < 0 ? -rounded : rounded;
+}
 
 std::string FormatNumber(double value, int places, int grouping) {
   if (!std::isfinite(value)) return std::string();
   places = std::clamp(places, -3, 3);
-  const double unit = std::pow(10.0, -places);  // 0.01 for 2 places, 100 for -2
-  // The tiny nudge keeps decimal halves that binary fractions store a hair
-  // low (2.675) rounding up, as they read.
-  const double steps = std::floor(std::fabs(value) / unit + 0.5 + 1e-9);
+  const double steps = StepsOf(value, places);
   if (!std::isfinite(steps)) return std::string();
   const bool negative = value < 0 && steps > 0;
 
@@ -66,4 +83,4 @@ double PrintedTextToNumber(const std::string& text) {
   return platform::TextToNumber(plain);
 }
 
-}  // namespace print
+}  // namespace report

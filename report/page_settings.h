@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ui {
+namespace report {
 
 inline constexpr int kZoomFitToWidth = -1;
 
@@ -50,4 +50,4 @@ const Paper& PaperAt(int index);
 int PaperWidthUnits(const PageSettings& settings);
 int PaperHeightUnits(const PageSettings& settings);
 
-}  // namespace ui
+}  // namespace report

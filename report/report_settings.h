@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace print {
+namespace report {
 
 // The title's font as the font dialog chose it, each value as text.
 struct TitleFont {
@@ -58,4 +58,4 @@ struct ReportSettings {
   int32_t centred = 0;
 };
 
-}  // namespace print
+}  // namespace report

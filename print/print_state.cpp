@@ -1,0 +1,25 @@
+#include "print/print_state.h"
+
+namespace print {
+
+PrintState& ThePrintState() {
+  static PrintState state;
+  return state;
+}
+
+report::ReportSource CurrentReportSource() {
+  const PrintState& state = ThePrintState();
+  if (state.source) return state.source();
+  report::ReportSource none;
+  none.tabular = false;
+  return none;
+}
+
+void ReleaseReportSource(const ui::Control* owner) {
+  PrintState& state = ThePrintState();
+  if (!owner || state.sourceOwner != owner) return;
+  state.source = nullptr;
+  state.sourceOwner = nullptr;
+}
+
+}  // namespace print

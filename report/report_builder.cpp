@@ -1,0 +1,253 @@
+#include "report/report_builder.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/text_number.h"
+#include "report/expression_evaluator.h"
+#include "report/report_column_values.h"
+#include "report/report_number_format.h"
+#include "report/report_page_footers.h"
+#include "report/report_spread_parts.h"
+#include "report/report_template.h"
+#include "report/report_template_format.h"
+
+namespace report {
+
+namespace {
+
+constexpr int kSerialColumnWidth = 100;
+constexpr int kLineFontSize = 30;
+constexpr int kRemarkHeight = 150;
+
+// The numbers behind the cells of the data rows, by report column (from 1)
+// and data row (from 0); an empty entry reads its cell's text instead.
+using ColumnNumbers = std::vector<std::vector<std::optional<double>>>;
+
+bool HasTotalsRow(const ReportSettings& s) {
+  return !s.totals.empty() && (s.totals[0] == kCountTotals || s.totals[0] == kSumTotals);
+}
+
+const ReportCell* CellOf(const ReportSource& source, size_t row, int32_t column) {
+  const std::vector<ReportCell>& cells = source.rows[row];
+  return column >= 0 && static_cast<size_t>(column) < cells.size() ? &cells[column] : nullptr;
+}
+
+const ReportColumn* ColumnOf(const ReportSource& source, int32_t column) {
+  return column >= 0 && static_cast<size_t>(column) < source.columns.size()
+             ? &source.columns[column]
+             : nullptr;
+}
+
+// Headings, widths and the cell texts of the serial, print and computed
+// columns.
+void WriteColumns(ReportTable& t, ColumnNumbers& numbers, const ReportSource& source,
+                  const ReportSettings& s) {
+  const int serial = s.serialNumbers == 1 ? 1 : 0;
+  const int n = static_cast<int>(source.rows.size());
+  const int c = static_cast<int>(s.printColumns.size());
+  numbers.assign(1, {});
+  if (serial) {
+    t.setColumnWidths(1, 1, kSerialColumnWidth);
+    t.setText(3, 1, "序号");
+    numbers.emplace_back();
+    for (int r = 1; r <= n; ++r) {
+      t.setText(r + 3, 1, std::to_string(r));
+      numbers.back().push_back(r);
+    }
+  }
+  for (int j = 1; j <= c; ++j) {
+    const int32_t k = s.printColumns[j - 1];
+    const int column = serial + j;
+    const ReportColumn* heading = ColumnOf(source, k);
+    t.setColumnWidths(column, 1,
+                      platform::TruncateToInt32((heading ? heading->listWidth : 0) * 2.5));
+    t.setAlignment({4, column, n, 1}, DataAlignmentOf(heading ? heading->format : kColumnLeft));
+    t.setText(3, column, heading ? heading->title : std::string());
+    numbers.emplace_back();
+    for (int r = 1; r <= n; ++r) {
+      const ReportCell* cell = CellOf(source, r - 1, k);
+      if (cell) t.setText(r + 3, column, cell->text);
+      numbers.back().push_back(cell ? cell->number : std::nullopt);
+    }
+  }
+
+  const int m = static_cast<int>(s.computedColumns.size() / 2);
+  if (m == 0) {
+    t.deleteColumns(t.columnCount(), 1);
+  } else {
+    const int last = t.columnCount() - 1;
+    t.insertColumnsBefore(last + 1, m);
+    for (int k = 1; k <= m; ++k) t.setText(3, last + k, s.computedColumns[2 * k - 2]);
+    t.deleteColumns(t.columnCount(), 1);
+    ExpressionEvaluator evaluator;
+    for (int k = 1; k <= m; ++k) {
+      const std::string& formula = s.computedColumns[2 * k - 1];
+      numbers.emplace_back();
+      for (int r = 1; r <= n; ++r) {
+        const std::string e = SubstituteColumnValues(t, formula, last, r + 3);
+        const double v = platform::TextToNumber(evaluator.Evaluate(e));
+        t.setText(r + 3, last + k, FormatNumber(v, s.computedPlaces, s.computedGrouping));
+        numbers.back().push_back(RoundForPrinting(v, s.computedPlaces));
+      }
+    }
+    t.setAlignment({4, last + 1, n, m}, kAlignCentre);
+  }
+  if (serial) t.setAlignment({4, 1, n, 1}, kAlignCentre);
+}
+
+void WriteTotalsRow(ReportTable& t, const ColumnNumbers& numbers, int n, const ReportSettings& s) {
+  if (!HasTotalsRow(s)) return;
+  const int row = n + 4;
+  const int columns = t.columnCount();
+  if (s.totals[0] == kCountTotals) {
+    t.setText(row, 1, " 合计共 " + std::to_string(n) + " 条记录");
+    t.merge({row, 1, 1, columns});
+    return;
+  }
+  std::vector<int> summed;
+  for (size_t e = 1; e < s.totals.size(); ++e) {
+    for (int c = 1; c <= columns; ++c) {
+      if (t.text(3, c) == s.totals[e]) summed.push_back(c);
+    }
+  }
+  t.setText(row, 1, "统计");
+  for (int c = 2; c <= columns; ++c) t.setText(row, c, "-----");
+  for (int c : summed) {
+    double sum = 0;
+    for (int r = 1; r <= n; ++r) {
+      const std::optional<double> number =
+          static_cast<size_t>(c) < numbers.size() ? numbers[c][r - 1] : std::nullopt;
+      sum += number ? *number : PrintedTextToNumber(t.text(r + 3, c));
+    }
+    t.setText(row, c, FormatNumber(sum, s.statisticsPlaces, s.statisticsGrouping));
+  }
+}
+
+void DrawLines(ReportTable& t, int lineType) {
+  if (lineType < 1 || lineType > 4) return;
+  const CellRange body{3, 1, t.rowCount(), t.columnCount()};
+  t.setBorders(body, kBorderAll);
+  switch (lineType) {
+    case 2:
+      t.setLineStyle({3, 1, 1, t.columnCount()}, kLineRowsOnly);
+      t.setLineStyle({4, 1, t.rowCount(), t.columnCount()}, kLineFrameOnly);
+      break;
+    case 3: t.setLineStyle(body, kLineRowsOnly); break;
+    case 4: t.setLineStyle(body, kLineColumnsOnly); break;
+    default: break;
+  }
+}
+
+void PaintColours(ReportTable& t, int n, const ReportSettings& s) {
+  const ColourScheme& k = s.colours;
+  const int columns = t.columnCount();
+  if (k.mode != 0) t.setBackground({3, 1, 1, columns}, k.first);
+  if (k.mode == 1) t.setBackground({4, 1, n, columns}, k.second);
+  if (k.mode == 2) {
+    for (int r = 1; r <= n; ++r) t.setBackground({r + 3, 1, 1, columns}, r % 2 ? k.second : k.third);
+  }
+  if (k.mode == 3) {
+    for (int c = 1; c <= columns; ++c) t.setBackground({4, c, n, 1}, c % 2 ? k.second : k.third);
+  }
+  if (HasTotalsRow(s) && k.mode != 0) t.setBackground({t.rowCount(), 1, 1, columns}, k.first);
+}
+
+void SetFontsAndHeights(ReportTable& t, int n, const ReportSettings& s) {
+  const int f = s.fontSize;
+  const int columns = t.columnCount();
+  const bool totals = HasTotalsRow(s);
+  t.setFontSize({3, 1, totals ? n + 2 : n + 1, columns}, f);
+  t.setAlignment({3, 1, 1, columns}, kAlignCentre);
+  t.setBold({3, 1, 1, columns}, true);
+  t.setRowHeights(3, 1, platform::TruncateToInt32(f * 1.7));
+  t.setRowHeights(4, n, platform::TruncateToInt32(f * 1.5));
+  t.setHeadingRows(3);
+  if (totals) {
+    t.setBold({n + 4, 1, 1, columns}, false);
+    t.setRowHeights(n + 4, 1, t.rowHeight(3));
+    t.setAlignment({n + 4, 1, 1, columns}, kAlignCentre);
+  }
+}
+
+void WriteTitle(ReportTable& t, const ReportSettings& s) {
+  const int columns = t.columnCount();
+  t.merge({1, 1, 1, columns});
+  t.setText(1, 1, s.title);
+  const TitleFont& font = s.titleFont;
+  if (!font.name.empty()) t.setFontName({1, 1, 1, 1}, font.name);
+  t.setTextColour({1, 1, 1, 1}, platform::TruncateToInt32(platform::TextToNumber(font.colour)));
+  // A size that reads as nothing keeps the template's: the title stays visible.
+  const int size = platform::TruncateToInt32(platform::TextToNumber(font.size));
+  if (size > 0) t.setFontSize({1, 1, 1, 1}, size);
+  t.setAlignment({1, 1, 1, 1}, kAlignCentre);
+  t.setBold({1, 1, 1, columns}, font.bold == "1");
+  t.setRowHeights(1, 1, platform::TruncateToInt32(3.0 * t.fontSize(1, 1)));
+}
+
+void WriteRemark(ReportTable& t, const std::string& remark) {
+  if (remark.empty()) return;
+  const int r = t.rowCount();
+  t.appendRows(3);
+  t.setText(r + 2, 1, remark);
+  t.setFontSize({r + 2, 1, 1, 1}, kLineFontSize);
+  t.setAlignment({r + 2, 1, 1, 1}, kAlignTopLeft);
+  t.merge({r + 2, 1, 2, t.columnCount() - 1});
+  t.setRowHeights(r + 3, 1, kRemarkHeight);
+}
+
+}  // namespace
+
+int LineCapacity(int totalWidth) { return static_cast<int>(std::lround(totalWidth / 17.0)); }
+
+int DataAlignmentOf(int listColumnFormat) {
+  switch (listColumnFormat) {
+    case kColumnRight: return kAlignRight;
+    case kColumnCentred: return kAlignCentre;
+    default: return kAlignLeft;
+  }
+}
+
+platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
+                                               const ReportSettings& s) {
+  BuiltReport built;
+  ReportTable& t = built.table;
+  if (!LoadReportTemplate(ReportTemplateBytes(), t))
+    return platform::Error::NotFound(kTemplateMissing);
+
+  const int n = static_cast<int>(source.rows.size());
+  const int c = static_cast<int>(s.printColumns.size());
+  t.insertColumnsBefore(2, s.serialNumbers == 1 ? c : c - 1);
+  t.appendRows(HasTotalsRow(s) ? n + 1 : n);
+
+  ColumnNumbers numbers;
+  WriteColumns(t, numbers, source, s);
+  WriteTotalsRow(t, numbers, n, s);
+
+  built.totalWidth = t.totalWidth();
+  const int capacity = LineCapacity(built.totalWidth);
+  if (!s.headerParts.empty()) {
+    const SpreadLine header = SpreadParts(s.headerParts, capacity);
+    if (header.cut) built.notices.push_back(kHeaderTooLong);
+    t.merge({2, 1, 1, t.columnCount()});
+    t.setText(2, 1, header.text);
+    t.setAlignment({2, 1, 1, 1}, kAlignBottomLeft);
+    t.setBold({2, 1, 1, 1}, false);
+    t.setFontSize({2, 1, 1, 1}, kLineFontSize);
+  }
+  DrawLines(t, s.lineType);
+  PaintColours(t, n, s);
+  SetFontsAndHeights(t, n, s);
+  if (!s.footerParts.empty()) {
+    const SpreadLine footer = SpreadParts(s.footerParts, capacity);
+    if (footer.cut) built.notices.push_back(kFooterTooLong);
+    InsertPageFooters(t, s.fontSize, footer.text, s.rowsPerPage);
+  }
+  WriteTitle(t, s);
+  WriteRemark(t, s.remark);
+  return built;
+}
+
+}  // namespace report

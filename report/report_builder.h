@@ -1,0 +1,53 @@
+// The report builder: ReportSource + ReportSettings -> the report table,
+// with nothing shown and nothing read from a widget or a global. The print
+// preview, the batch front end and the tests all build through it.
+//
+// The table it builds (n printed rows, s = 1 with serial numbers):
+//   row 1        title, merged over all columns
+//   row 2        page header line, merged (empty without header parts)
+//   row 3        column headings (the heading rows are rows 1 to 3)
+//   rows 4..n+3  one per printed row, in order
+//   row n+4      totals row, with totals "一" or "二"
+//   then         page-footer rows and the remark block
+// Columns: the serial number (with serial numbers), the print columns in
+// their order, the computed columns in definition order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/status.h"
+#include "report/report_settings.h"
+#include "report/report_source.h"
+#include "report/report_table.h"
+
+namespace report {
+
+inline constexpr char kHeaderTooLong[] = "页眉长度超过了列宽，页眉将会打印不完全！";
+inline constexpr char kFooterTooLong[] = "页脚长度超过了列宽，页脚将会打印不完全！";
+inline constexpr char kTemplateMissing[] = "找不到打印表格模板！";
+
+struct BuiltReport {
+  ReportTable table;
+  int totalWidth = 0;  // of all columns, before footers and remark
+  // What the user is to be told, in order (a header or footer line cut to
+  // the width of the table); the build went on regardless.
+  std::vector<std::string> notices;
+};
+
+// The report table, its page settings still the template's (the page setup,
+// report_page_setup.h, comes next). Fails only when the built-in template
+// does not load (kTemplateMissing).
+platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
+                                               const ReportSettings& settings);
+
+// Capacity in GBK bytes of a page header or footer line over a report of
+// total width W: W / 17, rounded.
+int LineCapacity(int totalWidth);
+
+// The report table's alignment code for a data cell of a list column of
+// the given format (kColumnLeft, kColumnRight, kColumnCentred): the cell
+// keeps the column's placement.
+int DataAlignmentOf(int listColumnFormat);
+
+}  // namespace report

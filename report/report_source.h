@@ -1,0 +1,43 @@
+// ReportSource: what a report is built from, as a value. The caller that
+// shows the rows (StocktakeWindow, the batch front end, a test) makes it;
+// the builder (report_builder.h) never reads a widget or a global.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace report {
+
+// Placement of a column's cells as its list shows them.
+inline constexpr int kColumnLeft = 0;
+inline constexpr int kColumnRight = 1;
+inline constexpr int kColumnCentred = 2;
+
+struct ReportColumn {
+  std::string title;
+  int listWidth = 0;  // pixels, as the list shows the column
+  int format = kColumnLeft;
+  bool numeric = false;  // its cells carry their numbers
+};
+
+struct ReportCell {
+  std::string text;
+  // The value the text shows, for the totals; empty for a text column, whose
+  // totals read the text as a number the way the report prints numbers.
+  std::optional<double> number = std::nullopt;
+};
+
+struct ReportSource {
+  // False when the rows come from a list that is not a table (not in report
+  // style): such a list cannot be printed.
+  bool tabular = true;
+  std::vector<ReportColumn> columns;
+  // The rows to print, in order; a row shorter than the columns reads as
+  // empty cells.
+  std::vector<std::vector<ReportCell>> rows;
+  // Point size of the list's font: the report's font size when none is set.
+  double fontPoints = 9;
+};
+
+}  // namespace report
