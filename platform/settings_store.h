@@ -24,6 +24,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/status.h"
+
 namespace platform {
 
 using SettingData = std::variant<int32_t, std::string>;
@@ -52,14 +54,10 @@ class StoredSettings {
 
 StoredSettings LoadSettings();
 
-struct StoreResult {
-  bool ok = true;
-  std::string error;  // what went wrong, for a message to the user; UTF-8
-};
-
 // Writes the values in the given order over the stored ones; values not
-// named keep what they hold. On failure the previous settings are untouched.
-StoreResult StoreSettings(const std::vector<SettingValue>& values);
+// named keep what they hold. On failure (an I/O error whose message is fit
+// for the user) the previous settings are untouched.
+Status StoreSettings(const std::vector<SettingValue>& values);
 
 // Where the settings live, for messages and tests: the file's path, or the
 // registry key's name on Windows.

@@ -198,11 +198,11 @@ StoredSettings LoadSettings() {
   return StoredSettings(ReadFile(path));
 }
 
-StoreResult StoreSettings(const std::vector<SettingValue>& values) {
+Status StoreSettings(const std::vector<SettingValue>& values) {
   std::string dir = SettingsDirectory();
-  if (dir.empty()) return {false, "找不到用户目录，无法保存设置"};
+  if (dir.empty()) return Error::Io("找不到用户目录，无法保存设置");
   std::string error;
-  if (!MakeDirectories(dir, error)) return {false, error};
+  if (!MakeDirectories(dir, error)) return Error::Io(error);
   std::string path = dir + "/" + kFileName;
 
   ValueMap merged = ReadFile(path);
@@ -211,7 +211,7 @@ StoreResult StoreSettings(const std::vector<SettingValue>& values) {
 
   std::string temp = dir + "/." + kFileName + ".XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return {false, SystemError("无法写入", dir)};
+  if (fd < 0) return Error::Io(SystemError("无法写入", dir));
   bool written = WriteAll(fd, content) && fsync(fd) == 0;
   if (!written) error = SystemError("无法写入", temp);
   if (close(fd) != 0 && written) {
@@ -224,7 +224,7 @@ StoreResult StoreSettings(const std::vector<SettingValue>& values) {
   }
   if (!written) {
     unlink(temp.c_str());
-    return {false, error};
+    return Error::Io(error);
   }
   // The rename itself reaches the disk only with the directory.
   if (int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {

@@ -72,11 +72,11 @@ StoredSettings LoadSettings() {
   return StoredSettings(std::move(values));
 }
 
-StoreResult StoreSettings(const std::vector<SettingValue>& values) {
+Status StoreSettings(const std::vector<SettingValue>& values) {
   HKEY key = nullptr;
   LONG status = RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
-  if (status != ERROR_SUCCESS) return {false, ErrorText(status)};
-  StoreResult result;
+  if (status != ERROR_SUCCESS) return Error::Io(ErrorText(status));
+  Status result;
   for (const SettingValue& value : values) {
     std::wstring name = Wide(value.name);
     if (const int32_t* number = std::get_if<int32_t>(&value.data)) {
@@ -88,7 +88,7 @@ StoreResult StoreSettings(const std::vector<SettingValue>& values) {
                               DWORD((text.size() + 1) * sizeof(wchar_t)));
     }
     if (status != ERROR_SUCCESS) {
-      result = {false, ErrorText(status)};
+      result = Error::Io(ErrorText(status));
       break;
     }
   }

@@ -79,10 +79,10 @@ std::vector<platform::SettingValue> SavedValuesOf(const PrintSettings& s) {
   return values;
 }
 
-platform::StoreResult SavePrintSettings(const PrintSettings& settings) {
+platform::Status SavePrintSettings(const PrintSettings& settings) {
   return platform::StoreSettings(SavedValuesOf(settings));
 }
 
-platform::StoreResult DisableSavedPrintSettings() { return platform::StoreSettings({{"ID", 0}}); }
+platform::Status DisableSavedPrintSettings() { return platform::StoreSettings({{"ID", 0}}); }
 
 }  // namespace print

@@ -54,9 +54,9 @@ std::optional<PrintSettings> LoadPrintSettings();
 // that 居中打印 comes before 纸张方向 (the order a registry write takes).
 std::vector<platform::SettingValue> SavedValuesOf(const PrintSettings& settings);
 
-platform::StoreResult SavePrintSettings(const PrintSettings& settings);
+platform::Status SavePrintSettings(const PrintSettings& settings);
 
 // Only ID = 0: later openings load nothing, the older values stay stored.
-platform::StoreResult DisableSavedPrintSettings();
+platform::Status DisableSavedPrintSettings();
 
 }  // namespace print

@@ -67,12 +67,12 @@ void RestoreSettings(PrintSetupDialog& d, const PrintSettings& s) {
 }
 
 bool SaveDialogSettings(const PrintSetupDialog& d) {
-  platform::StoreResult result =
+  const platform::Status saved =
       d.saveSettings->isChecked() ? SavePrintSettings(SettingsFromDialog(d)) : DisableSavedPrintSettings();
-  if (!result.ok) {
-    ui::ShowMessageBox("打印设置未能保存：" + result.error, "警告", ui::kMbIconExclamation);
+  if (!saved) {
+    ui::ShowMessageBox("打印设置未能保存：" + saved.error().message, "警告", ui::kMbIconExclamation);
   }
-  return result.ok;
+  return saved.ok();
 }
 
 }  // namespace print

@@ -62,7 +62,7 @@ TEST_F(SettingsStoreTest, NothingStoredReadsAsZeroAndEmpty) {
 }
 
 TEST_F(SettingsStoreTest, RoundTripsNumbersAndTextsOfEveryShape) {
-  ASSERT_TRUE(StoreSettings(kSample).ok);
+  ASSERT_TRUE(StoreSettings(kSample).ok());
   auto settings = LoadSettings();
   EXPECT_EQ(settings.Number("ID"), 1);
   EXPECT_EQ(settings.Text("标题"), "盘点表");
@@ -77,25 +77,25 @@ TEST_F(SettingsStoreTest, RoundTripsNumbersAndTextsOfEveryShape) {
 }
 
 TEST_F(SettingsStoreTest, ValueOfTheOtherTypeReadsAsZeroOrEmpty) {
-  ASSERT_TRUE(StoreSettings(kSample).ok);
+  ASSERT_TRUE(StoreSettings(kSample).ok());
   auto settings = LoadSettings();
   EXPECT_EQ(settings.Number("标题"), 0);
   EXPECT_EQ(settings.Text("ID"), "");
 }
 
 TEST_F(SettingsStoreTest, LaterWriteChangesOnlyTheValuesItNames) {
-  ASSERT_TRUE(StoreSettings(kSample).ok);
-  ASSERT_TRUE(StoreSettings({{"ID", 0}}).ok);
+  ASSERT_TRUE(StoreSettings(kSample).ok());
+  ASSERT_TRUE(StoreSettings({{"ID", 0}}).ok());
   auto settings = LoadSettings();
   EXPECT_EQ(settings.Number("ID"), 0);
   EXPECT_EQ(settings.Text("标题"), "盘点表");
   // A value may change its type; the last write wins.
-  ASSERT_TRUE(StoreSettings({{"标题", 7}, {"标题", std::string("新")}}).ok);
+  ASSERT_TRUE(StoreSettings({{"标题", 7}, {"标题", std::string("新")}}).ok());
   EXPECT_EQ(LoadSettings().Text("标题"), "新");
 }
 
 TEST_F(SettingsStoreTest, FileCutOffAnywhereReadsAsNoSettings) {
-  ASSERT_TRUE(StoreSettings(kSample).ok);
+  ASSERT_TRUE(StoreSettings(kSample).ok());
   const std::string whole = ReadRaw();
   ASSERT_GT(whole.size(), 20u);
   for (size_t length = 0; length < whole.size(); ++length) {
@@ -120,7 +120,7 @@ TEST_F(SettingsStoreTest, GarbageReadsAsNoSettingsAndIsReplacedByTheNextStore) {
     WriteRaw(content);
     EXPECT_EQ(LoadSettings().Number("ID"), 0);
   }
-  ASSERT_TRUE(StoreSettings({{"ID", 1}}).ok);
+  ASSERT_TRUE(StoreSettings({{"ID", 1}}).ok());
   EXPECT_EQ(LoadSettings().Number("ID"), 1);
 }
 
@@ -146,16 +146,16 @@ TEST_F(SettingsStoreTest, DamagedLinesInAWholeFileSkipOnlyThemselves) {
 }
 
 TEST_F(SettingsStoreTest, LeftoverTemporaryFileOfACrashedWriteChangesNothing) {
-  ASSERT_TRUE(StoreSettings(kSample).ok);
+  ASSERT_TRUE(StoreSettings(kSample).ok());
   std::ofstream(dir_ / ".打印设置.conf.AbC123") << "stocktake-settings 1\nN\tID\t0\n";
   EXPECT_EQ(LoadSettings().Number("ID"), 1);
-  ASSERT_TRUE(StoreSettings({{"标题", std::string("二")}}).ok);
+  ASSERT_TRUE(StoreSettings({{"标题", std::string("二")}}).ok());
   EXPECT_EQ(LoadSettings().Text("标题"), "二");
   EXPECT_EQ(LoadSettings().Number("ID"), 1);
 }
 
 TEST_F(SettingsStoreTest, ProcessKilledWhileWritingLeavesWholeSettings) {
-  ASSERT_TRUE(StoreSettings({{"ID", 1}, {"标题", std::string("起始")}}).ok);
+  ASSERT_TRUE(StoreSettings({{"ID", 1}, {"标题", std::string("起始")}}).ok());
   const std::string big(200000, 'x');
   for (int round = 0; round < 5; ++round) {
     pid_t child = fork();
@@ -174,19 +174,20 @@ TEST_F(SettingsStoreTest, ProcessKilledWhileWritingLeavesWholeSettings) {
 }
 
 TEST_F(SettingsStoreTest, UnwritableLocationReportsAnErrorAndKeepsTheOldValues) {
-  ASSERT_TRUE(StoreSettings(kSample).ok);
+  ASSERT_TRUE(StoreSettings(kSample).ok());
   // The file's place taken by a directory: the rename cannot replace it.
   fs::path blocked = dir_ / "blocked";
   fs::create_directories(blocked / "打印设置.conf");
   setenv("STOCKTAKE_SETTINGS_DIR", blocked.c_str(), 1);
   auto result = StoreSettings({{"ID", 0}});
-  EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(result.error.empty());
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().code, platform::ErrorCode::kIo);
+  EXPECT_FALSE(result.error().message.empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(blocked), fs::directory_iterator()), 1);
   // A location below a plain file cannot be created at all.
   std::ofstream(dir_ / "plain") << "x";
   setenv("STOCKTAKE_SETTINGS_DIR", (dir_ / "plain" / "sub").c_str(), 1);
-  EXPECT_FALSE(StoreSettings({{"ID", 0}}).ok);
+  EXPECT_FALSE(StoreSettings({{"ID", 0}}).ok());
   setenv("STOCKTAKE_SETTINGS_DIR", dir_.c_str(), 1);
   EXPECT_EQ(LoadSettings().Number("ID"), 1);
 }
@@ -196,7 +197,7 @@ TEST_F(SettingsStoreTest, WithoutTheOverrideTheFileLivesUnderTheXdgConfigDirecto
   const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
   std::string savedXdg = oldXdg ? oldXdg : "";
   setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-  ASSERT_TRUE(StoreSettings({{"ID", 1}}).ok);
+  ASSERT_TRUE(StoreSettings({{"ID", 1}}).ok());
   EXPECT_TRUE(fs::exists(dir_ / "config" / "stocktake" / "打印设置.conf"));
   EXPECT_EQ(platform::SettingsLocation(), (dir_ / "config" / "stocktake" / "打印设置.conf").string());
   EXPECT_EQ(LoadSettings().Number("ID"), 1);

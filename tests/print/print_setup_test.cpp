@@ -242,7 +242,7 @@ TEST_F(PrintSetupTest, OnlyTheExactYesTicksAndAnyOrientationButZeroIsLandscape) 
       {"True", -1, false, true}, {"假", 0, false, false}, {"真 ", 0, false, false}, {"", 0, false, false},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(platform::StoreSettings({{"ID", 1}, {"增加序号", std::string(c.serial)}, {"纸张方向", c.orientation}}).ok);
+    ASSERT_TRUE(platform::StoreSettings({{"ID", 1}, {"增加序号", std::string(c.serial)}, {"纸张方向", c.orientation}}).ok());
     auto& d = Open();
     EXPECT_EQ(d.serialNumbers->isChecked(), c.ticked) << c.serial;
     EXPECT_EQ(d.landscape->isChecked(), c.landscape) << c.orientation;
@@ -250,7 +250,7 @@ TEST_F(PrintSetupTest, OnlyTheExactYesTicksAndAnyOrientationButZeroIsLandscape) 
     Close();
   }
   // A yes/no value stored as a number is no "真" either.
-  ASSERT_TRUE(platform::StoreSettings({{"ID", 1}, {"增加序号", 1}}).ok);
+  ASSERT_TRUE(platform::StoreSettings({{"ID", 1}, {"增加序号", 1}}).ok());
   EXPECT_FALSE(Open().serialNumbers->isChecked());
 }
 
@@ -358,7 +358,7 @@ TEST_F(PrintSetupTest, ColourSchemeBoxesActAsOneChoice) {
 TEST_F(PrintSetupTest, RestoringAConflictingSchemeRunsTheHandlersInOrder) {
   // Both 默认色 and 自定义行 stored as yes: the row scheme's handler runs last.
   ASSERT_TRUE(platform::StoreSettings({{"ID", 1}, {"默认色", std::string("真")}, {"自定义行", std::string("真")},
-                                       {"自定义列", std::string("真")}, {"奇行", 0x00ABCDEF}}).ok);
+                                       {"自定义列", std::string("真")}, {"奇行", 0x00ABCDEF}}).ok());
   auto& d = Open();
   EXPECT_FALSE(d.defaultColours->isChecked());
   EXPECT_TRUE(d.customRows->isChecked());
@@ -405,7 +405,7 @@ TEST_F(PrintSetupTest, FontAndColourDialogsGiveTheirChoiceToTheControls) {
 }
 
 TEST_F(PrintSetupTest, PreviewWindowOnTopLeavesTheNewDialogAtItsDesignValues) {
-  ASSERT_TRUE(platform::StoreSettings({{"ID", 1}, {"标题", std::string("已保存")}}).ok);
+  ASSERT_TRUE(platform::StoreSettings({{"ID", 1}, {"标题", std::string("已保存")}}).ok());
   ui::Window preview("打印预览");
   preview.showModeless();
   QApplication::setActiveWindow(preview.widget());

@@ -79,7 +79,7 @@ class StocktakeReport : public ::testing::Test {
     saved.header = header;
     saved.footer = footer;
     saved.paper = 2;  // A4
-    ASSERT_TRUE(print::SavePrintSettings(saved).ok);
+    ASSERT_TRUE(print::SavePrintSettings(saved).ok());
   }
 
   testsupport::TestDatabase db;
@@ -94,7 +94,7 @@ TEST_F(StocktakeReport, UsesTheSavedSettingsAndSumsTheQuantities) {
   saved.paper = 2;        // A4
   saved.orientation = 0;  // portrait
   saved.pageNumberPosition = 5;
-  ASSERT_TRUE(print::SavePrintSettings(saved).ok);
+  ASSERT_TRUE(print::SavePrintSettings(saved).ok());
 
   const std::string pdf = dir_ + "/report.pdf";
   const auto run = Report(pdf);
