@@ -12,7 +12,7 @@ void WirePrintSetupHandlers(PrintSetupDialog& dialog);
 // 统计列表框 := the ticked items of 显示列表框, then the computed columns'
 // names, all unticked; then every item ticked when 统计列全选 is ticked.
 void RebuildStatisticColumns(PrintSetupDialog& dialog);
-// Its first part alone (creation step 3): the ticked printable columns.
+// Its first part alone (as the dialog opens): the ticked printable columns.
 void RefillStatisticColumnsFromPrintColumns(PrintSetupDialog& dialog);
 
 // The colour-scheme boxes, each after its box was ticked or unticked.

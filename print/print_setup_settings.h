@@ -1,7 +1,7 @@
 // PrintSetupWindow's persisted controls and PrintSettings (print_settings.h):
-// reading the record from the controls, restoring it into them (creation
-// step 5, with the colour-scheme handlers it runs), and the saving routine
-// of the preview command.
+// reading the record from the controls, restoring it into them (when the
+// dialog opens, with the colour-scheme handlers it runs), and the saving
+// routine of the preview command.
 #pragma once
 
 #include "print/print_settings.h"
