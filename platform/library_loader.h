@@ -12,6 +12,12 @@ namespace platform {
 // the module's own directory when linked into the module.
 std::string OwnDirectory();
 
+// Keeps the binary that holds this code loaded until the process ends, even
+// when its loader unloads it (dlclose, FreeLibrary); a later load gets the
+// same copy back, with its state. For code that has handed pointers into
+// its image to a library that outlives it.
+void KeepOwnBinaryLoaded();
+
 // Opaque handle of a loaded library; null when it could not be loaded.
 using LibraryHandle = void*;
 

@@ -13,6 +13,13 @@ std::string OwnDirectory() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+void KeepOwnBinaryLoaded() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&KeepOwnBinaryLoaded), &info) == 0 || !info.dli_fname) return;
+  // Already loaded, so this only marks it; the extra reference is given back.
+  if (void* self = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(self);
+}
+
 LibraryHandle LoadSiblingLibrary(const std::string& name, std::string* error) {
   const std::string file = "lib" + name + ".so";
   std::string dir = OwnDirectory();

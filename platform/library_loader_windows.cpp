@@ -18,6 +18,12 @@ std::string OwnDirectory() {
   return slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
 }
 
+void KeepOwnBinaryLoaded() {
+  HMODULE self = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                     reinterpret_cast<LPCSTR>(&KeepOwnBinaryLoaded), &self);
+}
+
 LibraryHandle LoadSiblingLibrary(const std::string& name, std::string* error) {
   const std::string file = name + ".dll";
   const std::string dir = OwnDirectory();

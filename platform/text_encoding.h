@@ -23,6 +23,17 @@ inline std::string GbkToUtf8(const char* gbk) {
 // Bytes the text takes in GBK: a Chinese character counts 2, ASCII 1.
 int GbkByteLength(std::string_view utf8);
 
+// Length of the well-formed UTF-8 sequence at text[pos] (1 to 4), with its
+// code point; 0 when the bytes there are not one (overlong forms, UTF-16
+// surrogates and code points past U+10FFFF are not).
+size_t DecodeUtf8At(std::string_view text, size_t pos, char32_t& codePoint);
+
+bool IsValidUtf8(std::string_view text);
+
+// The text with every byte that starts no well-formed sequence replaced by
+// U+FFFD, so that whatever a database column held can be written as UTF-8.
+std::string ValidUtf8(std::string_view text);
+
 // Converts between UTF-8 and a MySQL character set name as reported by
 // mysql_character_set_name ("gbk", "utf8mb4", "utf8mb3", "utf8", "latin1"...).
 // UTF-8 family and unknown names pass the text through unchanged.

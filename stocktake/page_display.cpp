@@ -88,7 +88,8 @@ void ClearResultList() {
 }
 
 std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule, size_t first,
-                                                     size_t last) {
+                                                     size_t last,
+                                                     std::vector<std::string>* unnamed) {
   std::vector<std::vector<std::string>> rows;
   if (rule.category == StatisticCategory::None) return rows;
   const ResultView result = rule.category == StatisticCategory::ByGoods ? GoodsResult() : CollectedResult();
@@ -101,8 +102,12 @@ std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule, s
     if (rule.category == StatisticCategory::ByTime) {
       // Without a goods table there is nothing to look the name up in.
       if (rule.goodsTable.empty()) continue;
-      const std::optional<std::string> name = LookUpGoodsName(rule.goodsTable, key);
-      if (!name) continue;
+      std::optional<std::string> name = LookUpGoodsName(rule.goodsTable, key);
+      if (!name) {
+        if (!unnamed) continue;
+        unnamed->push_back(key);
+        name.emplace();
+      }
       rows.push_back({second, key, *name, std::to_string(in), std::to_string(out), Stock(in, out)});
     } else {
       rows.push_back({key, second, std::to_string(in), std::to_string(out), Stock(in, out)});

@@ -19,9 +19,12 @@ namespace stocktake {
 // time and by location from the by-time result if it holds rows, otherwise
 // from the by-location result; by goods number from the by-goods result.
 // By time, a row whose name look-up fails (or without a goods table) is left
-// out. Quantities in plain decimal; the last cell is incoming minus outgoing.
+// out; given `unnamed`, a row whose look-up failed is kept with an empty name
+// instead and its goods number added there. Quantities in plain decimal; the
+// last cell is incoming minus outgoing.
 std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule, size_t first,
-                                                     size_t last);
+                                                     size_t last,
+                                                     std::vector<std::string>* unnamed = nullptr);
 
 // Shows page CurrentPageNumber (0 counts as 1) in the layout of the selected
 // category. By time: one goods-name look-up per row; a row whose look-up

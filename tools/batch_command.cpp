@@ -1,6 +1,7 @@
 #include "tools/batch_command.h"
 
 #include <cctype>
+#include <tuple>
 
 namespace tools {
 namespace {
@@ -14,7 +15,7 @@ bool AllDigits(const std::string& s) {
 
 // YYYY-MM-DD (month and day may drop their leading zero), a real calendar day.
 bool ParseDate(const std::string& text, CalendarDate& date) {
-  const auto parts = hostkit::SplitAt(text, '-');
+  const auto parts = tools::SplitAt(text, '-');
   if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() > 2 || parts[2].size() > 2)
     return false;
   for (const auto& p : parts)
@@ -24,7 +25,7 @@ bool ParseDate(const std::string& text, CalendarDate& date) {
 }
 
 bool ParseItems(const std::string& text, std::vector<std::string>& items) {
-  items = hostkit::SplitAt(text, ',');
+  items = tools::SplitAt(text, ',');
   for (const auto& item : items)
     if (item.empty()) return false;
   return true;
@@ -53,10 +54,16 @@ std::string BatchUsage() {
              "  --output FILE                 stats: write FILE instead of standard output;\n"
              "                                report: the PDF (default stocktake-report.pdf)\n"
              "Exit status: 0 done, 1 connection or SQL failure, 2 bad arguments.\n") +
-         hostkit::kConnectionOptionsUsage;
+         kConnectionOptionsUsage;
 }
 
 ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::string& error) {
+  // Texts go to the server and into the output as UTF-8; a byte that is not
+  // would become a different value there.
+  if (const int bad = FirstInvalidUtf8Argument(argc, argv); bad > 0) {
+    error = "argument " + std::to_string(bad) + " is not valid UTF-8";
+    return ParseStatus::kBad;
+  }
   if (argc < 2) {
     error = "say stats or report";
     return ParseStatus::kBad;
@@ -73,10 +80,10 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
   int selections = 0;
   bool formatGiven = false, outputGiven = false;
   for (int i = 2; i < argc; ++i) {
-    switch (hostkit::ParseConnectionOption(argc, argv, i, c.connection, error)) {
-      case hostkit::OptionResult::Taken: continue;
-      case hostkit::OptionResult::Bad: return ParseStatus::kBad;
-      case hostkit::OptionResult::NotMine: break;
+    switch (ParseConnectionOption(argc, argv, i, c.connection, error)) {
+      case OptionResult::Taken: continue;
+      case OptionResult::Bad: return ParseStatus::kBad;
+      case OptionResult::NotMine: break;
     }
     const std::string a = argv[i];
     const int left = argc - i - 1;  // arguments after this one
@@ -91,6 +98,11 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
         error = "--by-time needs two days as YYYY-MM-DD, not \"" + from + "\" \"" + to + "\"";
         return ParseStatus::kBad;
       }
+      if (std::tie(c.from.year, c.from.month, c.from.day) >
+          std::tie(c.to.year, c.to.month, c.to.day)) {
+        error = "--by-time: FROM " + from + " is after TO " + to;
+        return ParseStatus::kBad;
+      }
       c.category = BatchCategory::kByTime;
       ++selections;
     } else if (a == "--by-location" || a == "--by-goods") {
@@ -100,6 +112,13 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
       }
       ++i;
       c.category = a == "--by-location" ? BatchCategory::kByLocation : BatchCategory::kByGoods;
+      // The server would read "1abc" or " 1" as the id 1.
+      if (c.category == BatchCategory::kByLocation)
+        for (const auto& id : c.items)
+          if (!AllDigits(id)) {
+            error = "--by-location needs ids of decimal digits, not \"" + id + "\"";
+            return ParseStatus::kBad;
+          }
       ++selections;
     } else if (a == "--goods-table") {
       if (left < 1) {

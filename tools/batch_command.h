@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/host/connection_options.h"
 #include "platform/calendar_date.h"
+#include "tools/connection/connection_options.h"
 
 namespace tools {
 
@@ -19,7 +19,7 @@ using CalendarDate = platform::CalendarDate;
 
 struct BatchCommand {
   BatchAction action = BatchAction::kStats;
-  hostkit::ConnectionOptions connection;
+  ConnectionOptions connection;
   BatchCategory category = BatchCategory::kByTime;
   CalendarDate from, to;           // by time
   std::vector<std::string> items;  // location ids or goods numbers, in order

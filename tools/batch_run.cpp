@@ -2,8 +2,9 @@
 
 #include <iostream>
 
-#include "hostkit/host/connection_options.h"
+#include "tools/connection/connection_options.h"
 #include "platform/sqlaccess/sqlaccess.h"
+#include "platform/text_encoding.h"
 #include "tools/batch_report.h"
 #include "tools/batch_statistics.h"
 #include "tools/progress_meter.h"
@@ -29,6 +30,18 @@ std::vector<std::string> TablesRead(const BatchCommand& c) {
   return tables;
 }
 
+// The goods number as the connection sends it, in hex: the bytes the server
+// refused may show as nothing readable.
+std::string HexOf(const std::string& utf8, const std::string& charset) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string hex = "X'";
+  for (unsigned char b : platform::Utf8ToCharset(utf8, charset)) {
+    hex += kHex[b >> 4];
+    hex += kHex[b & 15];
+  }
+  return hex + "'";
+}
+
 int Fail(const std::string& what) {
   std::cerr << "stocktake: " << what << "\n";
   return 1;
@@ -51,7 +64,7 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
     if (std::string bad = CheckReportPath(c.output); !bad.empty()) return Fail(bad);
   std::string error;
   Connection connection;
-  connection.mysql = hostkit::OpenConnection(c.connection, error);
+  connection.mysql = OpenConnection(c.connection, error);
   if (!connection.mysql) return Fail(error);
   if (std::string bad = CheckTablesReadable(connection.mysql, TablesRead(c)); !bad.empty())
     return Fail(bad);
@@ -62,18 +75,29 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
 
   ResultTable table;
   std::string notice;
+  std::vector<std::string> unnamed;
   {
     ProgressMeter progress;
-    StatementWatch watch(progress);
+    StatementWatch watch(progress, EffectiveTimeouts(c.connection).read);
     PrepareModuleState(c, connection.handle);
     progress.SetLabel("counting");
     RunCategory(c, progress, notice);
+    if (watch.firstFailure()) {
+      progress.Finish();
+      return Fail(*watch.firstFailure());
+    }
     progress.SetLabel("looking up names");
-    table = CollectResultRows(c);
+    // One name the server cannot compare (a number its character set
+    // rejects) must not cost the whole list.
+    watch.TolerateRefusals();
+    table = CollectResultRows(c, unnamed);
     progress.Finish();
     if (watch.firstFailure()) return Fail(*watch.firstFailure());
   }
   if (!notice.empty()) std::cerr << "stocktake: " << notice << "\n";
+  for (const auto& goodsNo : unnamed)
+    std::cerr << "stocktake: warning: the server refused the name look-up of goods number "
+              << HexOf(goodsNo, c.connection.charset) << "; its name is left empty\n";
 
   if (c.action == BatchAction::kStats && !c.output.empty()) {
     if (platform::Status s = WriteResultFile(table, c.format, c.bom, c.output); !s.ok())

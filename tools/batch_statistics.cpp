@@ -108,12 +108,12 @@ void RunCategory(const BatchCommand& c, ProgressMeter& meter, std::string& notic
   }
 }
 
-ResultTable CollectResultRows(const BatchCommand& c) {
+ResultTable CollectResultRows(const BatchCommand& c, std::vector<std::string>& unnamed) {
   const stocktake::CategoryRule rule = RuleFor(c);
   ResultTable table;
   SetColumns(rule.category, table);
   // All pages at once: the rows from the first to the last, in result order.
-  for (const auto& cells : stocktake::ResultRowCells(rule, 0, SIZE_MAX)) {
+  for (const auto& cells : stocktake::ResultRowCells(rule, 0, SIZE_MAX, &unnamed)) {
     std::vector<ResultCell> row;
     for (size_t i = 0; i < cells.size(); ++i) row.push_back({cells[i], IsQuantityColumn(table, i)});
     table.rows.push_back(std::move(row));

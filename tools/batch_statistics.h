@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/batch_command.h"
 #include "tools/progress_meter.h"
@@ -22,7 +23,9 @@ void PrepareModuleState(const BatchCommand& command, int32_t connection);
 // window would have shown a message instead of rows.
 void RunCategory(const BatchCommand& command, ProgressMeter& progress, std::string& notice);
 
-// Every row of the result in the window's layout and order.
-ResultTable CollectResultRows(const BatchCommand& command);
+// Every row of the result in the window's layout and order. By time, a row
+// whose name look-up the server refused keeps an empty name, its goods
+// number added to `unnamed` (the window leaves such a row out).
+ResultTable CollectResultRows(const BatchCommand& command, std::vector<std::string>& unnamed);
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 #include "tools/result_writers.h"
 
+#include "platform/text_encoding.h"
 #include "stocktake/result_export.h"
 
 namespace tools {
@@ -10,7 +11,8 @@ stocktake::ListedResult Listed(const ResultTable& table) {
   for (const auto& row : table.rows) {
     std::vector<std::string> cells;
     cells.reserve(row.size());
-    for (const auto& cell : row) cells.push_back(cell.text);
+    // A binary column hands over its bytes as they are; the file is UTF-8.
+    for (const auto& cell : row) cells.push_back(platform::ValidUtf8(cell.text));
     listed.rows.push_back(std::move(cells));
   }
   return listed;

@@ -1,13 +1,14 @@
 #include <cstdio>
 
+#include "platform/text_encoding.h"
 #include "tools/result_writers.h"
 
 namespace tools {
 namespace {
 
-void String(std::ostream& out, const std::string& text) {
+void String(std::ostream& out, const std::string& cell) {
   out.put('"');
-  for (unsigned char ch : text) {
+  for (unsigned char ch : platform::ValidUtf8(cell)) {
     switch (ch) {
       case '"': out << "\\\""; break;
       case '\\': out << "\\\\"; break;

@@ -13,16 +13,23 @@ namespace tools {
 
 class StatementWatch {
  public:
-  explicit StatementWatch(ProgressMeter& progress);
+  // `readTimeout`: the seconds the connection waits for an answer, to say
+  // so when the server went silent.
+  StatementWatch(ProgressMeter& progress, unsigned readTimeout);
   ~StatementWatch();
   StatementWatch(const StatementWatch&) = delete;
   StatementWatch& operator=(const StatementWatch&) = delete;
+
+  // From now on a statement the server refuses (as opposed to a lost
+  // connection) is left to the caller, who reports it as a warning.
+  void TolerateRefusals() { tolerateRefusals_ = true; }
 
   // "SQL failed (<server's message>): <statement>" for the first failure.
   const std::optional<std::string>& firstFailure() const { return firstFailure_; }
 
  private:
   std::optional<std::string> firstFailure_;
+  bool tolerateRefusals_ = false;
 };
 
 }  // namespace tools

@@ -7,8 +7,10 @@
 
 #include "tools/batch_command.h"
 #include "tools/batch_run.h"
+#include "tools/connection/standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  const tools::ClosedDescriptors closed = tools::HoldStandardDescriptors();
   tools::BatchCommand command;
   std::string error;
   switch (tools::ParseBatchCommand(argc, argv, command, error)) {
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
       std::cerr << "stocktake: " << error << "\n" << tools::BatchUsage();
       return 2;
     case tools::ParseStatus::kRun: break;
+  }
+  if (closed.output && command.action == tools::BatchAction::kStats) {
+    std::cerr << "stocktake: standard output is closed; stats has nowhere to write the result\n";
+    return 1;
   }
   return tools::RunBatch(argc, argv, command);
 }

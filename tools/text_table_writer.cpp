@@ -14,13 +14,48 @@ size_t Width(const std::string& text) {
   return static_cast<size_t>(platform::GbkByteLength(text));
 }
 
+// What a terminal may safely be sent: valid UTF-8 with every control
+// character drawn as its picture (U+2400..U+2421), C1 controls as U+FFFD, so
+// that an escape sequence in a name cannot act on the terminal.
+std::string Visible(const std::string& cell) {
+  const std::string text = platform::ValidUtf8(cell);
+  std::string out;
+  out.reserve(text.size());
+  char32_t c;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t n = platform::DecodeUtf8At(text, pos, c);
+    if (c < 0x20 || c == 0x7F) {
+      const char32_t picture = c == 0x7F ? 0x2421 : 0x2400 + c;
+      out += static_cast<char>(0xE0 | (picture >> 12));
+      out += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (picture & 0x3F));
+    } else if (c >= 0x80 && c <= 0x9F) {
+      out += "\xEF\xBF\xBD";
+    } else {
+      out.append(text, pos, n);
+    }
+    pos += n;
+  }
+  return out;
+}
+
+// The table with every title and cell made Visible.
+ResultTable VisibleTable(const ResultTable& table) {
+  ResultTable visible = table;
+  for (auto& title : visible.titles) title = Visible(title);
+  for (auto& row : visible.rows)
+    for (auto& cell : row) cell.text = Visible(cell.text);
+  return visible;
+}
+
 void Pad(std::ostream& out, size_t n) {
   for (size_t i = 0; i < n; ++i) out.put(' ');
 }
 
 }  // namespace
 
-void WriteTextTable(const ResultTable& table, std::ostream& out) {
+void WriteTextTable(const ResultTable& result, std::ostream& out) {
+  const ResultTable table = VisibleTable(result);
   const size_t columns = table.titles.size();
   std::vector<size_t> widths(columns, 0);
   std::vector<bool> rightAligned(columns, false);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/library_loader.h"
 #include "ui/translations.h"
 
 namespace ui {
@@ -23,11 +24,24 @@ bool DisplayReachable() {
 #endif
 }
 
+// Once Qt runs for the module's windows, Qt holds pointers into the module:
+// font family texts in its font cache, the meta objects and meta types of
+// the module's classes, the argc and argv below, the event filters and
+// timers of its widgets. Qt cannot be unloaded, and a host's application
+// object outlives any module, so a host that unloads the module after the
+// window would leave those pointers dangling (a crash on the next paint).
+// The module therefore stays in memory from here on; a host that loads it
+// again gets this copy, which is exactly as if it had never unloaded it.
+void StayLoadedWithQt() { platform::KeepOwnBinaryLoaded(); }
+
 }  // namespace
 
 bool EnsureApplication() {
   if (QCoreApplication* existing = QCoreApplication::instance()) {
-    if (qobject_cast<QApplication*>(existing)) return true;
+    if (qobject_cast<QApplication*>(existing)) {
+      StayLoadedWithQt();
+      return true;
+    }
     std::fputs("stocktake: the process has a Qt application object without widgets; "
                "the window cannot open\n", stderr);
     return false;
@@ -45,6 +59,7 @@ bool EnsureApplication() {
   new QApplication(argc, argv);
   // The application is ours, so its language is too.
   InstallChineseTranslations();
+  StayLoadedWithQt();
   return true;
 }
 

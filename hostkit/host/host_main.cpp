@@ -12,7 +12,8 @@
 #include <cstdio>
 #include <string>
 
-#include "hostkit/host/connection_options.h"
+#include "tools/connection/connection_options.h"
+#include "tools/connection/standard_descriptors.h"
 #include "module/export_names.h"
 #include "platform/library_loader.h"
 #include "platform/sqlaccess/sqlaccess.h"
@@ -21,7 +22,7 @@
 namespace {
 
 struct Options {
-  hostkit::ConnectionOptions connection;
+  tools::ConnectionOptions connection;
   bool info = false;
 };
 
@@ -32,21 +33,25 @@ void Usage(FILE* to) {
       "  --info                        print the module's information texts and exit\n"
       "  --help                        this text\n",
       to);
-  std::fputs(hostkit::kConnectionOptionsUsage, to);
+  std::fputs(tools::kConnectionOptionsUsage, to);
 }
 
 enum class Parsed { Run, Help, Bad };
 
 Parsed Parse(int argc, char** argv, Options& o) {
+  if (const int bad = tools::FirstInvalidUtf8Argument(argc, argv); bad > 0) {
+    std::fprintf(stderr, "stocktake-host: argument %d is not valid UTF-8\n", bad);
+    return Parsed::Bad;
+  }
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     std::string error;
-    switch (hostkit::ParseConnectionOption(argc, argv, i, o.connection, error)) {
-      case hostkit::OptionResult::Taken: continue;
-      case hostkit::OptionResult::Bad:
+    switch (tools::ParseConnectionOption(argc, argv, i, o.connection, error)) {
+      case tools::OptionResult::Taken: continue;
+      case tools::OptionResult::Bad:
         std::fprintf(stderr, "stocktake-host: %s\n", error.c_str());
         return Parsed::Bad;
-      case hostkit::OptionResult::NotMine: break;
+      case tools::OptionResult::NotMine: break;
     }
     if (a == "--info") o.info = true;
     else if (a == "--help" || a == "-h") return Parsed::Help;
@@ -61,6 +66,7 @@ Parsed Parse(int argc, char** argv, Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tools::HoldStandardDescriptors();
   Options o;
   switch (Parse(argc, argv, o)) {
     case Parsed::Help: Usage(stdout); return 0;
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
   }
 
   std::string error;
-  MYSQL* mysql = hostkit::OpenConnection(o.connection, error);
+  MYSQL* mysql = tools::OpenConnection(o.connection, error);
   if (!mysql) {
     std::fprintf(stderr, "stocktake-host: %s\n", error.c_str());
     return 1;

@@ -37,9 +37,13 @@ class LoadedModule : public ::testing::Test {
   void TearDown() override {
     if (handle_) dlclose(handle_);
     const std::string path = platform::OwnDirectory() + "libstocktake.so";
-    // The next test must get a new module, not this one's state.
-    ASSERT_EQ(dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr)
-        << "the module stayed loaded after dlclose";
+    void* still = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (still) dlclose(still);
+    // The next test must get a new module, not this one's state; but once
+    // the module has opened a window, Qt holds pointers into it and it stays
+    // (so the window's test comes last).
+    if (openedWindow_) EXPECT_NE(still, nullptr) << "the module was unloaded under Qt";
+    else ASSERT_EQ(still, nullptr) << "the module stayed loaded after dlclose";
   }
 
   std::vector<std::string> BreadcrumbCodes() {
@@ -56,6 +60,7 @@ class LoadedModule : public ::testing::Test {
   }
 
   void* handle_ = nullptr;
+  bool openedWindow_ = false;
   Entry entry = nullptr;
   Info versionInfo = nullptr;
   Info interfaceInfo = nullptr;
@@ -184,6 +189,7 @@ TEST_F(LoadedModule, ValidCallRunsTheWindowModalUntilItCloses) {
     });
   };
   Seen first, second;
+  openedWindow_ = true;
   closeSoon(first);
   EXPECT_EQ(Call(7, "E01"), 1);
   returned = true;

@@ -78,19 +78,9 @@ std::vector<std::string> StatisticsFixture::HostStatements() {
 }
 
 bool LoadSampleDatabase(testsupport::TestDatabase& db) {
-  std::ifstream in(std::string(STOCKTAKE_SOURCE_DIR) + "/hostkit/sample/stocktake_sample.sql");
-  if (!in) return false;
   // The file creates and selects a database of its own; the test keeps its
   // tables in the test database instead.
-  std::ostringstream kept;
-  std::string line;
-  while (std::getline(in, line))
-    if (!line.starts_with("CREATE DATABASE") && !line.starts_with("USE ")) kept << line << '\n';
-  const std::string path = "/tmp/stocktake_sample_" + db.name() + ".sql";
-  std::ofstream(path) << kept.str();
-  const bool ok = db.ExecFile(path);
-  std::remove(path.c_str());
-  return ok;
+  return db.ExecFileHere(std::string(STOCKTAKE_SOURCE_DIR) + "/hostkit/sample/stocktake_sample.sql");
 }
 
 }  // namespace stocktake_test

@@ -68,7 +68,11 @@ bool TestDatabase::Exec(std::string_view utf8Sql) {
   return true;
 }
 
-bool TestDatabase::ExecFile(const std::string& path) {
+bool TestDatabase::ExecFile(const std::string& path) { return ExecLines(path, false); }
+
+bool TestDatabase::ExecFileHere(const std::string& path) { return ExecLines(path, true); }
+
+bool TestDatabase::ExecLines(const std::string& path, bool ownDatabase) {
   std::ifstream in(path);
   if (!in) {
     ADD_FAILURE() << "cannot read " << path;
@@ -78,6 +82,9 @@ bool TestDatabase::ExecFile(const std::string& path) {
   bool ok = true;
   while (std::getline(in, line)) {
     if (statement.empty() && (line.empty() || line.starts_with("--"))) continue;
+    if (ownDatabase && statement.empty() &&
+        (line.starts_with("CREATE DATABASE") || line.starts_with("USE ")))
+      continue;
     statement += line;
     statement += '\n';
     auto end = line.find_last_not_of(" \t\r");

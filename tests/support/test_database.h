@@ -36,10 +36,15 @@ class TestDatabase {
   // Runs every statement of a UTF-8 SQL file (statements end with ";" at a
   // line end).
   bool ExecFile(const std::string& path);
+  // The same, leaving out the file's own CREATE DATABASE and USE lines, so
+  // that its tables land in this database.
+  bool ExecFileHere(const std::string& path);
   // Rows of a query as UTF-8 texts; NULL reads as "".
   std::vector<std::vector<std::string>> Query(std::string_view utf8Sql);
 
  private:
+  bool ExecLines(const std::string& path, bool ownDatabase);
+
   MYSQL* mysql_ = nullptr;
   int32_t handle_ = 0;
   std::string name_;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "hostkit/host/connection_options.h"
+#include "tools/connection/connection_options.h"
 
-namespace hostkit {
+namespace tools {
 namespace {
 
 OptionResult ParseAll(std::vector<std::string> args, ConnectionOptions& o, std::string& error) {
@@ -48,4 +48,4 @@ TEST(ConnectionOptions, LeavesOtherArgumentsToTheCaller) {
 }
 
 }  // namespace
-}  // namespace hostkit
+}  // namespace tools

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "hostkit/host/connection_options.h"
+#include "tools/connection/connection_options.h"
 #include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
 #include "tests/stocktake/statistics_window_fixture.h"
@@ -17,7 +17,7 @@ namespace {
 
 using tools_test::RunProgram;
 
-using hostkit::SplitAt;
+using tools::SplitAt;
 
 class StatsMatchWindow : public SampleWindowFixture {
  protected:

@@ -1,11 +1,14 @@
-// Connection options shared by the two programs that open a connection of
-// their own and hand it to the module's code: stocktake-host and the batch
-// front end `stocktake`. Plain C++, no Qt: the host program is not a Qt
+// Connection options of the batch front end `stocktake`, which opens a
+// connection of its own and hands it to the module's code; stocktake-host
+// takes the same options. Plain C++, no Qt: the host program is not a Qt
 // program.
 //
 // The password is never an argument: it comes from the [client] group of
 // the usual option files (or the file named by --defaults-file) or from the
 // environment variable STOCKTAKE_PASSWORD, and it is never printed.
+//
+// Every wait on the server is bounded: a server that stops answering ends
+// the program with a message instead of leaving a scheduled job hanging.
 #pragma once
 
 #include <mysql.h>
@@ -14,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace hostkit {
+namespace tools {
 
 struct ConnectionOptions {
   std::string socket;        // Unix socket; wins over host and port
@@ -28,7 +31,31 @@ struct ConnectionOptions {
   std::array<std::string, 4> tables = {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx"};
   std::string categoryItem = "货位";
   std::string employee = "0001";
+  // --timeout: seconds to wait for connecting, for each read and for each
+  // write; 0 when not given (kDefaultTimeout).
+  unsigned timeout = 0;
 };
+
+inline constexpr unsigned kDefaultTimeout = 60;
+
+// The three waits a connection is opened with.
+struct Timeouts {
+  unsigned connect = kDefaultTimeout, read = kDefaultTimeout, write = kDefaultTimeout;
+};
+
+// An option file's connect-timeout, read-timeout or write-timeout (the
+// usual files, or only the --defaults-file) sets that one wait, as the
+// client library itself does for connect-timeout; --timeout, else
+// kDefaultTimeout, sets the rest.
+Timeouts EffectiveTimeouts(const ConnectionOptions& options);
+
+// A table name as the module puts it into its statements: letters (Chinese
+// ones too), digits and "_", optionally after "database.". Nothing that could
+// change what a statement does.
+bool IsPlainTableName(const std::string& name);
+
+// The first argument that is not well-formed UTF-8 (argv[0] excepted), or -1.
+int FirstInvalidUtf8Argument(int argc, char** argv);
 
 enum class OptionResult {
   NotMine,  // argv[i] is no connection option; the caller may know it
@@ -44,11 +71,11 @@ OptionResult ParseConnectionOption(int argc, char** argv, int& i, ConnectionOpti
 extern const char kConnectionOptionsUsage[];
 
 // Opens the connection the options describe, in the requested character
-// set. Null on failure, with a one-line reason naming the server and user
-// (never the password).
+// set, with EffectiveTimeouts. Null on failure, with a one-line reason naming
+// the server and user (never the password).
 MYSQL* OpenConnection(const ConnectionOptions& options, std::string& error);
 
 // "a,b,c" -> {"a", "b", "c"}; every part is kept, empty ones too.
 std::vector<std::string> SplitAt(const std::string& text, char separator);
 
-}  // namespace hostkit
+}  // namespace tools

@@ -1,9 +1,14 @@
-#include "hostkit/host/connection_options.h"
+#include "tools/connection/connection_options.h"
+
+#include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 
-namespace hostkit {
+#include "platform/text_encoding.h"
+
+namespace tools {
 
 const char kConnectionOptionsUsage[] =
     "connection:\n"
@@ -13,6 +18,9 @@ const char kConnectionOptionsUsage[] =
     "  --database NAME               database holding the stock tables\n"
     "  --defaults-file PATH          read this option file instead of the usual ones\n"
     "  --charset gbk|utf8mb4         character set of the connection (default gbk)\n"
+    "  --timeout SECONDS             longest wait for the server to connect, answer or\n"
+    "                                take data (default: the option files' connect-timeout,\n"
+    "                                read-timeout, write-timeout, else 60)\n"
     "  password: the [client] group of the option files, or STOCKTAKE_PASSWORD\n"
     "module arguments:\n"
     "  --tables MASTER,DETAIL,EXTRA_MASTER,EXTRA_DETAIL\n"
@@ -30,6 +38,31 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
 }
 
 namespace {
+
+// Letters of the scripts a stock table is named in; punctuation, spaces,
+// quotes and symbols of any script are not among them.
+bool IsNameLetter(char32_t c) {
+  if (c < 0x80) return std::isalnum(static_cast<int>(c)) || c == '_';
+  return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||  // Latin letters
+         (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x4FF) ||  // Greek, Cyrillic
+         (c >= 0x3040 && c <= 0x30FF && c != 0x30FB) ||              // kana
+         c == 0x3005 || c == 0x3007 ||                               // 々 〇
+         (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3134F) ||  // CJK ideographs
+         (c >= 0xAC00 && c <= 0xD7A3);                               // Hangul syllables
+}
+
+bool IsPlainIdentifier(const std::string& name) {
+  if (name.empty()) return false;
+  size_t characters = 0;
+  char32_t c;
+  for (size_t pos = 0; pos < name.size(); ++characters) {
+    const size_t n = platform::DecodeUtf8At(name, pos, c);
+    if (n == 0 || !IsNameLetter(c)) return false;
+    pos += n;
+  }
+  return characters <= 64;  // the server's longest name
+}
 
 // "utf8", "UTF-8" and "utf8mb4" all mean the full UTF-8 set of the server.
 bool NormaliseCharset(std::string name, std::string& out) {
@@ -61,7 +94,7 @@ OptionResult ParseConnectionOption(int argc, char** argv, int& i, ConnectionOpti
   static const char* const kWithValue[] = {"--socket",   "--host",          "--port",
                                            "--user",     "--database",      "--defaults-file",
                                            "--charset",  "--tables",        "--category-item",
-                                           "--employee"};
+                                           "--employee", "--timeout"};
   bool known = false;
   for (const char* k : kWithValue) known = known || name == k;
   if (name == "--password" || name == "-p" || name.starts_with("--password=")) {
@@ -82,7 +115,15 @@ OptionResult ParseConnectionOption(int argc, char** argv, int& i, ConnectionOpti
   else if (name == "--host") o.host = value;
   else if (name == "--user") o.user = value;
   else if (name == "--database") o.database = value;
-  else if (name == "--defaults-file") o.defaultsFile = value;
+  else if (name == "--defaults-file") {
+    // The client library would skip a file it cannot read without a word,
+    // and connect with other settings than the ones meant.
+    if (value.empty() || access(value.c_str(), R_OK) != 0) {
+      error = "--defaults-file: cannot read \"" + value + "\"";
+      return OptionResult::Bad;
+    }
+    o.defaultsFile = value;
+  }
   else if (name == "--category-item") o.categoryItem = value;
   else if (name == "--employee") {
     if (value.empty()) {
@@ -98,6 +139,15 @@ OptionResult ParseConnectionOption(int argc, char** argv, int& i, ConnectionOpti
       return OptionResult::Bad;
     }
     o.port = static_cast<unsigned>(port);
+  } else if (name == "--timeout") {
+    char* end = nullptr;
+    const long seconds = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || !std::isdigit(static_cast<unsigned char>(value[0])) || *end != '\0' ||
+        seconds < 1 || seconds > 86400) {
+      error = "--timeout needs a number of seconds from 1 to 86400, not \"" + value + "\"";
+      return OptionResult::Bad;
+    }
+    o.timeout = static_cast<unsigned>(seconds);
   } else if (name == "--charset") {
     if (!NormaliseCharset(value, o.charset)) {
       error = "--charset must be gbk or utf8mb4, not \"" + value + "\"";
@@ -111,9 +161,29 @@ OptionResult ParseConnectionOption(int argc, char** argv, int& i, ConnectionOpti
       error = "--tables needs four table names: MASTER,DETAIL,EXTRA_MASTER,EXTRA_DETAIL";
       return OptionResult::Bad;
     }
+    // The names go into the module's statements as they are, as the host's
+    // would; only a plain name cannot change what a statement does.
+    for (const auto& p : parts)
+      if (!IsPlainTableName(p)) {
+        error = "--tables: \"" + p + "\" is no plain table name (letters, digits, _, "
+                "optionally database.table)";
+        return OptionResult::Bad;
+      }
     for (size_t k = 0; k < 4; ++k) o.tables[k] = parts[k];
   }
   return OptionResult::Taken;
+}
+
+bool IsPlainTableName(const std::string& name) {
+  const size_t dot = name.find('.');
+  if (dot == std::string::npos) return IsPlainIdentifier(name);
+  return IsPlainIdentifier(name.substr(0, dot)) && IsPlainIdentifier(name.substr(dot + 1));
+}
+
+int FirstInvalidUtf8Argument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (!platform::IsValidUtf8(argv[i])) return i;
+  return -1;
 }
 
 namespace {
@@ -142,6 +212,10 @@ MYSQL* OpenConnection(const ConnectionOptions& o, std::string& error) {
     mysql_options(mysql, MYSQL_READ_DEFAULT_FILE, o.defaultsFile.c_str());
   mysql_options(mysql, MYSQL_READ_DEFAULT_GROUP, "client");
   mysql_options(mysql, MYSQL_SET_CHARSET_NAME, o.charset.c_str());
+  const Timeouts t = EffectiveTimeouts(o);
+  mysql_options(mysql, MYSQL_OPT_CONNECT_TIMEOUT, &t.connect);
+  mysql_options(mysql, MYSQL_OPT_READ_TIMEOUT, &t.read);
+  mysql_options(mysql, MYSQL_OPT_WRITE_TIMEOUT, &t.write);
   if (!o.socket.empty()) {
     const unsigned protocol = MYSQL_PROTOCOL_SOCKET;
     mysql_options(mysql, MYSQL_OPT_PROTOCOL, &protocol);
@@ -151,9 +225,15 @@ MYSQL* OpenConnection(const ConnectionOptions& o, std::string& error) {
   }
   // Null lets the option files supply the password.
   const char* password = std::getenv("STOCKTAKE_PASSWORD");
+  const auto started = std::chrono::steady_clock::now();
   if (!mysql_real_connect(mysql, OrNull(o.host), OrNull(o.user), password, OrNull(o.database),
                           o.port, OrNull(o.socket), 0)) {
-    error = "cannot connect to " + Describe(o) + ": " + mysql_error(mysql);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    error = "cannot connect to " + Describe(o) + ": ";
+    if (waited >= std::chrono::seconds(t.connect))
+      error += "no answer within " + std::to_string(t.connect) + " seconds (";
+    error += mysql_error(mysql);
+    if (waited >= std::chrono::seconds(t.connect)) error += ")";
     mysql_close(mysql);
     return nullptr;
   }
@@ -173,4 +253,4 @@ MYSQL* OpenConnection(const ConnectionOptions& o, std::string& error) {
   return mysql;
 }
 
-}  // namespace hostkit
+}  // namespace tools
