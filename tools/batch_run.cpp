@@ -1,5 +1,7 @@
 #include "tools/batch_run.h"
 
+#include <errmsg.h>
+
 #include <iostream>
 
 #include "tools/connection/connection_options.h"
@@ -47,8 +49,17 @@ int Fail(const std::string& what) {
   return 1;
 }
 
-// Closes what the run opened, whichever way it leaves.
+// Closes what the run opened, whichever way it leaves; says when a failure
+// was the server falling silent.
 struct Connection {
+  int Fail(std::string what, const ConnectionOptions& options) const {
+    const unsigned last = mysql ? mysql_errno(mysql) : 0;
+    if (last == CR_SERVER_LOST || last == CR_SERVER_GONE_ERROR)
+      what += "; the server did not answer within " +
+              std::to_string(EffectiveTimeouts(options).read) + " seconds, or went away";
+    return tools::Fail(what);
+  }
+
   MYSQL* mysql = nullptr;
   int32_t handle = 0;
   ~Connection() {
@@ -67,9 +78,10 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
   connection.mysql = OpenConnection(c.connection, error);
   if (!connection.mysql) return Fail(error);
   if (std::string bad = CheckTablesReadable(connection.mysql, TablesRead(c)); !bad.empty())
-    return Fail(bad);
+    return connection.Fail(bad, c.connection);
   if (c.category == BatchCategory::kByLocation)
-    if (std::string bad = CheckLocationIds(connection.mysql, c.items); !bad.empty()) return Fail(bad);
+    if (std::string bad = CheckLocationIds(connection.mysql, c.items); !bad.empty())
+      return connection.Fail(bad, c.connection);
   connection.handle = sqlaccess_register(connection.mysql);
   if (!connection.handle) return Fail("cannot register the connection for the module");
 
@@ -78,13 +90,13 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
   std::vector<std::string> unnamed;
   {
     ProgressMeter progress;
-    StatementWatch watch(progress, EffectiveTimeouts(c.connection).read);
+    StatementWatch watch(progress);
     PrepareModuleState(c, connection.handle);
     progress.SetLabel("counting");
     RunCategory(c, progress, notice);
     if (watch.firstFailure()) {
       progress.Finish();
-      return Fail(*watch.firstFailure());
+      return connection.Fail(*watch.firstFailure(), c.connection);
     }
     progress.SetLabel("looking up names");
     // One name the server cannot compare (a number its character set
@@ -92,7 +104,7 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
     watch.TolerateRefusals();
     table = CollectResultRows(c, unnamed);
     progress.Finish();
-    if (watch.firstFailure()) return Fail(*watch.firstFailure());
+    if (watch.firstFailure()) return connection.Fail(*watch.firstFailure(), c.connection);
   }
   if (!notice.empty()) std::cerr << "stocktake: " << notice << "\n";
   for (const auto& goodsNo : unnamed)

@@ -13,9 +13,7 @@ namespace tools {
 
 class StatementWatch {
  public:
-  // `readTimeout`: the seconds the connection waits for an answer, to say
-  // so when the server went silent.
-  StatementWatch(ProgressMeter& progress, unsigned readTimeout);
+  explicit StatementWatch(ProgressMeter& progress);
   ~StatementWatch();
   StatementWatch(const StatementWatch&) = delete;
   StatementWatch& operator=(const StatementWatch&) = delete;

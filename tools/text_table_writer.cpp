@@ -9,9 +9,25 @@ namespace tools {
 namespace {
 
 // Terminal columns of a text: GBK's byte count is the East Asian width for
-// every character a stock table holds (a Chinese character takes two).
+// every character a stock table holds (a Chinese character takes two). A
+// character GBK lacks (a control picture, U+FFFD) takes one column, or two in
+// the wide blocks (CJK extensions, emoji).
 size_t Width(const std::string& text) {
-  return static_cast<size_t>(platform::GbkByteLength(text));
+  size_t width = 0;
+  char32_t c;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t n = platform::DecodeUtf8At(text, pos, c);
+    if (c < 0x80) {
+      ++width;
+    } else if (const std::string gbk = platform::Utf8ToGbk(text.substr(pos, n));
+               gbk.find_first_not_of('?') != std::string::npos) {
+      width += gbk.size();
+    } else {
+      width += (c >= 0x20000 && c <= 0x3FFFD) || (c >= 0x1F300 && c <= 0x1FAFF) ? 2 : 1;
+    }
+    pos += n;
+  }
+  return width;
 }
 
 // What a terminal may safely be sent: valid UTF-8 with every control

@@ -5,6 +5,8 @@
 using platform::GbkByteLength;
 using platform::GbkToUtf8;
 using platform::Utf8ToGbk;
+using platform::IsValidUtf8;
+using platform::ValidUtf8;
 
 TEST(TextEncoding, RoundTripsChineseAndAscii) {
   const std::string utf8 = "外部接口_材料管理_盘点 ABC 123";
@@ -47,4 +49,23 @@ TEST(TextEncoding, LongTextsConvertWhole) {
   for (int i = 0; i < 5000; ++i) utf8 += "商品";
   EXPECT_EQ(Utf8ToGbk(utf8).size(), 20000u);
   EXPECT_EQ(GbkToUtf8(Utf8ToGbk(utf8)), utf8);
+}
+
+TEST(TextEncoding, ValidUtf8ReplacesEachByteThatStartsNoSequence) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"盘点 a", "盘点 a"},
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},           // outside the BMP
+      {"a\xff" "b", "a\uFFFD" "b"},
+      {"\xC0\xAF", "\uFFFD\uFFFD"},                       // overlong "/"
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},             // a UTF-16 surrogate
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},   // past U+10FFFF
+      {"\xE7\x9B", "\uFFFD\uFFFD"},                       // cut short
+      {std::string("\0x", 2), std::string("\0x", 2)},     // NUL is valid UTF-8
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ValidUtf8(c.in), c.out) << c.in;
+    EXPECT_EQ(IsValidUtf8(c.in), c.in == c.out) << c.in;
+  }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_encoding.h"
 #include "tools/batch_command.h"
 
 namespace tools {
@@ -54,6 +55,17 @@ TEST(BatchCommand, GoodsTableFollowsTheMasterTableUnlessGiven) {
   EXPECT_EQ(ResolvedGoodsTable(c), "kg_hpzl");
 }
 
+TEST(BatchCommand, TakesOneDayAndTheTimeout) {
+  BatchCommand c;
+  std::string error;
+  ASSERT_EQ(Parse({"stats", "--by-time", "2024-02-29", "2024-2-29", "--timeout", "5"}, c, error),
+            ParseStatus::kRun)
+      << error;
+  EXPECT_EQ(c.connection.timeout, 5u);
+  ASSERT_EQ(Parse({"stats", "--by-location", "0012,7"}, c, error), ParseStatus::kRun) << error;
+  EXPECT_EQ(c.items, (std::vector<std::string>{"0012", "7"}));
+}
+
 TEST(BatchCommand, RefusesBadArgumentsWithAReason) {
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -79,6 +91,19 @@ TEST(BatchCommand, RefusesBadArgumentsWithAReason) {
       {"stats", "--by-goods", "1", "--charset", "latin1"},
       {"stats", "--by-goods", "1", "--password", "secret"},
       {"stats", "--by-goods", "1", "--frobnicate"},
+      // The server would read these as the id 1.
+      {"stats", "--by-location", "1abc"},
+      {"stats", "--by-location", " 1"},
+      {"stats", "--by-location", "1.0"},
+      {"stats", "--by-location", "1' OR '1'='1"},
+      {"stats", "--by-location", "1,-2"},
+      {"stats", "--by-time", "2024-06-30", "2024-01-01"},
+      {"stats", "--by-goods", "CL\xff\xfe" "01"},
+      {"stats", "--by-goods", "1", "--employee", "\xc0\xaf"},
+      {"stats", "--by-goods", "1", "--defaults-file", "/nonexistent/my.cnf"},
+      {"stats", "--by-goods", "1", "--timeout", "0"},
+      {"stats", "--by-goods", "1", "--timeout", "-5"},
+      {"stats", "--by-goods", "1", "--timeout", "10s"},
   };
   for (const auto& args : cases) {
     BatchCommand c;
@@ -89,6 +114,7 @@ TEST(BatchCommand, RefusesBadArgumentsWithAReason) {
     EXPECT_FALSE(error.empty()) << shown;
     // The reason never repeats a password.
     EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+    EXPECT_TRUE(platform::IsValidUtf8(error)) << error;
   }
 }
 

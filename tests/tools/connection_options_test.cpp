@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,46 @@ TEST(ConnectionOptions, LeavesOtherArgumentsToTheCaller) {
   EXPECT_EQ(ParseAll({"--socket"}, o, error), OptionResult::Bad);
   EXPECT_EQ(ParseAll({"--password=x"}, o, error), OptionResult::Bad);
   EXPECT_NE(error.find("STOCKTAKE_PASSWORD"), std::string::npos);
+}
+
+// The names go into the module's statements as they are.
+TEST(ConnectionOptions, TablesMustBePlainNames) {
+  const char* plain[] = {"cl_rk", "erp.cl_rkmx", "库存_2024", "t1", "_x", "仓库.入库单"};
+  const char* refused[] = {
+      "cl_rk limit 0 into outfile 'x.txt' -- ", "cl_rk;drop table x", "`cl_rk`", "cl rk",
+      "a.b.c", ".cl_rk", "cl_rk.", "cl_rk--", "cl_rk/*", "cl-rk", "cl_rk\t", "库存，表",
+      "\xff\xfe", "cl_rk'", "a(1)"};
+  for (const char* name : plain) EXPECT_TRUE(IsPlainTableName(name)) << name;
+  for (const char* name : refused) EXPECT_FALSE(IsPlainTableName(name)) << name;
+  EXPECT_FALSE(IsPlainTableName(std::string(65, 'a')));
+
+  ConnectionOptions o;
+  std::string error;
+  EXPECT_EQ(ParseAll({"--tables", "cl_rk,cl_rkmx,kqgl_lygl,kqgl_lyglmx limit 0 into outfile 'x'"},
+                     o, error),
+            OptionResult::Bad);
+  EXPECT_NE(error.find("--tables"), std::string::npos) << error;
+  EXPECT_EQ(o.tables[3], "kqgl_lyglmx") << "a refused list changes nothing";
+}
+
+// A key of the option file sets its own wait; --timeout, else 60, the rest.
+TEST(ConnectionOptions, TimeoutsFromTheOptionFileAndTheCommandLine) {
+  const std::string file = testing::TempDir() + "timeouts.cnf";
+  std::ofstream(file) << "[mysqld]\nread-timeout=1\n[client]\nconnect-timeout = 7\n"
+                         "write_timeout=\"9\"\nread-timeout=abc\n";
+  ConnectionOptions o;
+  std::string error;
+  ASSERT_EQ(ParseAll({"--defaults-file", file}, o, error), OptionResult::Taken) << error;
+  Timeouts t = EffectiveTimeouts(o);
+  EXPECT_EQ(t.connect, 7u);
+  EXPECT_EQ(t.read, kDefaultTimeout);
+  EXPECT_EQ(t.write, 9u);
+  ASSERT_EQ(ParseAll({"--timeout=3"}, o, error), OptionResult::Taken) << error;
+  t = EffectiveTimeouts(o);
+  EXPECT_EQ(t.connect, 7u);
+  EXPECT_EQ(t.read, 3u);
+  EXPECT_EQ(t.write, 9u);
+  std::remove(file.c_str());
 }
 
 }  // namespace

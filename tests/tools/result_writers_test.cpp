@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "platform/text_encoding.h"
 #include "tools/result_writers.h"
 
 namespace tools {
@@ -57,6 +58,33 @@ TEST(ResultWriters, TextTableAlignsByDisplayWidth) {
             "--------  --------  --------\n"
             "A1        螺丝             5\n"
             "B22       x              -12\n");
+}
+
+// What a column may hold when it is binary: bytes that are no UTF-8, an
+// escape sequence, NUL, DEL and a C1 control.
+ResultTable Hostile() {
+  ResultTable t;
+  t.titles = {"商品编号", "商品名称", "当前库存"};
+  t.rows = {{{"A\xff"}, {std::string("\x1b[31m红\x00\x7f\xc2\x9b", 12)}, {"1", true}}};
+  return t;
+}
+
+TEST(ResultWriters, EveryFormatIsValidUtf8WithControlsMadeSafe) {
+  std::ostringstream csv, json, table;
+  WriteCsv(Hostile(), csv);
+  WriteJson(Hostile(), json);
+  WriteTextTable(Hostile(), table);
+  for (const std::string& out : {csv.str(), json.str(), table.str()}) {
+    EXPECT_TRUE(platform::IsValidUtf8(out)) << out;
+    EXPECT_NE(out.find("A\xEF\xBF\xBD"), std::string::npos) << "U+FFFD for the bad byte";
+  }
+  EXPECT_NE(json.str().find("\"\\u001b[31m红\\u0000\x7f\xc2\x9b\""), std::string::npos)
+      << json.str();
+  // Drawn as control pictures, the C1 control replaced: nothing a terminal acts on.
+  EXPECT_EQ(table.str(),
+            "商品编号  商品名称    当前库存\n"
+            "--------  ----------  --------\n"
+            "A\xEF\xBF\xBD        \u241b[31m红\u2400\u2421\xEF\xBF\xBD         1\n");
 }
 
 }  // namespace
