@@ -57,7 +57,10 @@ const char* STOCKTAKE_CALL StocktakeVersionInfo() {
   try {
     module::EnsureInitialised();
     ModuleGlobals& g = Globals();
-    g.VersionInfoText = platform::Utf8ToGbk(module::VersionInformationText());
+    // Made once and never changed: the pointer stays good for as long as
+    // the module is loaded.
+    if (g.VersionInfoText.empty())
+      g.VersionInfoText = platform::Utf8ToGbk(module::VersionInformationText());
     return g.VersionInfoText.c_str();
   } catch (...) {
     return "";
@@ -68,7 +71,8 @@ const char* STOCKTAKE_CALL StocktakeInterfaceInfo() {
   try {
     module::EnsureInitialised();
     ModuleGlobals& g = Globals();
-    g.InterfaceInfoText = platform::Utf8ToGbk(module::InterfaceDeclarationText());
+    if (g.InterfaceInfoText.empty())
+      g.InterfaceInfoText = platform::Utf8ToGbk(module::InterfaceDeclarationText());
     return g.InterfaceInfoText.c_str();
   } catch (...) {
     return "";

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
       return 2;
     case tools::ParseStatus::kRun: break;
   }
-  if (closed.output && command.action == tools::BatchAction::kStats) {
+  if (closed.output && command.action == tools::BatchAction::kStats && command.output.empty()) {
     std::cerr << "stocktake: standard output is closed; stats has nowhere to write the result\n";
     return 1;
   }

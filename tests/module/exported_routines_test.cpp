@@ -127,11 +127,17 @@ TEST_F(LoadedModule, RefusesZeroHandleOrMissingEmployee) {
 }
 
 TEST_F(LoadedModule, VersionTextIsStableGbkWithTwelveCrLfLines) {
-  const std::string first = versionInfo();
+  const char* pointer = versionInfo();
+  const std::string first = pointer;
   // Calling an information routine first initialises the module.
   EXPECT_EQ(BreadcrumbCodes(), (std::vector<std::string>{"1001_053_1031_001", "1001_053_1002_001"}));
   const std::string second = versionInfo();
   EXPECT_EQ(first, second);
+  interfaceInfo();
+  // An earlier result stays good, the same text at the same place, while the
+  // module is loaded.
+  EXPECT_EQ(versionInfo(), pointer);
+  EXPECT_EQ(first, pointer);
   const std::string utf8 = platform::GbkToUtf8(first);
   EXPECT_TRUE(utf8.starts_with("模块编号：053\r\n模块名称：盘点\r\n模块版本：2.0.00.07.0123\r\n"
                                "发布日期：2007-01-23\r\n作者姓名："));
