@@ -6,7 +6,6 @@
 #include "bench/by_time_plans.h"
 #include "bench/module_tables.h"
 #include "bench/process_memory.h"
-#include "module/module_globals.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "stocktake/by_time_statistics.h"
@@ -40,31 +39,30 @@ class Digest {
   uint64_t h_ = 0xCBF29CE484222325ull;
 };
 
-void SetUpPicks(const DataShape& shape, const TableSet& set) {
-  ModuleGlobals& g = Globals();
-  g.LocationNos = PickLocations(shape, kLocationsPicked);
-  g.LocationNames.assign(g.LocationNos.size(), "");
-  g.GoodsNos = PickGoods(shape, set, kGoodsPicked);
-  g.GoodsNames.assign(g.GoodsNos.size(), "");
-  g.GoodsInQty.assign(g.GoodsNos.size(), 0);
-  g.GoodsOutQty.assign(g.GoodsNos.size(), 0);
+std::vector<stocktake::StockRow> Picked(const std::vector<std::string>& keys) {
+  std::vector<stocktake::StockRow> rows;
+  for (const auto& k : keys) rows.push_back({k, "", "", 0, 0});
+  return rows;
 }
 
-uint64_t DigestOf(const std::vector<std::string>& keys, const std::vector<std::string>* seconds,
-                  const std::vector<int32_t>& in, const std::vector<int32_t>& out) {
+uint64_t DigestOf(const std::vector<stocktake::StockRow>& rows, bool withDates) {
   Digest d;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    d.Add(keys[i]);
-    if (seconds) d.Add(i < seconds->size() ? (*seconds)[i] : "?");
-    d.Add(i < in.size() ? in[i] : -1);
-    d.Add(i < out.size() ? out[i] : -1);
+  for (const auto& r : rows) {
+    d.Add(r.key);
+    if (withDates) d.Add(r.date);
+    d.Add(r.in);
+    d.Add(r.out);
   }
   return d.value();
 }
 
+std::vector<stocktake::StockRow> RowsOf(const platform::Result<stocktake::StockRows>& result) {
+  return result ? result->rows : std::vector<stocktake::StockRow>{};
+}
+
 // Runs the aggregate statement and reads its records, as the module would.
-bool RunAggregate(const platform::sql::Statement& s, PhaseResult& r) {
-  const auto result = platform::sql::Execute(sqlaccess_connection(Globals().Connection), s);
+bool RunAggregate(int32_t connection, const platform::sql::Statement& s, PhaseResult& r) {
+  const auto result = platform::sql::Execute(sqlaccess_connection(connection), s);
   if (!result.succeeded()) {
     r.error = result.error().message;
     return false;
@@ -76,9 +74,10 @@ bool RunAggregate(const platform::sql::Statement& s, PhaseResult& r) {
   return true;
 }
 
-std::vector<std::string> FirstPageKeys() {
-  const auto& keys = Globals().TimeKeys;
-  return std::vector<std::string>(keys.begin(), keys.begin() + std::min(keys.size(), kPageRows));
+std::vector<std::string> FirstPageKeys(const std::vector<stocktake::StockRow>& rows) {
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < rows.size() && i < kPageRows; ++i) keys.push_back(rows[i].key);
+  return keys;
 }
 
 }  // namespace
@@ -106,17 +105,19 @@ const char* WayName(Way way) {
 }
 
 PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSet& set,
-                     const std::string& plan) {
+                     int32_t connectionHandle, const std::string& plan) {
   using Clock = std::chrono::steady_clock;
-  UseTables(set);
-  ModuleGlobals& g = Globals();
-  SetUpPicks(shape, set);
+  const stocktake::Context context = ContextFor(set, connectionHandle);
+  const std::vector<std::string> locations = PickLocations(shape, kLocationsPicked);
+  const std::vector<std::string> goods = PickGoods(shape, set, kGoodsPicked);
   const bool month = phase == Phase::kByMonth;
   const std::string from = month ? kMonthFrom : kYearFrom, to = month ? kMonthTo : kYearTo;
   if (month) phase = Phase::kByTime;
-  if (phase == Phase::kPage) stocktake::FastByTimeStatistics(from, to);  // the result to page through
+  std::vector<stocktake::StockRow> byTime;  // the result to page through
+  if (phase == Phase::kPage) byTime = RowsOf(stocktake::RunByTime(context, {from, to}));
   const auto rule = stocktake::CategoryFor(0, set.master);
-  const std::vector<std::string> pageKeys = FirstPageKeys();
+  const std::vector<std::string> pageKeys = FirstPageKeys(byTime);
+  stocktake::StatementLog log;
 
   PhaseResult r;
   ResetPeakResident();
@@ -124,7 +125,7 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
   const auto start = Clock::now();
   r.ok = true;
   if (way == Way::kFloor || way == Way::kPlan) {
-    MYSQL* connection = sqlaccess_connection(g.Connection);
+    MYSQL* connection = sqlaccess_connection(connectionHandle);
     const PlanRun run = way == Way::kFloor ? StreamEveryLine(connection, set)
                                            : RunByTimePlan(plan, connection, set, from, to);
     r.ok = run.ok;
@@ -135,55 +136,55 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
     switch (phase) {
       case Phase::kByTime:
         if (way == Way::kAggregate) {
-          r.ok = RunAggregate(ByTimeAggregate(set, from, to), r);
+          r.ok = RunAggregate(connectionHandle, ByTimeAggregate(set, from, to), r);
         } else {
-          g.TimeKeys.clear();
-          if (way == Way::kStatementByStatement)
-            stocktake::RunByTimeStatistics(from, to);
-          else
-            stocktake::FastByTimeStatistics(from, to);
-          r.rows = static_cast<int64_t>(g.TimeKeys.size());
-          r.digest = DigestOf(g.TimeKeys, &g.TimeDates, g.TimeInQty, g.TimeOutQty);
+          const auto rows = way == Way::kStatementByStatement
+                                ? stocktake::ByTimeStatementByStatement(context, {from, to}).rows
+                                : RowsOf(stocktake::RunByTime(context, {from, to}));
+          r.rows = static_cast<int64_t>(rows.size());
+          r.digest = DigestOf(rows, true);
         }
         break;
       case Phase::kByLocation:
         if (way == Way::kAggregate) {
-          r.ok = RunAggregate(ByLocationAggregate(set, g.LocationNos), r);
+          r.ok = RunAggregate(connectionHandle, ByLocationAggregate(set, locations), r);
         } else {
+          std::vector<stocktake::StockRow> rows = Picked(locations);
           if (way == Way::kStatementByStatement)
-            stocktake::CountLocations();
+            stocktake::CountLocationsStatementByStatement(context, rows, log);
           else
-            stocktake::FastCountLocations();
-          r.rows = static_cast<int64_t>(g.LocationNos.size());
-          r.digest = DigestOf(g.LocationNos, nullptr, g.LocationInQty, g.LocationOutQty);
+            rows = RowsOf(stocktake::CountLocations(context, rows));
+          r.rows = static_cast<int64_t>(rows.size());
+          r.digest = DigestOf(rows, false);
         }
         break;
       case Phase::kByGoods:
         if (way == Way::kAggregate) {
-          r.ok = RunAggregate(ByGoodsAggregate(set, g.GoodsNos), r);
+          r.ok = RunAggregate(connectionHandle, ByGoodsAggregate(set, goods), r);
         } else {
+          std::vector<stocktake::StockRow> rows = Picked(goods);
           if (way == Way::kStatementByStatement)
-            stocktake::CountGoodsQuantities();
+            stocktake::CountGoodsStatementByStatement(context, rows, log);
           else
-            stocktake::FastCountGoodsQuantities();
-          r.rows = static_cast<int64_t>(g.GoodsNos.size());
-          r.digest = DigestOf(g.GoodsNos, nullptr, g.GoodsInQty, g.GoodsOutQty);
+            rows = RowsOf(stocktake::CountGoods(context, rows));
+          r.rows = static_cast<int64_t>(rows.size());
+          r.digest = DigestOf(rows, false);
         }
         break;
       case Phase::kPage:
         if (way == Way::kAggregate) {
-          r.ok = RunAggregate(PageNamesAggregate(set, pageKeys), r);
+          r.ok = RunAggregate(connectionHandle, PageNamesAggregate(set, pageKeys), r);
         } else if (way == Way::kStatementByStatement) {
           Digest d;
           for (const std::string& key : pageKeys) {
-            const auto name = stocktake::LookUpGoodsName(rule.goodsTable, key);
+            const auto name = stocktake::LookUpGoodsName(context, rule.goodsTable, key, log);
             d.Add(name ? *name : std::string("\x01"));
             ++r.rows;
           }
           r.digest = d.value();
         } else {
           Digest d;
-          for (const auto& cells : stocktake::ResultRowCells(rule, 0, kPageRows)) {
+          for (const auto& cells : stocktake::ResultRowCells(context, rule, byTime, 0, kPageRows, log)) {
             d.Add(cells.size() > 2 ? cells[2] : std::string("\x01"));
             ++r.rows;
           }

@@ -1,5 +1,5 @@
-// One benchmark phase done one way, in the calling process, on the module's
-// connection (ModuleGlobals Connection and tables set up by the caller).
+// One benchmark phase done one way, in the calling process, on a registered
+// connection.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +32,10 @@ struct PhaseResult {
 const char* PhaseName(Phase phase);
 const char* WayName(Way way);
 
-// Sets ModuleGlobals up for `set` (tables, picks as the user would make
-// them) and runs the phase. The by-time range is the whole of 2024.
-// `plan` names the candidate plan of Way::kPlan.
+// The context of `set` on `connection`, picks as the user would make them,
+// then the phase. The by-time range is the whole of 2024. `plan` names the
+// candidate plan of Way::kPlan.
 PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSet& set,
-                     const std::string& plan = std::string());
+                     int32_t connection, const std::string& plan = std::string());
 
 }  // namespace bench

@@ -1,16 +1,12 @@
 #include "bench/module_tables.h"
 
-#include "module/module_globals.h"
-
 namespace bench {
 
-void UseTables(const TableSet& set) {
-  ModuleGlobals& g = Globals();
-  g.MasterTable = set.master;
-  g.DetailTable = set.detail;
-  g.ExtraMasterTable = set.extraMaster;
-  g.ExtraDetailTable = set.extraDetail;
-  g.ExtraDateField = set.extraDateField;
+stocktake::Context ContextFor(const TableSet& set, int32_t connection) {
+  stocktake::Context c = stocktake::MakeContext(connection, "0001", set.master, set.detail,
+                                                set.extraMaster, set.extraDetail, "");
+  c.extraDateField = set.extraDateField;
+  return c;
 }
 
 }  // namespace bench

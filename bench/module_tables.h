@@ -1,13 +1,16 @@
-// Points the module at one generated table set, as an entry call with those
-// tables would, so the statistics run on them. Connection and employee are
-// the caller's to set.
+// The context of one generated table set, as an entry call with those tables
+// would give it, so the statistics run on them.
 #pragma once
 
+#include <cstdint>
+
 #include "bench/host_table_generator.h"
+#include "stocktake/context.h"
 
 namespace bench {
 
-// The four tables and the extra master table's date field into ModuleGlobals.
-void UseTables(const TableSet& set);
+// The four tables of `set` on the registered connection `connection`,
+// operator 0001.
+stocktake::Context ContextFor(const TableSet& set, int32_t connection);
 
 }  // namespace bench

@@ -43,7 +43,7 @@
 #include "bench/bench_phase.h"
 #include "bench/by_time_plans.h"
 #include "bench/host_table_generator.h"
-#include "module/module_globals.h"
+#include "host/host_services.h"
 #include "platform/sqlaccess/sqlaccess.h"
 
 namespace {
@@ -311,12 +311,10 @@ int RunChild(const Options& o) {
     std::fprintf(stderr, "stocktake_bench: %s\n", mysql_error(m));
     return 2;
   }
-  module::EnsureInitialised();
-  ModuleGlobals& g = Globals();
-  g.Connection = sqlaccess_register(m);
-  g.EmployeeNo = "bench";
+  host::SetBreadcrumbEmployee("bench");
   const bench::TableSet set = o.tables == "kg" ? bench::GoodsTables() : bench::MaterialTables();
-  const PhaseResult r = bench::RunPhase(o.phase, o.way, ShapeFor(lines, schema), set, o.plan);
+  const PhaseResult r =
+      bench::RunPhase(o.phase, o.way, ShapeFor(lines, schema), set, sqlaccess_register(m), o.plan);
   if (!r.ok) {
     std::printf("error %s\n", r.error.c_str());
     return 1;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "host/routine_names.h"
-#include "module/module_globals.h"
 #include "platform/export.h"
 #include "platform/library_loader.h"
 #include "platform/text_encoding.h"
@@ -53,14 +52,24 @@ Fn Bind(const char* library, const char* gbkName, const char* displayName) {
 
 std::string CopyText(const char* result) { return GbkToUtf8(result); }
 
+// The employee number of the breadcrumbs; outlives every entry call.
+std::optional<std::string>& BreadcrumbEmployee() {
+  static std::optional<std::string> employee;
+  return employee;
+}
+
 }  // namespace
+
+void SetBreadcrumbEmployee(std::optional<std::string> employee) {
+  BreadcrumbEmployee() = std::move(employee);
+}
 
 void Breadcrumb(std::string_view locationCode) {
   using Fn = int32_t(STOCKTAKE_CALL*)(const char*, const char*, const char*);
   static Fn fn = Bind<Fn>("svcbase", HOST_ROUTINE_ERROR_REPORT, "外部接口_错误报告");
   if (!fn) return;
   const std::string code = Utf8ToGbk(locationCode);
-  const auto& employee = Globals().EmployeeNo;
+  const auto& employee = BreadcrumbEmployee();
   const std::string employeeGbk = employee ? Utf8ToGbk(*employee) : std::string();
   fn(code.c_str(), employee ? employeeGbk.c_str() : nullptr, kModuleVersion);
 }

@@ -16,9 +16,15 @@
 
 namespace host {
 
-// 外部接口_错误报告(code, EmployeeNo, version) with the current EmployeeNo
-// of ModuleGlobals (null while none has been recorded).
+// 外部接口_错误报告(code, employee, version) with the employee number last
+// set by SetBreadcrumbEmployee (null while none has been set). Codes are
+// those of host/host_codes.h.
 void Breadcrumb(std::string_view locationCode);
+
+// The employee number every later breadcrumb carries: the entry routine
+// sets it from its arguments (a refused call too), so a breadcrumb sent
+// before that still carries the previous call's number.
+void SetBreadcrumbEmployee(std::optional<std::string> employee);
 
 // The module version every breadcrumb carries.
 inline constexpr const char kModuleVersion[] = "2.0.00.07.0123";

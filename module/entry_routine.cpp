@@ -1,5 +1,6 @@
 #include "module/entry_routine.h"
 
+#include "host/host_codes.h"
 #include "host/host_services.h"
 #include "module/information_texts.h"
 #include "module/module_globals.h"
@@ -7,33 +8,24 @@
 
 namespace module {
 
-void RecordEntryArguments(const EntryArguments& args) {
-  ModuleGlobals& g = Globals();
-  g.Connection = args.connection;
-  g.EmployeeNo = args.employee;
-  g.MasterTable = args.master;
-  g.DetailTable = args.detail;
-  g.ExtraMasterTable = args.extraMaster;
-  g.ExtraDetailTable = args.extraDetail;
-  g.CategoryItem = args.categoryItem;
+stocktake::Context ContextOf(const EntryArguments& args) {
+  return stocktake::MakeContext(args.connection, args.employee, args.master, args.detail,
+                                args.extraMaster, args.extraDetail, args.categoryItem);
 }
 
 int32_t RunEntry(const EntryArguments& args) {
   EnsureInitialised();
-  // The breadcrumb still carries the previous call's employee number.
-  host::Breadcrumb("1001_053_1002_003");
-
-  // Recorded before any check: a refused call overwrites them all the same.
-  RecordEntryArguments(args);
+  host::Breadcrumb(host::code::kEntryCalled);
+  host::SetBreadcrumbEmployee(args.employee);
 
   if (args.connection == 0 || args.employee.empty()) {
-    host::ShowCodedMessage(args.connection, "001_1000_00057", "");
+    host::ShowCodedMessage(args.connection, host::code::kNoConnectionOrEmployee, "");
     return 0;
   }
   if (host::CheckVersionRequirement(args.connection, VersionRequirementText()) == 0) return 0;
 
   // No window could open (no display): nothing was done for the user.
-  if (!stocktake::ShowStocktakeWindowModal()) return 0;
+  if (!stocktake::ShowStocktakeWindowModal(ContextOf(args), *Globals().PagerInstance)) return 0;
   return 1;
 }
 

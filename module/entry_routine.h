@@ -1,10 +1,12 @@
 // The body of the exported entry routine, on UTF-8 texts. A null text from
-// the host arrives here as nullopt-free empty text; the exported wrapper
-// converts and copies the arguments before this runs.
+// the host arrives here as empty text; the exported wrapper converts and
+// copies the arguments before this runs.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "stocktake/context.h"
 
 namespace module {
 
@@ -18,11 +20,16 @@ struct EntryArguments {
   std::string categoryItem;
 };
 
-// Stores the arguments in ModuleGlobals (connection, employee, the four
-// tables, the category item), as every later step reads them.
-void RecordEntryArguments(const EntryArguments& args);
+// The context of a window opened by this call.
+stocktake::Context ContextOf(const EntryArguments& args);
 
-// 1 after StocktakeWindow was shown and closed; 0 when refused.
+// Sends the entry breadcrumb (still with the previous call's employee
+// number), makes this call's employee number that of every later
+// breadcrumb (a refused call too), refuses without a connection or
+// employee number (the host's message 001_1000_00057) or when the host's
+// version check says no, then shows StocktakeWindow on the call's context.
+// 1 after the window was shown and closed; 0 when refused or when no window
+// can be shown.
 int32_t RunEntry(const EntryArguments& args);
 
 }  // namespace module

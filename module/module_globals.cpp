@@ -1,5 +1,6 @@
 #include "module/module_globals.h"
 
+#include "host/host_codes.h"
 #include "host/host_services.h"
 #include "paging/pager.h"
 
@@ -30,8 +31,7 @@ void EnsureInitialised() {
   ModuleGlobals& g = Instance();
   // Construction sends the Pager's own breadcrumb.
   g.PagerInstance = std::make_unique<Pager>();
-  // The arrays start empty; a restart after Shutdown begins from a fresh set.
-  host::Breadcrumb("1001_053_1002_001");
+  host::Breadcrumb(host::code::kModuleInitialised);
   static UnloadGuard unloadGuard;
 }
 
@@ -39,6 +39,7 @@ void Shutdown() {
   if (!initialised) return;
   initialised = false;
   Instance() = ModuleGlobals{};
+  host::SetBreadcrumbEmployee(std::nullopt);
 }
 
 }  // namespace module

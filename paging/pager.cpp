@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/host_services.h"
-#include "module/module_globals.h"
+#include "host/host_codes.h"
 #include "paging/page_rule.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/image_button.h"
@@ -52,7 +52,7 @@ std::string Fraction(long long a, long long b) { return std::to_string(a) + "/" 
 
 }  // namespace
 
-Pager::Pager() { host::Breadcrumb("1001_053_1031_001"); }
+Pager::Pager() { host::Breadcrumb(host::code::kPagerCreated); }
 
 void Pager::BindPageBar(int32_t windowHandle) {
   window_ = windowHandle;
@@ -63,41 +63,35 @@ void Pager::BindPageBar(int32_t windowHandle) {
     SetEnabled(c, false);
 }
 
-void Pager::SetCurrentPage(int32_t page) {
-  currentPage_ = page;
-  Globals().CurrentPageNumber = currentPage_;
-}
-
 void Pager::CountRows(size_t rowCount) {
-  ModuleGlobals& g = Globals();
-  g.TotalRowCount = rowCount > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(rowCount);
-  pageCount_ = paging::PagesFor(rowCount, g.PageSize);
+  totalRowCount_ = rowCount > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(rowCount);
+  pageCount_ = paging::PagesFor(rowCount, pageSize_);
 }
 
 void Pager::Start() {
-  SetCurrentPage(pageCount_ > 0 ? 1 : 0);
+  currentPage_ = pageCount_ > 0 ? 1 : 0;
   Refresh();
 }
 
 void Pager::FirstPage() { Start(); }
 
 void Pager::NextPage() {
-  SetCurrentPage(currentPage_ + 1);
+  currentPage_ = currentPage_ + 1;
   Refresh();
 }
 
 void Pager::PreviousPage() {
-  SetCurrentPage(currentPage_ - 1);
+  currentPage_ = currentPage_ - 1;
   Refresh();
 }
 
 void Pager::LastPage() {
-  SetCurrentPage(pageCount_ > 0 ? pageCount_ : 0);
+  currentPage_ = pageCount_ > 0 ? pageCount_ : 0;
   Refresh();
 }
 
 void Pager::GoToPage(int32_t page) {
-  SetCurrentPage(page);
+  currentPage_ = page;
   Refresh();
 }
 
@@ -124,7 +118,7 @@ void Pager::Refresh() {
   }
   SetCaption(bar.pageLabel, Fraction(currentPage_, pageCount_));
   SetCaption(bar.rowLabel,
-             Fraction(bar.resultList ? bar.resultList->rowCount() : 0, Globals().TotalRowCount));
+             Fraction(bar.resultList ? bar.resultList->rowCount() : 0, totalRowCount_));
   SetEnabled(bar.first, currentPage_ != 1);
   SetEnabled(bar.previous, currentPage_ != 1);
   SetEnabled(bar.next, currentPage_ != pageCount_);

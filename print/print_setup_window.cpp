@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "host/host_codes.h"
 #include "host/host_services.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_handlers.h"
@@ -42,7 +43,7 @@ bool FillDialog(PrintSetupDialog& d) {
 }  // namespace
 
 void PrintButtonClicked(ReportSourceProvider source, ui::Control* owner) {
-  host::Breadcrumb("1001_053_1001_007");
+  host::Breadcrumb(host::code::kPrintClicked);
   OpenPrintSetup(std::move(source), owner);
 }
 

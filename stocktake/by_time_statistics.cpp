@@ -1,20 +1,14 @@
 #include "stocktake/by_time_statistics.h"
 
-#include <cstdio>
-
+#include "host/host_codes.h"
 #include "host/host_services.h"
-#include "module/module_globals.h"
 #include "platform/text_number.h"
 #include "stocktake/quantity_rules.h"
-#include "stocktake/statement_channels.h"
 
 namespace stocktake {
 namespace {
 
-using platform::sql::Statement;
 using platform::sql::StatementResult;
-
-constexpr char kRunCode[] = "1001_053_1001_008";
 
 // The `单据号` of every record, in order; empty when the statement failed.
 std::vector<std::string> DocumentNumbers(const StatementResult& result) {
@@ -35,144 +29,84 @@ void CollectLines(const StatementResult& lines, const std::string& date, Collect
   }
 }
 
-// Adds `q` to the entry of TimeKeys equal to `g`, scanning all of them.
-void AddToKey(const std::string& g, int32_t q, std::vector<int32_t>& quantities) {
-  const ModuleGlobals& m = Globals();
-  for (size_t k = 0; k < m.TimeKeys.size(); ++k)
-    if (m.TimeKeys[k] == g) quantities[k] = AddQuantity(quantities[k], q);
+// Adds `q` to the row of `g`, scanning all of them.
+void AddToKey(const std::string& g, int32_t q, bool incoming, std::vector<StockRow>& rows) {
+  for (StockRow& row : rows)
+    if (row.key == g) {
+      int32_t& sum = incoming ? row.in : row.out;
+      sum = AddQuantity(sum, q);
+    }
 }
 
 }  // namespace
 
-std::string FirstCharacters(const std::string& text, size_t count) {
-  size_t pos = 0;
-  for (size_t n = 0; n < count && pos < text.size(); ++n) {
-    ++pos;
-    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-  }
-  return text.substr(0, pos);
-}
-
-std::string DateText(int year, int month, int day) {
-  char md[16];
-  std::snprintf(md, sizeof md, "%02d-%02d", month, day);
-  return std::to_string(year) + "-" + md;
-}
-
-Statement IncomingPeriodStatement() {
-  const ModuleGlobals& g = Globals();
-  return Statement("select * from ")
-      .Sql(g.MasterTable)
-      .Sql(" where `开票日期`>='")
-      .Sql(g.DateFromText)
-      .Sql("' and `开票日期`<='")
-      .Sql(g.DateToText)
-      .Sql("'");
-}
-
-Statement OutgoingPeriodStatement() {
-  const ModuleGlobals& g = Globals();
-  return Statement("select * from ")
-      .Sql(g.ExtraMasterTable)
-      .Sql(" where DATE_FORMAT(`")
-      .Sql(g.ExtraDateField)
-      .Sql("`,'%Y-%m-%d')>='")
-      .Sql(g.DateFromText)
-      .Sql("' and DATE_FORMAT(`")
-      .Sql(g.ExtraDateField)
-      .Sql("`,'%Y-%m-%d')<='")
-      .Sql(g.DateToText)
-      .Sql("'");
-}
-
-CollectedGoods CollectTimeGoods() {
-  const ModuleGlobals& g = Globals();
+CollectedGoods CollectTimeGoods(const Context& context, const std::array<StatisticsSide, 2>& sides,
+                                StatementLog& log) {
   CollectedGoods collected;
-
-  const StatementResult incoming = RunStatement(Channel::kHost, IncomingPeriodStatement());
-  if (incoming.succeeded()) {
-    host::Breadcrumb(kRunCode);
-    const auto& docs = incoming.rows();
+  for (const StatisticsSide& side : sides) {
+    const StatementResult period = RunStatement(context, side.collectPeriodChannel, side.period, log);
+    if (!period.succeeded()) continue;
+    host::Breadcrumb(host::code::kStatisticsRun);
+    const auto& docs = period.rows();
     for (size_t i = 0; i < docs.RecordCount(); ++i) {
-      const std::string date = docs.Text(i, "开票日期");
-      const std::string doc = docs.Text(i, "单据号");
-      const auto lines = RunStatement(Channel::kDirect, SelectWhereEquals(g.DetailTable, "单据号", doc));
-      if (lines.succeeded()) CollectLines(lines, date, collected);
-    }
-  }
-
-  const StatementResult outgoing = RunStatement(Channel::kHost, OutgoingPeriodStatement());
-  if (outgoing.succeeded()) {
-    host::Breadcrumb(kRunCode);
-    const auto& docs = outgoing.rows();
-    for (size_t i = 0; i < docs.RecordCount(); ++i) {
-      const std::string date = FirstCharacters(docs.Text(i, g.ExtraDateField), 10);
-      const std::string doc = docs.Text(i, "单据号");
-      const auto lines =
-          RunStatement(Channel::kHost, SelectWhereEquals(g.ExtraDetailTable, "单据号", doc));
+      const std::string date = DocumentDate(side, docs.Text(i, side.dateField));
+      const auto lines = RunStatement(context, side.collectLinesChannel,
+                                      DocumentLines(side, docs.Text(i, "单据号")), log);
       if (!lines.succeeded()) continue;
-      host::Breadcrumb(kRunCode);
+      if (side.breadcrumbAfterCollectedLines) host::Breadcrumb(host::code::kStatisticsRun);
       CollectLines(lines, date, collected);
     }
   }
   return collected;
 }
 
-void BuildTimeKeys(const std::vector<std::string>& G, const std::vector<std::string>& D) {
-  host::Breadcrumb("1001_053_1001_012");
-  ModuleGlobals& m = Globals();
-  m.TimeInQty.clear();
-  m.TimeKeys.clear();
-  m.TimeDates.clear();
-  m.TimeOutQty.clear();
+std::vector<StockRow> BuildTimeKeys(const Context& context, const std::array<StatisticsSide, 2>& sides,
+                                    const CollectedGoods& collected, StatementLog& log) {
+  host::Breadcrumb(host::code::kTimeKeysBuilt);
+  std::vector<StockRow> rows;
+  const auto& G = collected.goodsNos;
   for (size_t i = 0; i < G.size(); ++i) {
     bool known = false;
-    for (const std::string& key : m.TimeKeys)
-      if (key == G[i]) {
+    for (const StockRow& row : rows)
+      if (row.key == G[i]) {
         known = true;
         break;
       }
     if (known) continue;
-    m.TimeKeys.push_back(G[i]);
-    m.TimeInQty.push_back(0);
-    m.TimeOutQty.push_back(0);
-    m.TimeDates.push_back(i < D.size() ? D[i] : std::string());
+    StockRow row;
+    row.key = G[i];
+    row.date = i < collected.dates.size() ? collected.dates[i] : std::string();
+    rows.push_back(std::move(row));
   }
-  CountTimeQuantities();
+  CountTimeQuantities(context, sides, rows, log);
+  return rows;
 }
 
-void CountTimeQuantities() {
-  host::Breadcrumb("1001_053_1001_013");
-  ModuleGlobals& m = Globals();
-
-  const auto inDocs = DocumentNumbers(RunStatement(Channel::kHost, IncomingPeriodStatement()));
-  for (const std::string& doc : inDocs) {
-    const auto lines = RunStatement(Channel::kHost, SelectWhereEquals(m.DetailTable, "单据号", doc));
-    if (!lines.succeeded()) continue;
-    for (size_t i = 0; i < lines.rows().RecordCount(); ++i)
-      AddToKey(lines.rows().Text(i, "商品编号"), lines.rows().WholeNumber(i, "数量"), m.TimeInQty);
-  }
-
-  const auto outDocs = DocumentNumbers(RunStatement(Channel::kDirect, OutgoingPeriodStatement()));
-  for (const std::string& doc : outDocs) {
-    const auto lines =
-        RunStatement(Channel::kHost, SelectWhereEquals(m.ExtraDetailTable, "单据号", doc));
-    if (!lines.succeeded()) continue;
-    for (size_t i = 0; i < lines.rows().RecordCount(); ++i) {
-      const int32_t q = platform::TruncateToInt32(QuantityOf(lines.rows().Text(i, "数量")));
-      AddToKey(lines.rows().Text(i, "商品编号"), q, m.TimeOutQty);
+void CountTimeQuantities(const Context& context, const std::array<StatisticsSide, 2>& sides,
+                         std::vector<StockRow>& rows, StatementLog& log) {
+  host::Breadcrumb(host::code::kTimeQuantitiesCounted);
+  for (const StatisticsSide& side : sides) {
+    const auto docs = DocumentNumbers(RunStatement(context, side.countPeriodChannel, side.period, log));
+    for (const std::string& doc : docs) {
+      const auto lines = RunStatement(context, side.countLinesChannel, DocumentLines(side, doc), log);
+      if (!lines.succeeded()) continue;
+      for (size_t i = 0; i < lines.rows().RecordCount(); ++i) {
+        const int32_t q = platform::TruncateToInt32(QuantityOf(lines.rows().Text(i, "数量")));
+        AddToKey(lines.rows().Text(i, "商品编号"), q, side.incoming, rows);
+      }
     }
   }
 }
 
-bool RunByTimeStatistics(const std::string& dateFromText, const std::string& dateToText) {
-  ModuleGlobals& m = Globals();
-  m.DateFromText = dateFromText;
-  m.DateToText = dateToText;
-  const CollectedGoods collected = CollectTimeGoods();
-  if (collected.goodsNos.empty()) return false;
-  BuildTimeKeys(collected.goodsNos, collected.dates);
-  return true;
+StockRows ByTimeStatementByStatement(const Context& context, const DateRange& range) {
+  const auto sides = StatisticsSides(context, range);
+  StatementLog log;
+  StockRows result;
+  const CollectedGoods collected = CollectTimeGoods(context, sides, log);
+  if (!collected.goodsNos.empty()) result.rows = BuildTimeKeys(context, sides, collected, log);
+  result.failedStatements = log.failed;
+  result.firstFailure = log.firstFailure;
+  return result;
 }
 
 }  // namespace stocktake

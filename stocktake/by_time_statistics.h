@@ -1,40 +1,28 @@
-// The by-time branch of the statistics run: every goods item that a
-// document dated within DateFromText..DateToText moved, with its incoming
-// and outgoing quantity in that range. Statement by statement, in two
-// passes over the same documents; this is the reference way of counting.
+// The by-time statistic statement by statement: every goods item that a
+// document dated within the range moved, with its incoming and outgoing
+// quantity in that range, in two passes over the same documents. This is
+// the reference way of counting; the batched engine (fast_statistics.h)
+// falls back to it.
 //
-// Statements and channels, in the order they run:
-//   collection  incoming period statement       host    breadcrumb 008 after success
-//               incoming lines of a document    direct
-//               outgoing period statement       host    breadcrumb 008 after success
-//               outgoing lines of a document    host    breadcrumb 008 after each success
-//   quantities  incoming period statement       host
-//               incoming lines of a document    host
-//               outgoing period statement       direct
-//               outgoing lines of a document    host
+// Statements in the order they run, channels and breadcrumbs as each side
+// (statistics_sides.h) describes them:
+//   collection  incoming period statement, then the lines of each document
+//               outgoing period statement, then the lines of each document
+//   quantities  the same statements again, in the same order
 // A failed statement skips what it would have read; nothing here shows a
 // message.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
-#include "platform/sql_statement.h"
+#include "stocktake/context.h"
+#include "stocktake/statement_channels.h"
+#include "stocktake/statistics_sides.h"
+#include "stocktake/stock_rows.h"
 
 namespace stocktake {
-
-// Year in plain decimal, month and day in two digits: 2007-01-05.
-std::string DateText(int year, int month, int day);
-
-// The first `count` characters (not bytes) of a UTF-8 text: the day part of
-// an outgoing document's date field.
-std::string FirstCharacters(const std::string& text, size_t count);
-
-// select * from MasterTable where `开票日期`>='from' and `开票日期`<='to'
-platform::sql::Statement IncomingPeriodStatement();
-// select * from ExtraMasterTable where DATE_FORMAT(`ExtraDateField`,'%Y-%m-%d')>='from'
-//   and DATE_FORMAT(`ExtraDateField`,'%Y-%m-%d')<='to'
-platform::sql::Statement OutgoingPeriodStatement();
 
 // One entry per document line that has a goods number, in collection order
 // (incoming documents first), with the date of the line's document.
@@ -43,23 +31,22 @@ struct CollectedGoods {
   std::vector<std::string> dates;
 };
 
-// The collection pass over DateFromText..DateToText.
-CollectedGoods CollectTimeGoods();
+// The collection pass.
+CollectedGoods CollectTimeGoods(const Context& context, const std::array<StatisticsSide, 2>& sides,
+                                StatementLog& log);
 
-// Replaces the by-time result: each goods number of G once (exact,
-// case-sensitive comparison), at the place and with the date of its first
-// occurrence, quantities 0; then CountTimeQuantities. Breadcrumb
-// "1001_053_1001_012".
-void BuildTimeKeys(const std::vector<std::string>& G, const std::vector<std::string>& D);
+// The rows of `collected`: each goods number once (exact, case-sensitive
+// comparison), at the place and with the date of its first occurrence,
+// quantities 0; then CountTimeQuantities. Breadcrumb "1001_053_1001_012".
+std::vector<StockRow> BuildTimeKeys(const Context& context, const std::array<StatisticsSide, 2>& sides,
+                                    const CollectedGoods& collected, StatementLog& log);
 
-// Adds the incoming and outgoing quantities of the range to TimeInQty and
-// TimeOutQty for the goods numbers of TimeKeys. Breadcrumb
-// "1001_053_1001_013".
-void CountTimeQuantities();
+// Adds the incoming and outgoing quantities of the range to the rows of the
+// goods numbers they name. Breadcrumb "1001_053_1001_013".
+void CountTimeQuantities(const Context& context, const std::array<StatisticsSide, 2>& sides,
+                         std::vector<StockRow>& rows, StatementLog& log);
 
-// The whole branch after the run's frame: sets DateFromText and DateToText,
-// collects, and when something was collected builds the result. Returns
-// whether any goods number was collected (TimeKeys then holds the rows).
-bool RunByTimeStatistics(const std::string& dateFromText, const std::string& dateToText);
+// The whole statistic: no rows when nothing was collected.
+StockRows ByTimeStatementByStatement(const Context& context, const DateRange& range);
 
 }  // namespace stocktake

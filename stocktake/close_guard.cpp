@@ -1,6 +1,5 @@
 #include "stocktake/close_guard.h"
 
-#include "module/module_globals.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/window.h"
 #include "ui/widgets/window_handles.h"
@@ -15,6 +14,17 @@ ui::CloseRequestFilter& PreviousFilter() {
   return previous;
 }
 
+// The window under the guard and whether it may be closed yet; they outlive
+// the window, as its replaced filter does.
+struct GuardState {
+  int32_t guardedWindow = 0;
+  bool closeAllowed = false;
+};
+GuardState& Guard() {
+  static GuardState state;
+  return state;
+}
+
 void AskForHandle() {
   ui::ShowMessageBox("请提供窗口句柄。", "警告", ui::kMbIconExclamation | ui::kMbOk);
 }
@@ -26,17 +36,17 @@ void InstallCloseGuard(int32_t window) {
     AskForHandle();
     return;
   }
-  ModuleGlobals& g = Globals();
-  if (g.GuardedWindow != 0 && ui::WidgetOfHandle(g.GuardedWindow))
-    ui::SetCloseRequestFilter(g.GuardedWindow, PreviousFilter());
-  g.CloseAllowed = 0;
-  g.GuardedWindow = window;
+  GuardState& g = Guard();
+  if (g.guardedWindow != 0 && ui::WidgetOfHandle(g.guardedWindow))
+    ui::SetCloseRequestFilter(g.guardedWindow, PreviousFilter());
+  g.closeAllowed = false;
+  g.guardedWindow = window;
   PreviousFilter() = ui::SetCloseRequestFilter(window, CloseGuard);
 }
 
 bool CloseGuard(int32_t window) {
-  const ModuleGlobals& g = Globals();
-  if (window == g.GuardedWindow && g.CloseAllowed == 0) return false;
+  const GuardState& g = Guard();
+  if (window == g.guardedWindow && !g.closeAllowed) return false;
   return PreviousFilter() ? PreviousFilter()(window) : true;
 }
 
@@ -45,7 +55,10 @@ void AllowClose(int32_t window) {
     AskForHandle();
     return;
   }
-  Globals().CloseAllowed = 1;
+  Guard().closeAllowed = true;
 }
+
+int32_t GuardedWindow() { return Guard().guardedWindow; }
+bool CloseAllowed() { return Guard().closeAllowed; }
 
 }  // namespace stocktake

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "host/host_codes.h"
 #include "host/host_services.h"
-#include "module/module_globals.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "platform/text_number.h"
@@ -23,8 +23,6 @@ using platform::sql::Statement;
 using platform::sql::StreamEnd;
 using platform::sql::StreamFields;
 using platform::sql::StreamRecord;
-
-constexpr char kRunCode[] = "1001_053_1001_008";
 
 // Where a goods number first occurs in collection order: document index
 // (documents of both sides numbered in collection order) and line counter.
@@ -47,22 +45,11 @@ struct Tally {
 
 enum class SideEnd { kDone, kCancelled, kStatementByStatement };
 
-struct Side {
-  Channel periodChannel;
-  Channel linesChannel;
-  bool breadcrumbAfterLines;
-  Statement period;
-  std::string detailTable;
-  std::string dateField;
-  bool dayOnly;  // the outgoing date: first 10 characters
-  bool incoming;
-};
-
 // The lines of every document of the period statement, with the document
 // number they were matched to: the period statement is the derived table,
 // so the server picks the same documents and compares `单据号` as the
 // one-document statement compares it.
-Statement LinesStatement(const Side& side) {
+Statement LinesStatement(const StatisticsSide& side) {
   return Statement(
              "select m.`单据号`, l.`商品编号`, l.`数量` from (select coalesce(p.`单据号`,'') as `单据号` from (")
       .Append(side.period)
@@ -73,14 +60,15 @@ Statement LinesStatement(const Side& side) {
       .Sql(" l on l.`单据号`=m.`单据号`");
 }
 
-SideEnd ReadSide(const Side& side, Tally& t, const RunProgress& progress) {
+SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
+                 const RunProgress& progress, StatementLog& log) {
   // Document number bytes -> index of its first document; a number that
   // occurs again adds its lines again but can never be a first occurrence.
   fast::BytesMap<int64_t> documents;
   int dateField = -1, docField = -1;
   bool cancelled = false;
   const auto period = StreamStatement(
-      side.periodChannel, side.period,
+      context, side.collectPeriodChannel, side.period,
       [&](const StreamFields& f) {
         dateField = f.Index(side.dateField);
         docField = f.Index("单据号");
@@ -90,20 +78,20 @@ SideEnd ReadSide(const Side& side, Tally& t, const RunProgress& progress) {
         const std::string_view doc = r.Bytes(docField);
         if (documents.find(doc) == documents.end()) {
           documents.emplace(std::string(doc), static_cast<int64_t>(t.dates.size()));
-          std::string date = fast::TextOf(r.Bytes(dateField), t.charset);
-          t.dates.push_back(side.dayOnly ? FirstCharacters(date, 10) : std::move(date));
+          t.dates.push_back(DocumentDate(side, fast::TextOf(r.Bytes(dateField), t.charset)));
         }
         cancelled = !CountStreamedRecord(t.records, progress);
         return !cancelled;
-      });
+      },
+      log);
   if (cancelled) return SideEnd::kCancelled;
   if (period.end != StreamEnd::kComplete) return SideEnd::kStatementByStatement;
-  host::Breadcrumb(kRunCode);
+  host::Breadcrumb(host::code::kStatisticsRun);
   if (documents.empty()) return SideEnd::kDone;
   if (!progress.Continue(t.records)) return SideEnd::kCancelled;
 
   const auto lines = StreamStatement(
-      side.linesChannel, LinesStatement(side), {}, [&](const StreamRecord& r) {
+      context, side.collectLinesChannel, LinesStatement(side), {}, [&](const StreamRecord& r) {
         cancelled = !CountStreamedRecord(t.records, progress);
         const auto doc = documents.find(r.Bytes(0));
         const std::string_view goods = r.Bytes(1);
@@ -127,10 +115,11 @@ SideEnd ReadSide(const Side& side, Tally& t, const RunProgress& progress) {
         (side.incoming ? t.in : t.out)[id] += q;
         t.moved[id] += std::llabs(static_cast<int64_t>(q));
         return !cancelled;
-      });
+      },
+      log);
   if (cancelled) return SideEnd::kCancelled;
   if (lines.end != StreamEnd::kComplete) return SideEnd::kStatementByStatement;
-  if (side.breadcrumbAfterLines) host::Breadcrumb(kRunCode);
+  if (side.breadcrumbAfterCollectedLines) host::Breadcrumb(host::code::kStatisticsRun);
   return SideEnd::kDone;
 }
 
@@ -164,46 +153,44 @@ bool JoinMatchesLikeValues(MYSQL* connection, const std::string& detailTable,
   return dc == mc && ds == vs && ms == vs;
 }
 
-// The reference branch, from the start: what the batched form could not
-// promise to match.
-FastRunOutcome ReferenceOutcome(const std::string& from, const std::string& to) {
-  return RunByTimeStatistics(from, to) ? FastRunOutcome::kRows : FastRunOutcome::kNoRows;
+// The statement-by-statement count, from the start: what the batched form
+// could not promise to match. The batched statement that failed first stays
+// the run's first failure.
+StockRows StatementByStatement(const Context& context, const DateRange& range,
+                               const StatementLog& batched) {
+  StockRows rows = ByTimeStatementByStatement(context, range);
+  if (batched.firstFailure) rows.firstFailure = batched.firstFailure;
+  return rows;
 }
 
 }  // namespace
 
-FastRunOutcome FastByTimeStatistics(const std::string& from, const std::string& to,
-                                    const RunProgress& progress) {
-  ModuleGlobals& m = Globals();
-  m.DateFromText = from;
-  m.DateToText = to;
-  MYSQL* connection = sqlaccess_connection(m.Connection);
-  if (!connection || !JoinMatchesLikeValues(connection, m.DetailTable, m.MasterTable) ||
-      !JoinMatchesLikeValues(connection, m.ExtraDetailTable, m.ExtraMasterTable))
-    return ReferenceOutcome(from, to);
+platform::Result<StockRows> RunByTime(const Context& context, const DateRange& range,
+                                      const RunProgress& progress) {
+  MYSQL* connection = sqlaccess_connection(context.connection);
+  StatementLog log;
+  if (!connection ||
+      !JoinMatchesLikeValues(connection, context.detailTable, context.masterTable) ||
+      !JoinMatchesLikeValues(connection, context.extraDetailTable, context.extraMasterTable))
+    return StatementByStatement(context, range, log);
 
   Tally t(platform::sql::ConnectionCharset(connection));
-  const Side sides[] = {
-      {Channel::kHost, Channel::kDirect, false, IncomingPeriodStatement(), m.DetailTable, "开票日期",
-       false, true},
-      {Channel::kHost, Channel::kHost, true, OutgoingPeriodStatement(), m.ExtraDetailTable,
-       m.ExtraDateField, true, false},
-  };
-  for (const Side& side : sides) {
-    switch (ReadSide(side, t, progress)) {
+  for (const StatisticsSide& side : StatisticsSides(context, range)) {
+    switch (ReadSide(context, side, t, progress, log)) {
       case SideEnd::kDone:
         break;
       case SideEnd::kCancelled:
-        return FastRunOutcome::kCancelled;
+        return platform::Error::Cancelled("the statistics run was cancelled");
       case SideEnd::kStatementByStatement:
-        return ReferenceOutcome(from, to);
+        return StatementByStatement(context, range, log);
     }
   }
-  if (t.goods.size() == 0) return FastRunOutcome::kNoRows;
+  StockRows result;
+  if (t.goods.size() == 0) return result;
   // Below this bound no running sum, in any order, reaches the end of the
   // 32-bit range, so the totals are those of line-by-line saturating sums.
   for (int64_t moved : t.moved)
-    if (moved > std::numeric_limits<int32_t>::max()) return ReferenceOutcome(from, to);
+    if (moved > std::numeric_limits<int32_t>::max()) return StatementByStatement(context, range, log);
 
   std::vector<int> order(t.goods.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
@@ -212,24 +199,20 @@ FastRunOutcome FastByTimeStatistics(const std::string& from, const std::string& 
     return fa.document != fb.document ? fa.document < fb.document : fa.line < fb.line;
   });
 
-  // BuildTimeKeys, then CountTimeQuantities, on what was read.
-  host::Breadcrumb("1001_053_1001_012");
-  m.TimeInQty.clear();
-  m.TimeKeys.clear();
-  m.TimeDates.clear();
-  m.TimeOutQty.clear();
-  m.TimeKeys.reserve(order.size());
-  m.TimeDates.reserve(order.size());
-  m.TimeInQty.reserve(order.size());
-  m.TimeOutQty.reserve(order.size());
+  // The rows, then their quantities, on what was read, with the breadcrumbs
+  // of the statement-by-statement count.
+  host::Breadcrumb(host::code::kTimeKeysBuilt);
+  result.rows.reserve(order.size());
   for (int id : order) {
-    m.TimeKeys.push_back(t.goods.Text(id));
-    m.TimeDates.push_back(t.dates[t.first[id].document]);
-    m.TimeInQty.push_back(static_cast<int32_t>(t.in[id]));
-    m.TimeOutQty.push_back(static_cast<int32_t>(t.out[id]));
+    StockRow row;
+    row.key = t.goods.Text(id);
+    row.date = t.dates[t.first[id].document];
+    row.in = static_cast<int32_t>(t.in[id]);
+    row.out = static_cast<int32_t>(t.out[id]);
+    result.rows.push_back(std::move(row));
   }
-  host::Breadcrumb("1001_053_1001_013");
-  return FastRunOutcome::kRows;
+  host::Breadcrumb(host::code::kTimeQuantitiesCounted);
+  return result;
 }
 
 }  // namespace stocktake

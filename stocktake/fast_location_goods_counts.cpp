@@ -15,8 +15,8 @@
 #include <charconv>
 #include <optional>
 
+#include "host/host_codes.h"
 #include "host/host_services.h"
-#include "module/module_globals.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "stocktake/fast_statement_stream.h"
@@ -24,6 +24,7 @@
 #include "stocktake/fast_tally.h"
 #include "stocktake/location_goods_counts.h"
 #include "stocktake/quantity_rules.h"
+#include "stocktake/statistics_sides.h"
 
 namespace stocktake {
 namespace {
@@ -104,9 +105,10 @@ std::optional<std::vector<size_t>> FirstEqualValues(MYSQL* connection, const std
 }
 
 // The list form: select field(l.f, values), l.`数量` from <table> l where l.f in (values)
-SumsEnd SumFromList(Channel channel, MYSQL* connection, const std::string& table, const char* field,
+SumsEnd SumFromList(const Context& context, Channel channel, MYSQL* connection,
+                    const std::string& table, const char* field,
                     const std::vector<std::string>& values, std::vector<int32_t>& sums,
-                    int64_t& records, const RunProgress& progress) {
+                    int64_t& records, const RunProgress& progress, StatementLog& log) {
   const std::string charset = platform::sql::ConnectionCharset(connection);
   const auto first = FirstEqualValues(connection, table, field, values);
   if (!first) return SumsEnd::kFailed;
@@ -119,7 +121,7 @@ SumsEnd SumFromList(Channel channel, MYSQL* connection, const std::string& table
   ValueList(s, values).Sql("), l.`数量` from ").Sql(table).Sql(" l where l." + f + " in (");
   ValueList(s, values).Sql(")");
   bool cancelled = false, unreadable = false;
-  const auto outcome = StreamStatement(channel, s, {}, [&](const StreamRecord& r) {
+  const auto outcome = StreamStatement(context, channel, s, {}, [&](const StreamRecord& r) {
     size_t index = 0;
     if (!ReadIndex(r.Bytes(0), index) || index < 1 || index > values.size()) {
       unreadable = true;
@@ -128,7 +130,7 @@ SumsEnd SumFromList(Channel channel, MYSQL* connection, const std::string& table
     for (size_t k : twins[index]) AddLine(sums, k, r.Bytes(1), charset);
     cancelled = !CountStreamedRecord(records, progress);
     return !cancelled;
-  });
+  }, log);
   if (cancelled) return SumsEnd::kCancelled;
   if (unreadable || outcome.end != StreamEnd::kComplete) return SumsEnd::kFailed;
   return SumsEnd::kDone;
@@ -136,23 +138,25 @@ SumsEnd SumFromList(Channel channel, MYSQL* connection, const std::string& table
 
 // sums[i] := the quantity sum of the lines of `table` whose `field` equals
 // values[i], as QuantitySum adds them up record by record.
-SumsEnd SumPerValue(Channel channel, const std::string& table, const char* field,
-                    const std::vector<std::string>& values, std::vector<int32_t>& sums,
-                    int64_t& records, const RunProgress& progress) {
-  MYSQL* connection = sqlaccess_connection(Globals().Connection);
+SumsEnd SumPerValue(const Context& context, Channel channel, const std::string& table,
+                    const char* field, const std::vector<std::string>& values,
+                    std::vector<int32_t>& sums, int64_t& records, const RunProgress& progress,
+                    StatementLog& log) {
+  MYSQL* connection = sqlaccess_connection(context.connection);
   if (!connection) return SumsEnd::kFailed;
   const std::string charset = platform::sql::ConnectionCharset(connection);
   sums.assign(values.size(), 0);
   if (values.empty()) return SumsEnd::kDone;
   if (!progress.Continue(records)) return SumsEnd::kCancelled;
   if (values.size() <= kMostValuesForList)
-    return SumFromList(channel, connection, table, field, values, sums, records, progress);
+    return SumFromList(context, channel, connection, table, field, values, sums, records, progress,
+                       log);
   for (size_t first = 0; first < values.size(); first += kValuesPerStatement) {
     if (!progress.Continue(records)) return SumsEnd::kCancelled;
     const size_t last = std::min(values.size(), first + kValuesPerStatement);
     bool cancelled = false, unreadable = false;
     const auto outcome = StreamStatement(
-        channel, SumsStatement(table, field, values, first, last), {},
+        context, channel, SumsStatement(table, field, values, first, last), {},
         [&](const StreamRecord& r) {
           size_t index = 0;
           if (!ReadIndex(r.Bytes(0), index) || first + index >= last) {
@@ -162,55 +166,71 @@ SumsEnd SumPerValue(Channel channel, const std::string& table, const char* field
           AddLine(sums, first + index, r.Bytes(1), charset);
           cancelled = !CountStreamedRecord(records, progress);
           return !cancelled;
-        });
+        },
+        log);
     if (cancelled) return SumsEnd::kCancelled;
     if (unreadable || outcome.end != StreamEnd::kComplete) return SumsEnd::kFailed;
   }
   return SumsEnd::kDone;
 }
 
-// The sums of `field` per value in the detail table (in) and the extra detail
-// table (out), stored in inQty and outQty only when both are whole. Where a
-// statement fails, `countByStatements` does the whole count again statement
-// by statement, where a failure costs one entry only.
-FastRunOutcome CountInAndOut(const char* field, const std::vector<std::string>& values,
-                             Channel outChannel, std::vector<int32_t>& inQty,
-                             std::vector<int32_t>& outQty, void (*countByStatements)(),
-                             const RunProgress& progress) {
-  ModuleGlobals& g = Globals();
-  std::vector<int32_t> in, out;
+using CountByStatements = void (*)(const Context&, std::vector<StockRow>&, StatementLog&);
+
+// The sums of `field` per picked row on each side, stored in the rows only
+// when both are whole. Where a batched statement fails, `countByStatements`
+// does the whole count again statement by statement, where a failure costs
+// one entry only.
+platform::Result<StockRows> CountBothSides(const Context& context, const char* field,
+                                           Channel StatisticsSide::*channel,
+                                           const std::vector<StockRow>& picked,
+                                           CountByStatements countByStatements,
+                                           const RunProgress& progress) {
+  std::vector<std::string> values;
+  values.reserve(picked.size());
+  for (const StockRow& row : picked) values.push_back(row.key);
+  StatementLog log;
+  StockRows result;
+  result.rows = picked;
+  std::vector<int32_t> sums[2];
   int64_t records = 0;
-  SumsEnd end = SumPerValue(Channel::kDirect, g.DetailTable, field, values, in, records, progress);
-  if (end == SumsEnd::kDone)
-    end = SumPerValue(outChannel, g.ExtraDetailTable, field, values, out, records, progress);
+  SumsEnd end = SumsEnd::kDone;
+  const auto sides = StatisticsSides(context);
+  for (size_t s = 0; s < sides.size() && end == SumsEnd::kDone; ++s)
+    end = SumPerValue(context, sides[s].*channel, sides[s].detailTable, field, values, sums[s],
+                      records, progress, log);
   switch (end) {
     case SumsEnd::kCancelled:
-      return FastRunOutcome::kCancelled;
+      return platform::Error::Cancelled("the statistics run was cancelled");
     case SumsEnd::kFailed:
-      countByStatements();
-      return FastRunOutcome::kRows;
+      countByStatements(context, result.rows, log);
+      break;
     case SumsEnd::kDone:
+      for (size_t i = 0; i < result.rows.size(); ++i) {
+        result.rows[i].in = sums[0][i];
+        result.rows[i].out = sums[1][i];
+      }
       break;
   }
-  inQty = std::move(in);
-  outQty = std::move(out);
-  return FastRunOutcome::kRows;
+  result.failedStatements = log.failed;
+  result.firstFailure = log.firstFailure;
+  return result;
 }
 
 }  // namespace
 
-FastRunOutcome FastCountLocations(const RunProgress& progress) {
-  ModuleGlobals& g = Globals();
-  return CountInAndOut("货位", g.LocationNos, Channel::kHost, g.LocationInQty, g.LocationOutQty,
-                       &CountLocations, progress);
+platform::Result<StockRows> CountLocations(const Context& context, const std::vector<StockRow>& picked,
+                                           const RunProgress& progress) {
+  return CountBothSides(context, "货位", &StatisticsSide::locationChannel, picked,
+                        &CountLocationsStatementByStatement, progress);
 }
 
-FastRunOutcome FastCountGoodsQuantities(const RunProgress& progress) {
-  ModuleGlobals& g = Globals();
-  host::Breadcrumb("1001_053_1001_017");
-  // A failed statement of the slow count keeps that entry's previous quantity.
-  return CountInAndOut("商品编号", g.GoodsNos, Channel::kDirect, g.GoodsInQty, g.GoodsOutQty,
-                       &CountGoodsQuantities, progress);
+platform::Result<StockRows> CountGoods(const Context& context, const std::vector<StockRow>& picked,
+                                       const RunProgress& progress) {
+  host::Breadcrumb(host::code::kGoodsCounted);
+  // A failed statement of the statement-by-statement count keeps that
+  // entry's previous quantity.
+  return CountBothSides(context, "商品编号", &StatisticsSide::goodsChannel, picked,
+                        &CountGoodsStatementByStatement, progress);
 }
 
 }  // namespace stocktake

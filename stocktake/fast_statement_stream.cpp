@@ -3,7 +3,6 @@
 #include <errmsg.h>
 
 #include "host/host_services.h"
-#include "module/module_globals.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "stocktake/fast_statistics.h"
@@ -17,16 +16,16 @@ using platform::sql::StreamOutcome;
 
 namespace {
 
-StreamOutcome StreamOnChannel(Channel channel, const platform::sql::Statement& statement,
+StreamOutcome StreamOnChannel(const Context& context, Channel channel,
+                              const platform::sql::Statement& statement,
                               const platform::sql::FieldsReader& fields,
                               const platform::sql::RecordReader& records) {
-  const int32_t handle = Globals().Connection;
-  MYSQL* connection = sqlaccess_connection(handle);
+  MYSQL* connection = sqlaccess_connection(context.connection);
   if (!connection)
     return {StreamEnd::kFailed, SqlError{CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered"}};
   const std::string bytes = statement.Encode(platform::sql::ConnectionCharset(connection));
   if (channel == Channel::kDirect) return platform::sql::StreamBytes(connection, bytes, fields, records);
-  if (host::ExecuteStatement(handle, bytes) != 1) {
+  if (host::ExecuteStatement(context.connection, bytes) != 1) {
     SqlError error = platform::sql::LastError(connection);
     if (error.number == 0) error = SqlError{CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement"};
     return {StreamEnd::kFailed, std::move(error)};
@@ -36,11 +35,12 @@ StreamOutcome StreamOnChannel(Channel channel, const platform::sql::Statement& s
 
 }  // namespace
 
-StreamOutcome StreamStatement(Channel channel, const platform::sql::Statement& statement,
+StreamOutcome StreamStatement(const Context& context, Channel channel,
+                              const platform::sql::Statement& statement,
                               const platform::sql::FieldsReader& fields,
-                              const platform::sql::RecordReader& records) {
-  StreamOutcome outcome = StreamOnChannel(channel, statement, fields, records);
-  if (outcome.end != StreamEnd::kFailed) NoteStreamedStatement(statement);
+                              const platform::sql::RecordReader& records, StatementLog& log) {
+  StreamOutcome outcome = StreamOnChannel(context, channel, statement, fields, records);
+  NoteStreamedStatement(statement, outcome.end == StreamEnd::kFailed ? &outcome.error : nullptr, log);
   return outcome;
 }
 

@@ -14,11 +14,13 @@ namespace stocktake {
 struct RunProgress;
 
 // Runs `statement` on `channel` and streams its records. The host routine
-// answering 0 is a failure. A statement read to its end, or stopped by the
-// reader, is noted like the channels' own (NoteStreamedStatement).
-platform::sql::StreamOutcome StreamStatement(Channel channel, const platform::sql::Statement& statement,
+// answering 0 is a failure. Every statement is noted in `log`
+// (NoteStreamedStatement).
+platform::sql::StreamOutcome StreamStatement(const Context& context, Channel channel,
+                                             const platform::sql::Statement& statement,
                                              const platform::sql::FieldsReader& fields,
-                                             const platform::sql::RecordReader& records);
+                                             const platform::sql::RecordReader& records,
+                                             StatementLog& log);
 
 // Counts one record read into `records`; every 8,192 records keeps the
 // windows painted and reports to `progress`. False when the run is to stop.

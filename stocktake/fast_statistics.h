@@ -1,5 +1,5 @@
-// The statistics at warehouse scale: the same results as the statement-by-
-// statement branches (by_time_statistics.h, location_goods_counts.h) — the
+// The statistics the window and the batch front end run, at warehouse
+// scale: the same results as the statement-by-statement counts (by_time_statistics.h, location_goods_counts.h) — the
 // same rows in the same order, the same dates, the same quantities with the
 // same truncation, the same failure rules — from a handful of statements
 // instead of two per document, location or goods number.
@@ -22,7 +22,7 @@
 //     A by-time total that could leave the 32-bit range, where the order of
 //     saturating additions would matter, is counted statement by statement.
 //   - Results are streamed (mysql_use_result), both passes share one read,
-//     and the ModuleGlobals arrays change only when the run has completed.
+//     and a run gives its rows only when it has completed.
 //   - Whatever the batched form cannot promise to match — a failed batched
 //     statement, document-number columns of different collations, or not in
 //     the connection's character set — runs statement by statement instead,
@@ -33,6 +33,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/status.h"
+#include "stocktake/context.h"
+#include "stocktake/statistics_sides.h"
+#include "stocktake/stock_rows.h"
+
 namespace stocktake {
 
 // Progress of a long run, reported now and then (about every 8,000 records
@@ -42,25 +47,19 @@ struct RunProgress {
   bool Continue(int64_t recordsRead) const { return !report || report(recordsRead); }
 };
 
-enum class FastRunOutcome {
-  kRows,       // the result is replaced
-  kNoRows,     // by time: no goods number was collected; arrays untouched
-  kCancelled,  // the progress callback said stop; arrays untouched
-};
+// Every goods item moved within `range`: no rows when none was. Breadcrumbs
+// as the statement-by-statement count sends them, once per statement that
+// runs. A cancelled run is the error kCancelled.
+platform::Result<StockRows> RunByTime(const Context& context, const DateRange& range,
+                                      const RunProgress& progress = {});
 
-// The by-time branch (RunByTimeStatistics): sets DateFromText and
-// DateToText, then replaces TimeKeys, TimeDates, TimeInQty and TimeOutQty
-// when anything was collected. Breadcrumbs as the reference branch sends
-// them, once per statement that runs.
-FastRunOutcome FastByTimeStatistics(const std::string& dateFromText, const std::string& dateToText,
-                                    const RunProgress& progress = {});
+// The picked locations (key, name) with the quantities of their lines.
+platform::Result<StockRows> CountLocations(const Context& context, const std::vector<StockRow>& picked,
+                                           const RunProgress& progress = {});
 
-// CountLocations: LocationInQty and LocationOutQty, one entry per entry of
-// LocationNos.
-FastRunOutcome FastCountLocations(const RunProgress& progress = {});
-
-// CountGoodsQuantities: GoodsInQty and GoodsOutQty for GoodsNos.
-// Breadcrumb "1001_053_1001_017".
-FastRunOutcome FastCountGoodsQuantities(const RunProgress& progress = {});
+// The picked goods (key, name, quantities of the previous count) with the
+// quantities of their lines. Breadcrumb "1001_053_1001_017".
+platform::Result<StockRows> CountGoods(const Context& context, const std::vector<StockRow>& picked,
+                                       const RunProgress& progress = {});
 
 }  // namespace stocktake

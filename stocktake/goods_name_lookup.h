@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "stocktake/context.h"
+#include "stocktake/statement_channels.h"
+
 namespace stocktake {
 
 // nullopt when the statement failed; "" when it found no record.
-std::optional<std::string> LookUpGoodsName(const std::string& goodsTable,
-                                           const std::string& goodsNo);
+std::optional<std::string> LookUpGoodsName(const Context& context, const std::string& goodsTable,
+                                           const std::string& goodsNo, StatementLog& log);
 
 }  // namespace stocktake

@@ -1,25 +1,33 @@
-// The by-location and by-goods-number branches of the statistics run, one
-// statement per picked item and direction, over ModuleGlobals. This is the
-// reference way of counting: statement by statement, in the order the
-// pick gave.
+// The by-location and by-goods-number counts statement by statement: one
+// statement per picked item and side, in the order the pick gave, on the
+// side's channel (statistics_sides.h). This is the reference way of
+// counting; the batched engine falls back to it.
 //
-//   incoming location statement  DetailTable       `货位`      direct channel
-//   outgoing location statement  ExtraDetailTable  `货位`      host channel
-//   incoming goods statement     DetailTable       `商品编号`  direct channel
-//   outgoing goods statement     ExtraDetailTable  `商品编号`  direct channel
+//   incoming location statement  detail table        `货位`
+//   outgoing location statement  extra detail table  `货位`
+//   incoming goods statement     detail table        `商品编号`
+//   outgoing goods statement     extra detail table  `商品编号`
+// All incoming statements run before the outgoing ones.
 #pragma once
+
+#include <vector>
+
+#include "stocktake/context.h"
+#include "stocktake/statement_channels.h"
+#include "stocktake/stock_rows.h"
 
 namespace stocktake {
 
-// LocationInQty and LocationOutQty := one quantity sum per entry of
-// LocationNos (all incoming statements first); a failed statement, or one
-// without records, gives 0 for that location and direction. Both arrays are
-// replaced, whatever they held.
-void CountLocations();
+// in and out of every row := the quantity sum of its location on each side;
+// a failed statement, or one without records, gives 0 for that location and
+// side.
+void CountLocationsStatementByStatement(const Context& context, std::vector<StockRow>& rows,
+                                        StatementLog& log);
 
-// GoodsInQty[i] and GoodsOutQty[i] := the quantity sums for GoodsNos[i]; a
-// failed statement keeps the entry's previous value (0 after a fresh pick).
+// in and out of every row := the quantity sums of its goods number; a failed
+// statement keeps the row's previous value (0 after a fresh pick).
 // Breadcrumb "1001_053_1001_017".
-void CountGoodsQuantities();
+void CountGoodsStatementByStatement(const Context& context, std::vector<StockRow>& rows,
+                                    StatementLog& log);
 
 }  // namespace stocktake

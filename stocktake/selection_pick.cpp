@@ -1,10 +1,7 @@
 #include "stocktake/selection_pick.h"
 
-#include <vector>
-
+#include "host/host_codes.h"
 #include "host/host_services.h"
-#include "module/module_globals.h"
-#include "stocktake/statement_channels.h"
 
 namespace stocktake {
 namespace {
@@ -23,43 +20,37 @@ std::vector<std::string> AnswerItems(const std::string& answer) {
 
 }  // namespace
 
-std::string LoadPickedLocations(const std::string& answer) {
-  ModuleGlobals& g = Globals();
-  g.LocationNos.clear();
-  g.LocationNames.clear();
-  std::string shown;
+Pick LoadPickedLocations(const Context& context, const std::string& answer, StatementLog& log) {
+  Pick pick;
   for (const std::string& id : AnswerItems(answer)) {
-    const auto r = RunStatement(Channel::kDirect, SelectWhereEquals("personmanage_sort", "id", id));
+    const auto r = RunStatement(context, Channel::kDirect,
+                                SelectWhereEquals("personmanage_sort", "id", id), log);
     if (!r.succeeded()) continue;
-    g.LocationNos.push_back(r.rows().Text(0, "类别编号"));
-    const std::string name = r.rows().Text(0, "类别名称");
-    g.LocationNames.push_back(name);
-    shown += name + ",";
+    StockRow row;
+    row.key = r.rows().Text(0, "类别编号");
+    row.name = r.rows().Text(0, "类别名称");
+    pick.shown += row.name + ",";
+    pick.rows.push_back(std::move(row));
   }
-  return shown;
+  return pick;
 }
 
-std::string LoadPickedGoods(const std::string& answer, const std::string& goodsTable) {
-  host::Breadcrumb("1001_053_1001_016");
-  ModuleGlobals& g = Globals();
-  g.GoodsInQty.clear();
-  g.GoodsOutQty.clear();
-  g.GoodsNos.clear();
-  g.GoodsNames.clear();
-  std::string shown;
+Pick LoadPickedGoods(const Context& context, const std::string& answer,
+                     const std::string& goodsTable, StatementLog& log) {
+  host::Breadcrumb(host::code::kGoodsPicked);
+  Pick pick;
   for (const std::string& goodsNo : AnswerItems(answer)) {
-    g.GoodsNos.push_back(goodsNo);
-    g.GoodsInQty.push_back(0);
-    g.GoodsOutQty.push_back(0);
-    const auto r = RunStatement(Channel::kDirect, SelectWhereEquals(goodsTable, "货品编号", goodsNo));
-    if (!r.succeeded()) {
-      g.GoodsNames.push_back(std::string());
-      continue;
+    StockRow row;
+    row.key = goodsNo;
+    const auto r = RunStatement(context, Channel::kDirect,
+                                SelectWhereEquals(goodsTable, "货品编号", goodsNo), log);
+    if (r.succeeded()) {
+      row.name = r.rows().Text(0, "品名");
+      pick.shown += goodsNo + ",";
     }
-    g.GoodsNames.push_back(r.rows().Text(0, "品名"));
-    shown += goodsNo + ",";
+    pick.rows.push_back(std::move(row));
   }
-  return shown;
+  return pick;
 }
 
 }  // namespace stocktake

@@ -1,5 +1,5 @@
 // `超级按钮_选择` clicked: the host picker of the selected category, and the
-// location or goods list its answer leaves in ModuleGlobals.
+// location or goods rows its answer gives.
 //
 // A picker answer is "" (nothing picked) or items joined by ","; empty items
 // (",," or a trailing ",") are skipped. Each item is looked up on the direct
@@ -7,21 +7,35 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "stocktake/context.h"
+#include "stocktake/statement_channels.h"
+#include "stocktake/stock_rows.h"
 
 namespace stocktake {
 
-void PickSelection();
+class StocktakeWindow;
+
+void PickSelection(StocktakeWindow& window);
+
+// The rows of a pick and the text `编辑框_部门` shows for it.
+struct Pick {
+  std::vector<StockRow> rows;
+  std::string shown;
+};
 
 // Location pick from the answer of the location picker (`id`s of
-// `personmanage_sort`): LocationNos and LocationNames := `类别编号` and
-// `类别名称` of each item found, in answer order; an item whose look-up fails
-// is skipped. Returns the text for `编辑框_部门`: each name followed by ",".
-std::string LoadPickedLocations(const std::string& answer);
+// `personmanage_sort`): one row per item found, key `类别编号`, name
+// `类别名称`, in answer order; an item whose look-up fails is skipped. Shown:
+// each name followed by ",".
+Pick LoadPickedLocations(const Context& context, const std::string& answer, StatementLog& log);
 
-// Goods pick: GoodsNos := the answer's goods numbers as given, GoodsNames :=
-// their `品名` in `goodsTable` ("" when the look-up fails), quantities 0.
-// Returns the text for `编辑框_部门`: each goods number whose look-up
-// succeeded, followed by ",". Breadcrumb "1001_053_1001_016".
-std::string LoadPickedGoods(const std::string& answer, const std::string& goodsTable);
+// Goods pick: one row per goods number of the answer as given, name its
+// `品名` in `goodsTable` ("" when the look-up fails), quantities 0. Shown:
+// each goods number whose look-up succeeded, followed by ",". Breadcrumb
+// "1001_053_1001_016".
+Pick LoadPickedGoods(const Context& context, const std::string& answer,
+                     const std::string& goodsTable, StatementLog& log);
 
 }  // namespace stocktake

@@ -1,53 +1,44 @@
 // PickSelection: the selection button of StocktakeWindow.
+#include "host/host_codes.h"
 #include "host/host_services.h"
-#include "module/module_globals.h"
 #include "paging/pager.h"
 #include "stocktake/page_display.h"
 #include "stocktake/selection_pick.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/stocktake_window.h"
-#include "ui/widgets/edit_box.h"
-#include "ui/widgets/window.h"
 
 namespace stocktake {
-namespace {
 
-void SetSelectionText(const std::string& text) {
-  if (ui::Window* w = OpenStocktakeWindow())
-    if (auto* box = w->find<ui::EditBox>("编辑框_部门")) box->setText(text);
-}
+void PickSelection(StocktakeWindow& w) {
+  host::Breadcrumb(host::code::kSelectClicked);
+  w.results.locations.clear();
+  w.controls.selection->setText("");
+  ClearResultList(w);
+  w.pager.CountRows(0);
+  w.pager.Start();
 
-}  // namespace
-
-void PickSelection() {
-  host::Breadcrumb("1001_053_1001_011");
-  ModuleGlobals& g = Globals();
-  g.LocationNos.clear();
-  g.LocationNames.clear();
-  SetSelectionText("");
-  ClearResultList();
-  Pager* pager = g.PagerInstance.get();
-  if (pager) {
-    pager->CountRows(0);
-    pager->Start();
-  }
-
-  const CategoryRule rule = CurrentCategory();
-  const std::string employee = g.EmployeeNo.value_or(std::string());
+  const Context& c = w.context;
+  const CategoryRule rule = CurrentCategory(w);
+  StatementLog log;  // a failed look-up leaves its item out; nothing to warn of
   switch (rule.picker) {
     case SelectionPicker::Locations: {
-      const std::string answer = host::PickLocations(g.Connection, employee, g.CategoryItem);
+      const std::string answer = host::PickLocations(c.connection, c.employeeNo, c.categoryItem);
       if (answer.empty()) return;
-      SetSelectionText(LoadPickedLocations(answer));
-      if (pager) pager->CountPages(g.LocationNos);
+      Pick pick = LoadPickedLocations(c, answer, log);
+      w.controls.selection->setText(pick.shown);
+      w.results.locations = std::move(pick.rows);
+      w.pager.CountRows(w.results.locations.size());
       break;
     }
     case SelectionPicker::GoodsRange:
     case SelectionPicker::MaterialRange: {
       const std::string answer = rule.picker == SelectionPicker::GoodsRange
-                                     ? host::PickGoodsRange(g.Connection, employee)
-                                     : host::PickMaterialRange(g.Connection, employee);
-      if (!answer.empty()) SetSelectionText(LoadPickedGoods(answer, rule.goodsTable));
+                                     ? host::PickGoodsRange(c.connection, c.employeeNo)
+                                     : host::PickMaterialRange(c.connection, c.employeeNo);
+      if (answer.empty()) break;
+      Pick pick = LoadPickedGoods(c, answer, rule.goodsTable, log);
+      w.controls.selection->setText(pick.shown);
+      w.results.goods = std::move(pick.rows);
       break;
     }
     case SelectionPicker::None:

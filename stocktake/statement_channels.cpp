@@ -3,7 +3,6 @@
 #include <errmsg.h>
 
 #include "host/host_services.h"
-#include "module/module_globals.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "ui/busy_feedback.h"
@@ -21,43 +20,15 @@ StatementObserver& Observer() {
   return observer;
 }
 
-StatementResult RunOnChannel(Channel channel, const Statement& statement);
-
-int failedStatements = 0;
-
-}  // namespace
-
-int FailedStatementCount() { return failedStatements; }
-void ResetFailedStatementCount() { failedStatements = 0; }
-
-void SetStatementObserver(StatementObserver observer) { Observer() = std::move(observer); }
-
-void NoteStreamedStatement(const Statement& statement) {
-  if (Observer()) Observer()(statement, StatementResult::Rows(platform::sql::ResultSet()));
-  ui::KeepPainted();
-}
-
-StatementResult RunStatement(Channel channel, const Statement& statement) {
-  StatementResult result = RunOnChannel(channel, statement);
-  if (!result.succeeded()) ++failedStatements;
-  if (Observer()) Observer()(statement, result);
-  // A long run keeps its window painted; input waits until it has ended.
-  ui::KeepPainted();
-  return result;
-}
-
-namespace {
-
-StatementResult RunOnChannel(Channel channel, const Statement& statement) {
-  const int32_t handle = Globals().Connection;
-  MYSQL* connection = sqlaccess_connection(handle);
+StatementResult RunOnChannel(const Context& context, Channel channel, const Statement& statement) {
+  MYSQL* connection = sqlaccess_connection(context.connection);
   if (!connection)
     return StatementResult::Error(
         SqlError{CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered"});
   if (channel == Channel::kDirect) return platform::sql::Execute(connection, statement);
 
   const std::string bytes = statement.Encode(platform::sql::ConnectionCharset(connection));
-  if (host::ExecuteStatement(handle, bytes) != 1) {
+  if (host::ExecuteStatement(context.connection, bytes) != 1) {
     SqlError error = platform::sql::LastError(connection);
     if (error.number == 0) error = SqlError{CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement"};
     return StatementResult::Error(std::move(error));
@@ -66,6 +37,37 @@ StatementResult RunOnChannel(Channel channel, const Statement& statement) {
 }
 
 }  // namespace
+
+void StatementLog::NoteFailure(const Statement& statement, const SqlError& error, bool skipped) {
+  if (skipped) ++failed;
+  if (firstFailure) return;
+  platform::Error e = platform::Error::Database(error.message);
+  e.sqlErrno = error.number;
+  e.sqlState = error.sqlState;
+  e.statement = statement.Describe();
+  firstFailure = std::move(e);
+}
+
+void SetStatementObserver(StatementObserver observer) { Observer() = std::move(observer); }
+
+void NoteStreamedStatement(const Statement& statement, const SqlError* error, StatementLog& log) {
+  if (error) {
+    log.NoteFailure(statement, *error, false);
+    return;
+  }
+  if (Observer()) Observer()(statement, StatementResult::Rows(platform::sql::ResultSet()));
+  ui::KeepPainted();
+}
+
+StatementResult RunStatement(const Context& context, Channel channel, const Statement& statement,
+                             StatementLog& log) {
+  StatementResult result = RunOnChannel(context, channel, statement);
+  if (!result.succeeded()) log.NoteFailure(statement, result.error(), true);
+  if (Observer()) Observer()(statement, result);
+  // A long run keeps its window painted; input waits until it has ended.
+  ui::KeepPainted();
+  return result;
+}
 
 Statement SelectWhereEquals(std::string_view table, std::string_view field,
                             std::string_view value) {

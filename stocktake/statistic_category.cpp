@@ -1,35 +1,49 @@
 #include "stocktake/statistic_category.h"
 
-#include "module/module_globals.h"
 #include "stocktake/stocktake_window.h"
-#include "ui/widgets/combo_box.h"
-#include "ui/widgets/window.h"
 
 namespace stocktake {
 
+std::string GoodsTableForTime(const std::string& masterTable) {
+  if (masterTable == "cl_rk") return kMaterialTable;
+  if (masterTable == "kg_rk") return kGoodsTable;
+  return "";
+}
+
 CategoryRule CategoryFor(int selectedIndex, const std::string& masterTable) {
   switch (selectedIndex) {
-    case 0: {
-      std::string goodsTable;
-      if (masterTable == "cl_rk") goodsTable = "kg_hpgl";
-      else if (masterTable == "kg_rk") goodsTable = "kg_hpzl";
-      return {StatisticCategory::ByTime, SelectionPicker::None, goodsTable};
-    }
+    case 0:
+      return {StatisticCategory::ByTime, SelectionPicker::None, GoodsTableForTime(masterTable)};
     case 1:
       if (masterTable == "cl_rk") return {StatisticCategory::ByLocation, SelectionPicker::Locations, ""};
-      return {StatisticCategory::ByGoods, SelectionPicker::GoodsRange, "kg_hpzl"};
+      return {StatisticCategory::ByGoods, SelectionPicker::GoodsRange, kGoodsTable};
     case 2:
-      return {StatisticCategory::ByGoods, SelectionPicker::MaterialRange, "kg_hpgl"};
+      return {StatisticCategory::ByGoods, SelectionPicker::MaterialRange, kMaterialTable};
     default:
       return {};
   }
 }
 
-CategoryRule CurrentCategory() {
-  ui::Window* w = OpenStocktakeWindow();
-  auto* combo = w ? w->find<ui::ComboBox>("组合框_类别") : nullptr;
-  if (!combo) return {};
-  return CategoryFor(combo->selectedIndex(), Globals().MasterTable);
+CategoryRule RuleForCategory(StatisticCategory category, const std::string& masterTable,
+                             const std::string& goodsTable) {
+  switch (category) {
+    case StatisticCategory::ByTime:
+      return CategoryFor(0, masterTable);
+    case StatisticCategory::ByLocation:
+      return CategoryFor(1, masterTable);
+    case StatisticCategory::ByGoods: {
+      CategoryRule rule = CategoryFor(masterTable == "cl_rk" ? 2 : 1, masterTable);
+      if (!goodsTable.empty()) rule.goodsTable = goodsTable;
+      return rule;
+    }
+    case StatisticCategory::None:
+      break;
+  }
+  return {};
+}
+
+CategoryRule CurrentCategory(const StocktakeWindow& window) {
+  return CategoryFor(window.controls.category->selectedIndex(), window.context.masterTable);
 }
 
 }  // namespace stocktake

@@ -1,13 +1,11 @@
 // The statistic category rule: what the selected item of `组合框_类别`
-// stands for, given MasterTable. Names compare exactly, case included. The
-// statistics run, the selection button and the page display all decide by
-// this one rule.
+// stands for, given the master table. Names compare exactly, case included.
+// The statistics run, the selection button, the page display and the batch
+// front end all decide by this one rule.
 //
-//   index  MasterTable   category         picker            goods table
-//   0      any           by time          none              kg_hpgl for cl_rk,
-//                                                           kg_hpzl for kg_rk, else none
+//   index  master table  category         picker            goods table
+//   0      any           by time          none              GoodsTableForTime
 //   1      cl_rk         by location      location picker   none
-//   1      kg_rk         by goods number  goods range       kg_hpzl
 //   1      other         by goods number  goods range       kg_hpzl
 //   2      any           by goods number  material range    kg_hpgl
 //   other  any           none             none              none
@@ -20,6 +18,8 @@
 
 namespace stocktake {
 
+class StocktakeWindow;
+
 enum class StatisticCategory { None, ByTime, ByLocation, ByGoods };
 enum class SelectionPicker { None, Locations, GoodsRange, MaterialRange };
 
@@ -31,10 +31,24 @@ struct CategoryRule {
   std::string goodsTable;
 };
 
+// The goods tables: goods names of materials (cl_rk) and of goods (kg_rk).
+inline constexpr char kMaterialTable[] = "kg_hpgl";
+inline constexpr char kGoodsTable[] = "kg_hpzl";
+
+// Where by time looks goods names up: kg_hpgl for cl_rk, kg_hpzl for kg_rk,
+// none ("") for any other master table.
+std::string GoodsTableForTime(const std::string& masterTable);
+
 CategoryRule CategoryFor(int selectedIndex, const std::string& masterTable);
 
-// The rule for the open StocktakeWindow's selection and ModuleGlobals
-// MasterTable; category None when no window is open.
-CategoryRule CurrentCategory();
+// The rule of `category` as the window offers it for `masterTable` (by goods
+// number: the item the window shows for that master: material range for
+// cl_rk, goods range otherwise). A `goodsTable` given replaces the rule's
+// for by goods number.
+CategoryRule RuleForCategory(StatisticCategory category, const std::string& masterTable,
+                             const std::string& goodsTable = "");
+
+// The rule for the window's selection and master table.
+CategoryRule CurrentCategory(const StocktakeWindow& window);
 
 }  // namespace stocktake

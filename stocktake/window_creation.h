@@ -1,27 +1,30 @@
-// What StocktakeWindow's creation sets up: page size, column layout tables,
-// the kg_rk and kqgl_lygl rules, Ready, theme, the by-time arrangement, the
-// empty jump list, the Pager's start, all inside the close guard.
+// What StocktakeWindow's creation sets up: page size, the kg_rk rule, the
+// theme, the by-time arrangement, the empty jump list and the Pager's start,
+// all inside the close guard.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-namespace ui {
-class Window;
-}
+#include <vector>
 
 namespace stocktake {
 
-// The created handler of StocktakeWindow.
-void StocktakeWindowCreated(ui::Window& window);
+class StocktakeWindow;
 
-// The six column layout tables (titles and widths of the by-time,
-// by-location and by-goods-number lists).
-void FillColumnLayoutTables();
+// The created handler of StocktakeWindow: the close guard goes on, the page
+// size comes from the host's 页数, kg_rk loses 按货位显示, the theme is
+// applied, by time is selected and arranged, the page bar starts empty and
+// is bound to the Pager; then the user may close the window.
+void StocktakeWindowCreated(StocktakeWindow& window);
 
-// Date field of the additional master table: "领用时间" for exactly
-// "kqgl_lygl", "领用日期" for any other name.
-std::string ExtraDateFieldFor(const std::string& extraMasterTable);
+// Titles and widths of one category's list columns.
+struct ColumnLayout {
+  std::vector<std::string> titles;
+  std::vector<int32_t> widths;
+};
+const ColumnLayout& TimeColumns();
+const ColumnLayout& LocationColumns();
+const ColumnLayout& GoodsColumns();
 
 // "页数" as the host configuration gives it: its leading number truncated
 // toward zero; no number gives 0.

@@ -1,33 +1,26 @@
 #include "stocktake/window_layout.h"
 
+#include "host/host_codes.h"
 #include "host/host_services.h"
-#include "ui/widgets/combo_box.h"
-#include "ui/widgets/window.h"
+#include "stocktake/stocktake_window.h"
 
 namespace stocktake {
 
-void LayoutStocktakeWindow(ui::Window& window) {
-  host::Breadcrumb("1001_053_1001_005");
+void LayoutStocktakeWindow(StocktakeWindow& window) {
+  host::Breadcrumb(host::code::kWindowResized);
   ArrangeStocktakeControls(window);
 }
 
-void ArrangeStocktakeControls(ui::Window& window) {
-  auto* category = window.find<ui::ComboBox>("组合框_类别");
-  ui::Control* dateTo = window.findControl("日期框_至");
-  ui::Control* run = window.findControl("超级按钮_统计");
-  ui::Control* close = window.findControl("超级按钮_关闭");
-  ui::Control* print = window.findControl("超级按钮_打印");
-  ui::Control* pageBar = window.findControl("外形框_外形");
-  ui::Control* list = window.findControl("超级列表框_统计");
-  ui::Control* select = window.findControl("超级按钮_选择");
-  ui::Control* selection = window.findControl("编辑框_部门");
-  if (!category || !dateTo || !run || !close || !print || !pageBar || !list || !select || !selection)
-    return;
+void ArrangeStocktakeControls(StocktakeWindow& window) {
+  StocktakeControls& c = window.controls;
+  ui::Control *category = c.category, *dateTo = c.dateTo, *run = c.run, *close = c.close,
+              *print = c.print, *pageBar = c.pageBar, *list = c.list, *select = c.select,
+              *selection = c.selection;
   const int W = window.clientWidth();
   const int H = window.clientHeight();
 
-  // Each step reads the positions earlier steps have set.
-  if (category->selectedIndex() == 0) run->move(dateTo->left() + dateTo->width() + 5, category->top());
+  // Each move reads the positions the ones before it have set.
+  if (c.category->selectedIndex() == 0) run->move(dateTo->left() + dateTo->width() + 5, category->top());
   else run->move(W - run->width() - 8, run->top());
   close->move(W - close->width() - 8, H - close->height() - 8);
   print->move(close->left() - print->width() - 5, H - close->height() - 8);

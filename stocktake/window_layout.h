@@ -6,17 +6,15 @@
 // would fall below zero in a tiny window are held at zero.
 #pragma once
 
-namespace ui {
-class Window;
-}
-
 namespace stocktake {
 
+class StocktakeWindow;
+
 // Size-changed handler: breadcrumb, then ArrangeStocktakeControls.
-void LayoutStocktakeWindow(ui::Window& window);
+void LayoutStocktakeWindow(StocktakeWindow& window);
 
 // The arrangement alone, for the current client size and the current
 // selection of `组合框_类别` (the category change uses it too).
-void ArrangeStocktakeControls(ui::Window& window);
+void ArrangeStocktakeControls(StocktakeWindow& window);
 
 }  // namespace stocktake

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <tuple>
 
+#include "stocktake/statistic_category.h"
+
 namespace tools {
 namespace {
 
@@ -186,8 +188,9 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
 }
 
 std::string ResolvedGoodsTable(const BatchCommand& c) {
-  if (!c.goodsTable.empty()) return c.goodsTable;
-  return c.connection.tables[0] == "cl_rk" ? "kg_hpgl" : "kg_hpzl";
+  return stocktake::RuleForCategory(stocktake::StatisticCategory::ByGoods, c.connection.tables[0],
+                                    c.goodsTable)
+      .goodsTable;
 }
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include "tools/connection/connection_options.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "platform/text_encoding.h"
+#include "stocktake/statistic_category.h"
 #include "tools/batch_report.h"
 #include "tools/batch_statistics.h"
 #include "tools/progress_meter.h"
@@ -23,8 +24,8 @@ std::vector<std::string> TablesRead(const BatchCommand& c) {
   const std::string& master = c.connection.tables[0];
   switch (c.category) {
     case BatchCategory::kByTime:
-      if (master == "cl_rk") tables.push_back("kg_hpgl");
-      if (master == "kg_rk") tables.push_back("kg_hpzl");
+      if (std::string goods = stocktake::GoodsTableForTime(master); !goods.empty())
+        tables.push_back(std::move(goods));
       break;
     case BatchCategory::kByLocation: tables.push_back("personmanage_sort"); break;
     case BatchCategory::kByGoods: tables.push_back(ResolvedGoodsTable(c)); break;
@@ -91,9 +92,9 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
   {
     ProgressMeter progress;
     StatementWatch watch(progress);
-    PrepareModuleState(c, connection.handle);
+    const stocktake::Context context = ContextFor(c, connection.handle);
     progress.SetLabel("counting");
-    RunCategory(c, progress, notice);
+    const stocktake::CategoryResults results = RunCategory(c, context, progress, notice);
     if (watch.firstFailure()) {
       progress.Finish();
       return connection.Fail(*watch.firstFailure(), c.connection);
@@ -102,7 +103,7 @@ int RunBatch(int argc, char** argv, const BatchCommand& c) {
     // One name the server cannot compare (a number its character set
     // rejects) must not cost the whole list.
     watch.TolerateRefusals();
-    table = CollectResultRows(c, unnamed);
+    table = CollectResultRows(c, context, results, unnamed);
     progress.Finish();
     if (watch.firstFailure()) return connection.Fail(*watch.firstFailure(), c.connection);
   }

@@ -3,7 +3,7 @@
 // the same quantities, in all three categories. Also where the batched form
 // must hand over to the statement-by-statement branch (columns of different
 // collations, a failing statement, totals near the 32-bit end), and a
-// cancelled run, which leaves the arrays as they were.
+// cancelled run, which gives no result.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,15 +11,13 @@
 #include "bench/host_table_generator.h"
 #include "bench/module_tables.h"
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
+#include "host/host_services.h"
 #include "stocktake/by_time_statistics.h"
 #include "stocktake/fast_statistics.h"
 #include "stocktake/location_goods_counts.h"
 #include "tests/support/test_database.h"
 
 namespace {
-
-using stocktake::FastRunOutcome;
 
 struct ByTime {
   bool rows = false;
@@ -31,26 +29,31 @@ struct Counts {
   std::vector<int32_t> in, out;
 };
 
-void ClearByTime() {
-  ModuleGlobals& g = Globals();
-  g.TimeKeys.clear();
-  g.TimeDates.clear();
-  g.TimeInQty.clear();
-  g.TimeOutQty.clear();
+ByTime Of(const stocktake::StockRows& result) {
+  ByTime t;
+  t.rows = !result.rows.empty();
+  for (const auto& r : result.rows) {
+    t.keys.push_back(r.key);
+    t.dates.push_back(r.date);
+    t.in.push_back(r.in);
+    t.out.push_back(r.out);
+  }
+  return t;
 }
 
-ByTime Reference(const std::string& from, const std::string& to) {
-  ClearByTime();
-  const bool rows = stocktake::RunByTimeStatistics(from, to);
-  const ModuleGlobals& g = Globals();
-  return {rows, g.TimeKeys, g.TimeDates, g.TimeInQty, g.TimeOutQty};
+Counts CountsOf(const std::vector<stocktake::StockRow>& rows) {
+  Counts c;
+  for (const auto& r : rows) {
+    c.in.push_back(r.in);
+    c.out.push_back(r.out);
+  }
+  return c;
 }
 
-ByTime Fast(const std::string& from, const std::string& to) {
-  ClearByTime();
-  const bool rows = stocktake::FastByTimeStatistics(from, to) == FastRunOutcome::kRows;
-  const ModuleGlobals& g = Globals();
-  return {rows, g.TimeKeys, g.TimeDates, g.TimeInQty, g.TimeOutQty};
+std::vector<stocktake::StockRow> Picked(const std::vector<std::string>& keys) {
+  std::vector<stocktake::StockRow> rows;
+  for (const auto& k : keys) rows.push_back({k, "", "", 0, 0});
+  return rows;
 }
 
 // Row by row, so that a failure names the first row that differs.
@@ -69,33 +72,6 @@ void ExpectSameRows(const ByTime& expected, const ByTime& actual, const std::str
   }
 }
 
-Counts ReferenceLocations() {
-  stocktake::CountLocations();
-  return {Globals().LocationInQty, Globals().LocationOutQty};
-}
-
-Counts FastLocations() {
-  Globals().LocationInQty.clear();
-  Globals().LocationOutQty.clear();
-  EXPECT_EQ(stocktake::FastCountLocations(), FastRunOutcome::kRows);
-  return {Globals().LocationInQty, Globals().LocationOutQty};
-}
-
-Counts ReferenceGoods() {
-  ModuleGlobals& g = Globals();
-  g.GoodsInQty.assign(g.GoodsNos.size(), 0);
-  g.GoodsOutQty.assign(g.GoodsNos.size(), 0);
-  stocktake::CountGoodsQuantities();
-  return {g.GoodsInQty, g.GoodsOutQty};
-}
-
-Counts FastGoods() {
-  ModuleGlobals& g = Globals();
-  g.GoodsInQty.assign(g.GoodsNos.size(), 0);
-  g.GoodsOutQty.assign(g.GoodsNos.size(), 0);
-  EXPECT_EQ(stocktake::FastCountGoodsQuantities(), FastRunOutcome::kRows);
-  return {g.GoodsInQty, g.GoodsOutQty};
-}
 
 void ExpectSameCounts(const Counts& expected, const Counts& actual, const std::vector<std::string>& keys) {
   ASSERT_EQ(expected.in.size(), keys.size());
@@ -113,15 +89,43 @@ class FastStatistics : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db.ok());
-    module::Shutdown();
-    module::EnsureInitialised();
     hostkit::Reset();
-    Globals().Connection = db.handle();
-    Globals().EmployeeNo = "0001";
+    host::SetBreadcrumbEmployee("0001");
+    UseTables(bench::MaterialTables());
   }
-  void TearDown() override {
-    hostkit::SetAnswer("外部接口_执行语句.fail", std::nullopt);
-    module::Shutdown();
+  void TearDown() override { hostkit::SetAnswer("外部接口_执行语句.fail", std::nullopt); }
+
+  void UseTables(const bench::TableSet& set) { context = bench::ContextFor(set, db.handle()); }
+
+  ByTime Reference(const std::string& from, const std::string& to) {
+    return Of(stocktake::ByTimeStatementByStatement(context, {from, to}));
+  }
+  ByTime Fast(const std::string& from, const std::string& to) {
+    auto result = stocktake::RunByTime(context, {from, to});
+    EXPECT_TRUE(result.ok());
+    return result ? Of(*result) : ByTime{};
+  }
+  Counts ReferenceLocations() {
+    auto rows = Picked(locations);
+    stocktake::StatementLog log;
+    stocktake::CountLocationsStatementByStatement(context, rows, log);
+    return CountsOf(rows);
+  }
+  Counts FastLocations() {
+    auto result = stocktake::CountLocations(context, Picked(locations));
+    EXPECT_TRUE(result.ok());
+    return result ? CountsOf(result->rows) : Counts{};
+  }
+  Counts ReferenceGoods() {
+    auto rows = Picked(goods);
+    stocktake::StatementLog log;
+    stocktake::CountGoodsStatementByStatement(context, rows, log);
+    return CountsOf(rows);
+  }
+  Counts FastGoods() {
+    auto result = stocktake::CountGoods(context, Picked(goods));
+    EXPECT_TRUE(result.ok());
+    return result ? CountsOf(result->rows) : Counts{};
   }
 
   void Load(const bench::DataShape& shape) {
@@ -133,15 +137,12 @@ class FastStatistics : public ::testing::Test {
   // twice beyond 50), goods with one twice and one in lower case.
   void Pick(const bench::DataShape& shape, const bench::TableSet& set, int locations = 50,
             int goods = 500) {
-    ModuleGlobals& g = Globals();
-    g.LocationNos = bench::PickLocations(shape, locations);
-    g.LocationNames.assign(g.LocationNos.size(), "");
-    g.GoodsNos = bench::PickGoods(shape, set, goods);
-    g.GoodsNames.assign(g.GoodsNos.size(), "");
+    this->locations = bench::PickLocations(shape, locations);
+    this->goods = bench::PickGoods(shape, set, goods);
   }
 
   void ExpectAllCategoriesSame(const bench::DataShape& shape, const bench::TableSet& set) {
-    bench::UseTables(set);
+    UseTables(set);
     Pick(shape, set);
     const struct {
       const char* from;
@@ -161,8 +162,8 @@ class FastStatistics : public ::testing::Test {
       Pick(shape, set, locations, goods);
       SCOPED_TRACE(set.master + " " + std::to_string(locations) + " locations, " +
                    std::to_string(goods) + " goods");
-      ExpectSameCounts(ReferenceLocations(), FastLocations(), Globals().LocationNos);
-      ExpectSameCounts(ReferenceGoods(), FastGoods(), Globals().GoodsNos);
+      ExpectSameCounts(ReferenceLocations(), FastLocations(), this->locations);
+      ExpectSameCounts(ReferenceGoods(), FastGoods(), this->goods);
     }
     // And it got there by the batched statements: the host ran the two
     // period statements and the outgoing lines, not one per document.
@@ -172,6 +173,8 @@ class FastStatistics : public ::testing::Test {
   }
 
   testsupport::TestDatabase db;
+  stocktake::Context context;
+  std::vector<std::string> locations, goods;  // the pick
 };
 
 TEST_F(FastStatistics, GeneratedHostTablesGiveTheSameRowsInAllCategories) {
@@ -205,7 +208,7 @@ TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) 
   bench::DataShape shape;
   shape.detailLines = 3000;
   Load(shape);
-  bench::UseTables(bench::MaterialTables());
+  UseTables(bench::MaterialTables());
   const char* from = "2024-01-01";
   const char* to = "2024-12-31";
 
@@ -219,7 +222,7 @@ TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) 
   hostkit::SetAnswer("外部接口_执行语句.fail", "kqgl_lyglmx");
   ExpectSameRows(Reference(from, to), Fast(from, to), "outgoing lines failing on the host channel");
   Pick(shape, bench::MaterialTables());
-  ExpectSameCounts(ReferenceLocations(), FastLocations(), Globals().LocationNos);
+  ExpectSameCounts(ReferenceLocations(), FastLocations(), locations);
   hostkit::SetAnswer("外部接口_执行语句.fail", std::nullopt);
 
   // Totals that could pass the 32-bit end, where the order of the
@@ -236,21 +239,12 @@ TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) 
   EXPECT_EQ(reference.in[big - reference.keys.begin()], 147483647);  // saturated, then less 2e9
 }
 
-TEST_F(FastStatistics, ACancelledRunLeavesTheResultAsItWas) {
+TEST_F(FastStatistics, ACancelledRunGivesNoResult) {
   bench::DataShape shape;
   shape.detailLines = 30000;
   Load(shape);
-  bench::UseTables(bench::MaterialTables());
+  UseTables(bench::MaterialTables());
   Pick(shape, bench::MaterialTables());
-  ModuleGlobals& g = Globals();
-  g.TimeKeys = {"OLD"};
-  g.TimeDates = {"2000-01-01"};
-  g.TimeInQty = {1};
-  g.TimeOutQty = {2};
-  g.LocationInQty = {7};
-  g.LocationOutQty = {8};
-  g.GoodsInQty.assign(g.GoodsNos.size(), 3);
-  g.GoodsOutQty.assign(g.GoodsNos.size(), 4);
 
   int reports = 0;
   int64_t lastRecords = -1;
@@ -260,18 +254,19 @@ TEST_F(FastStatistics, ACancelledRunLeavesTheResultAsItWas) {
     lastRecords = records;
     return ++reports < 3;
   }};
-  EXPECT_EQ(stocktake::FastByTimeStatistics("2024-01-01", "2024-12-31", stopSoon), FastRunOutcome::kCancelled);
+  const auto byTime = stocktake::RunByTime(context, {"2024-01-01", "2024-12-31"}, stopSoon);
+  ASSERT_FALSE(byTime.ok());
+  EXPECT_EQ(byTime.error().code, platform::ErrorCode::kCancelled);
   EXPECT_EQ(reports, 3);
   EXPECT_TRUE(increasing);
-  EXPECT_EQ(g.TimeKeys, std::vector<std::string>{"OLD"});
-  EXPECT_EQ(g.TimeInQty, std::vector<int32_t>{1});
-  EXPECT_EQ(g.TimeOutQty, std::vector<int32_t>{2});
 
   stocktake::RunProgress stopNow{[](int64_t) { return false; }};
-  EXPECT_EQ(stocktake::FastCountLocations(stopNow), FastRunOutcome::kCancelled);
-  EXPECT_EQ(g.LocationInQty, std::vector<int32_t>{7});
-  EXPECT_EQ(stocktake::FastCountGoodsQuantities(stopNow), FastRunOutcome::kCancelled);
-  EXPECT_EQ(g.GoodsInQty, std::vector<int32_t>(g.GoodsNos.size(), 3));
+  const auto byLocation = stocktake::CountLocations(context, Picked(locations), stopNow);
+  ASSERT_FALSE(byLocation.ok());
+  EXPECT_EQ(byLocation.error().code, platform::ErrorCode::kCancelled);
+  const auto byGoods = stocktake::CountGoods(context, Picked(goods), stopNow);
+  ASSERT_FALSE(byGoods.ok());
+  EXPECT_EQ(byGoods.error().code, platform::ErrorCode::kCancelled);
 
   // The connection is fit for the next run: the stopped stream was drained.
   ExpectSameRows(Reference("2024-01-01", "2024-12-31"), Fast("2024-01-01", "2024-12-31"), "after cancel");

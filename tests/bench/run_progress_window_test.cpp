@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
+#include "paging/pager.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/progress_note.h"
 
@@ -79,11 +79,11 @@ TEST_F(LongRun, EscOnTheNoteCancelsTheRunAndTheNextRunCompletes) {
   EXPECT_EQ(boxes[0].text, "统计已取消，统计结果未更新。");
   EXPECT_EQ(boxes[0].caption, "提示");
   EXPECT_EQ(boxes[0].flags, 0x40);
-  EXPECT_EQ(Globals().Ready, 1);
+  EXPECT_FALSE(window().running);
   EXPECT_TRUE(RunButtonEnabled());
   EXPECT_EQ(ListColumns(), 0);
   EXPECT_EQ(Caption("标签_页"), "0/0");
-  EXPECT_TRUE(Globals().TimeKeys.empty());
+  EXPECT_TRUE(window().results.byTime.empty());
   EXPECT_EQ(VisibleNote(), nullptr);
 
   boxes.clear();
@@ -91,8 +91,8 @@ TEST_F(LongRun, EscOnTheNoteCancelsTheRunAndTheNextRunCompletes) {
   Click("超级按钮_统计");
   EXPECT_NE(seenText.find("已读取"), std::string::npos) << "the note showed during the run";
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(Globals().TimeKeys.size(), 50u);
-  EXPECT_EQ(Globals().TimeInQty[0], 600);
+  ASSERT_EQ(window().results.byTime.size(), 50u);
+  EXPECT_EQ(window().results.byTime[0].in, 600);
   EXPECT_EQ(Caption("标签_页"), "1/3");
   EXPECT_EQ(VisibleNote(), nullptr);
 }
@@ -106,7 +106,7 @@ TEST_F(LongRun, ACancelledLocationRunKeepsThePickForTheNextRun) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(ListColumns(), 0);
   EXPECT_EQ(Caption("标签_页"), "0/0");
-  EXPECT_EQ(Globals().TotalRowCount, 2);  // as the pick left it
+  EXPECT_EQ(window().pager.TotalRowCount(), 2);  // as the pick left it
 
   boxes.clear();
   Watch(false);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
 #include "paging/pager.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/image_button.h"
@@ -18,13 +17,10 @@ class PagerOnPageBar : public ::testing::Test {
  protected:
   void SetUp() override {
     hostkit::Reset();
-    module::Shutdown();
-    module::EnsureInitialised();
-    Globals().PageSize = 20;
+    pager.SetPageSize(20);
     ui::BuildControls(bar, ui::PageBarControls());
     pager.BindPageBar(bar.handle());
   }
-  void TearDown() override { module::Shutdown(); }
 
   void Count(size_t rows) { pager.CountPages(std::vector<std::string>(rows)); }
   std::string PageLabel() { return bar.find<ui::Label>("标签_页")->caption(); }
@@ -65,8 +61,8 @@ TEST_F(PagerOnPageBar, NoRowsIsTheEmptyState) {
   EXPECT_EQ(Jump().selectedIndex(), 0);
   EXPECT_EQ(Jump().itemValue(0), std::nullopt);
   EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false, false}));
-  EXPECT_EQ(Globals().CurrentPageNumber, 0);
-  EXPECT_EQ(Globals().TotalRowCount, 0);
+  EXPECT_EQ(pager.CurrentPage(), 0);
+  EXPECT_EQ(pager.TotalRowCount(), 0);
 }
 
 TEST_F(PagerOnPageBar, PageSizeRowsAreOnePage) {
@@ -87,7 +83,7 @@ TEST_F(PagerOnPageBar, OneRowMoreThanAPageGivesTwo) {
   EXPECT_EQ(PageLabel(), "2/2");
   EXPECT_EQ(Jump().selectedIndex(), 1);
   EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, false, false}));
-  EXPECT_EQ(Globals().CurrentPageNumber, 2);
+  EXPECT_EQ(pager.CurrentPage(), 2);
 }
 
 TEST_F(PagerOnPageBar, LastThenPreviousOnFivePages) {
@@ -102,7 +98,7 @@ TEST_F(PagerOnPageBar, LastThenPreviousOnFivePages) {
   EXPECT_EQ(PageLabel(), "4/5");
   EXPECT_EQ(Jump().selectedText(), "4");
   EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true, true}));
-  EXPECT_EQ(Globals().CurrentPageNumber, 4);
+  EXPECT_EQ(pager.CurrentPage(), 4);
   // The Pager's own selection starts no jump.
   EXPECT_EQ(jumps, 0);
 }
@@ -127,7 +123,7 @@ TEST_F(PagerOnPageBar, CountingAloneChangesNoControlAndNoPage) {
   Count(0);
   EXPECT_EQ(PageLabel(), "2/3");
   EXPECT_EQ(pager.CurrentPage(), 2);
-  EXPECT_EQ(Globals().TotalRowCount, 0);
+  EXPECT_EQ(pager.TotalRowCount(), 0);
   pager.Start();
   EXPECT_EQ(PageLabel(), "0/0");
 }
@@ -137,12 +133,12 @@ TEST_F(PagerOnPageBar, OutOfRangePageIsStoredAndShown) {
   pager.GoToPage(9);
   EXPECT_EQ(PageLabel(), "9/3");
   EXPECT_EQ(Jump().selectedIndex(), -1);
-  EXPECT_EQ(Globals().CurrentPageNumber, 9);
+  EXPECT_EQ(pager.CurrentPage(), 9);
 }
 
 TEST_F(PagerOnPageBar, PageSizeBelowOneCountsOnePage) {
   for (int32_t size : {0, -5}) {
-    Globals().PageSize = size;
+    pager.SetPageSize(size);
     Count(45);
     pager.Start();
     EXPECT_EQ(pager.PageCount(), 1) << size;

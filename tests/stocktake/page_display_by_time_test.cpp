@@ -2,7 +2,6 @@
 // connection of a real server.
 #include <gtest/gtest.h>
 
-#include "module/module_globals.h"
 #include "paging/pager.h"
 #include "platform/sql_fault_injection.h"
 #include "stocktake/page_display.h"
@@ -18,7 +17,7 @@ class ByTimePage : public testsupport::StocktakeWindowTest {
     StocktakeWindowTest::SetUp();
     ASSERT_TRUE(db.ok());
     ASSERT_TRUE(db.Exec("CREATE TABLE kg_hpgl (货品编号 VARCHAR(20), 品名 VARCHAR(40)) CHARACTER SET gbk"));
-    Globals().Connection = db.handle();
+    connection = db.handle();
   }
   void TearDown() override {
     platform::sql::faults::Disarm();
@@ -27,22 +26,19 @@ class ByTimePage : public testsupport::StocktakeWindowTest {
 
   // Row i: goods "G<i>" named "货<i>", dated 2006-01-<i mod 28 + 1>, in i, out 2.
   void FillByTime(int rows, bool withNames = true) {
-    ModuleGlobals& g = Globals();
     std::string insert = "INSERT INTO kg_hpgl VALUES ";
     for (int i = 1; i <= rows; ++i) {
-      g.TimeKeys.push_back("G" + std::to_string(i));
-      g.TimeDates.push_back("2006-01-" + std::to_string(i % 28 + 1));
-      g.TimeInQty.push_back(i);
-      g.TimeOutQty.push_back(2);
+      window->results.byTime.push_back(
+          {"G" + std::to_string(i), "", "2006-01-" + std::to_string(i % 28 + 1), i, 2});
       insert += (i > 1 ? ",('G" : "('G") + std::to_string(i) + "','货" + std::to_string(i) + "')";
     }
     if (withNames) ASSERT_TRUE(db.Exec(insert));
   }
 
   void ShowResult() {
-    Globals().PagerInstance->CountPages(Globals().TimeKeys);
-    Globals().PagerInstance->Start();
-    stocktake::ShowCurrentPage();
+    window->pager.CountRows(window->results.byTime.size());
+    window->pager.Start();
+    stocktake::ShowCurrentPage(*window);
   }
 
   testsupport::TestDatabase db;

@@ -1,9 +1,8 @@
 // Page display and the page bar in StocktakeWindow: results put straight
-// into ModuleGlobals, as a statistics run leaves them.
+// into the window's results, as a statistics run leaves them.
 #include <gtest/gtest.h>
 
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
 #include "paging/pager.h"
 #include "stocktake/page_display.h"
 #include "tests/stocktake/window_fixture.h"
@@ -14,32 +13,19 @@ namespace {
 
 using testsupport::StocktakeWindowTest;
 
-// Row i (1-based) of a result: key "K<i>", second text "N<i>", in i, out 1.
-void FillLocations(size_t rows) {
-  ModuleGlobals& g = Globals();
-  for (size_t i = 1; i <= rows; ++i) {
-    g.LocationNos.push_back("K" + std::to_string(i));
-    g.LocationNames.push_back("N" + std::to_string(i));
-    g.LocationInQty.push_back(static_cast<int32_t>(i));
-    g.LocationOutQty.push_back(1);
-  }
-}
+using stocktake::StockRow;
 
-void FillGoods(size_t rows) {
-  ModuleGlobals& g = Globals();
-  for (size_t i = 1; i <= rows; ++i) {
-    g.GoodsNos.push_back("K" + std::to_string(i));
-    g.GoodsNames.push_back("N" + std::to_string(i));
-    g.GoodsInQty.push_back(static_cast<int32_t>(i));
-    g.GoodsOutQty.push_back(1);
-  }
+// Row i (1-based) of a result: key "K<i>", name "N<i>", in i, out 1.
+void Fill(std::vector<StockRow>& rows, size_t count) {
+  for (size_t i = 1; i <= count; ++i)
+    rows.push_back({"K" + std::to_string(i), "N" + std::to_string(i), "", static_cast<int32_t>(i), 1});
 }
 
 // What a statistics run ends with: count, start, show page 1.
-void ShowResult(const std::vector<std::string>& keys) {
-  Globals().PagerInstance->CountPages(keys);
-  Globals().PagerInstance->Start();
-  stocktake::ShowCurrentPage();
+void ShowResult(stocktake::StocktakeWindow& w, const std::vector<StockRow>& rows) {
+  w.pager.CountRows(rows.size());
+  w.pager.Start();
+  stocktake::ShowCurrentPage(w);
 }
 
 class PagedLayouts : public StocktakeWindowTest, public ::testing::WithParamInterface<int> {};
@@ -50,9 +36,9 @@ TEST_P(PagedLayouts, FortyFiveRowsOnThreePages) {
   const int index = GetParam();
   Open("cl_rk");
   ChooseCategory(index);
-  if (index == 1) FillLocations(45);
-  else FillGoods(45);
-  ShowResult(index == 1 ? Globals().LocationNos : Globals().GoodsNos);
+  auto& rows = index == 1 ? window->results.locations : window->results.goods;
+  Fill(rows, 45);
+  ShowResult(*window, rows);
 
   std::vector<std::string> seen;
   auto takePage = [&] {
@@ -94,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(ByLocationAndByGoods, PagedLayouts, ::testing::Values(1
 TEST_F(StocktakeWindowTest, PageBarHandlersSendTheirBreadcrumbsFirst) {
   Open();
   ChooseCategory(2);
-  FillGoods(100);
-  ShowResult(Globals().GoodsNos);
+  Fill(window->results.goods, 100);
+  ShowResult(*window, window->results.goods);
   struct {
     const char* button;
     const char* code;
@@ -121,8 +107,8 @@ TEST_F(StocktakeWindowTest, JumpGoesToTheChosenPageAndZeroDoesNothing) {
   EXPECT_EQ(BreadcrumbCodes(), std::vector<std::string>{"1001_053_1001_022"});
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnCount(), 0);
 
-  FillGoods(45);
-  ShowResult(Globals().GoodsNos);
+  Fill(window->results.goods, 45);
+  ShowResult(*window, window->results.goods);
   jump.chooseAsUser(2);
   EXPECT_EQ(Caption("标签_页"), "3/3");
   EXPECT_EQ(Caption("标签_行"), "5/45");
@@ -133,13 +119,13 @@ TEST_F(StocktakeWindowTest, JumpGoesToTheChosenPageAndZeroDoesNothing) {
 TEST_F(StocktakeWindowTest, EmptyResultShowsOnlyTheColumnHeaders) {
   Open("cl_rk");
   ChooseCategory(1);
-  ShowResult({});
+  ShowResult(*window, {});
   EXPECT_EQ(ListTitles(), (std::vector<std::string>{"货位编号", "货位名称", "入库数量", "出库数量", "当前库存"}));
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").rowCount(), 0);
   EXPECT_EQ(Caption("标签_行"), "0/0");
-  EXPECT_EQ(Globals().CurrentPageNumber, 1) << "page 0 is shown as page 1";
+  EXPECT_EQ(window->pager.CurrentPage(), 1) << "page 0 is shown as page 1";
   ChooseCategory(2);
-  ShowResult({});
+  ShowResult(*window, {});
   EXPECT_EQ(ListTitles().front(), "商品编号");
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnWidth(0), 125);
 }
@@ -147,12 +133,8 @@ TEST_F(StocktakeWindowTest, EmptyResultShowsOnlyTheColumnHeaders) {
 TEST_F(StocktakeWindowTest, StockIsIncomingMinusOutgoingInPlainDecimal) {
   Open("kg_rk");
   ChooseCategory(1);  // by goods number for kg_rk
-  ModuleGlobals& g = Globals();
-  g.GoodsNos = {"A", "B", "C"};
-  g.GoodsNames = {"甲", "", "丙"};
-  g.GoodsInQty = {3, INT32_MAX, -5};
-  g.GoodsOutQty = {7, INT32_MIN, 1000000};
-  ShowResult(g.GoodsNos);
+  window->results.goods = {{"A", "甲", "", 3, 7}, {"B", "", "", INT32_MAX, INT32_MIN}, {"C", "丙", "", -5, 1000000}};
+  ShowResult(*window, window->results.goods);
   const auto rows = ListRows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"A", "甲", "3", "7", "-4"}));
@@ -160,14 +142,11 @@ TEST_F(StocktakeWindowTest, StockIsIncomingMinusOutgoingInPlainDecimal) {
   EXPECT_EQ(rows[2], (std::vector<std::string>{"C", "丙", "-5", "1000000", "-1000005"}));
 }
 
-TEST_F(StocktakeWindowTest, ShortParallelArraysDoNotReadPastTheirEnd) {
+TEST_F(StocktakeWindowTest, ARowWithoutNameOrQuantitiesShowsEmptyAndZeros) {
   Open("cl_rk");
   ChooseCategory(1);
-  ModuleGlobals& g = Globals();
-  g.LocationNos = {"H1", "H2"};
-  g.LocationNames = {"一"};
-  g.LocationInQty = {4};
-  ShowResult(g.LocationNos);
+  window->results.locations = {{"H1", "一", "", 4, 0}, {"H2", "", "", 0, 0}};
+  ShowResult(*window, window->results.locations);
   const auto rows = ListRows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1], (std::vector<std::string>{"H2", "", "0", "0", "0"}));
@@ -177,8 +156,8 @@ TEST_F(StocktakeWindowTest, PageSizeBelowOneShowsEveryRowOnOnePage) {
   hostkit::SetAnswer("外部接口_取配置", "");
   Open("cl_rk");
   ChooseCategory(2);
-  FillGoods(45);
-  ShowResult(Globals().GoodsNos);
+  Fill(window->results.goods, 45);
+  ShowResult(*window, window->results.goods);
   EXPECT_EQ(ListRows().size(), 45u);
   EXPECT_EQ(Caption("标签_页"), "1/1");
   EXPECT_EQ(Caption("标签_行"), "45/45");
@@ -187,7 +166,7 @@ TEST_F(StocktakeWindowTest, PageSizeBelowOneShowsEveryRowOnOnePage) {
 TEST_F(StocktakeWindowTest, ShowCurrentPageEnablesTheStatisticsButton) {
   Open();
   Control("超级按钮_统计").setEnabled(false);
-  stocktake::ShowCurrentPage();
+  stocktake::ShowCurrentPage(*window);
   EXPECT_TRUE(Control("超级按钮_统计").isEnabled());
 }
 

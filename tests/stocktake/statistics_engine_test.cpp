@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
 #include "platform/text_encoding.h"
 #include "stocktake/by_time_statistics.h"
 #include "stocktake/location_goods_counts.h"
@@ -13,11 +12,36 @@
 namespace stocktake_test {
 namespace {
 
-using stocktake::CountGoodsQuantities;
-using stocktake::CountLocations;
-using stocktake::RunByTimeStatistics;
+using stocktake::StockRow;
 using Quantities = std::vector<int32_t>;
 using Texts = std::vector<std::string>;
+using Rows = std::vector<StockRow>;
+
+Rows Picked(const Texts& keys) {
+  Rows rows;
+  for (const auto& k : keys) rows.push_back({k, "", "", 0, 0});
+  return rows;
+}
+Texts Keys(const Rows& rows) {
+  Texts t;
+  for (const auto& r : rows) t.push_back(r.key);
+  return t;
+}
+Texts Dates(const Rows& rows) {
+  Texts t;
+  for (const auto& r : rows) t.push_back(r.date);
+  return t;
+}
+Quantities In(const Rows& rows) {
+  Quantities q;
+  for (const auto& r : rows) q.push_back(r.in);
+  return q;
+}
+Quantities Out(const Rows& rows) {
+  Quantities q;
+  for (const auto& r : rows) q.push_back(r.out);
+  return q;
+}
 
 // A view over the incoming lines whose every record of location L1 fails to
 // read: the server raises an error for exactly the statements that select
@@ -32,15 +56,22 @@ void MakeIncomingFailFor(testsupport::TestDatabase& db, const std::string& locat
                       "from cl_rkmx_base"));
 }
 
-class ByLocation : public StatisticsFixture {};
+class ByLocation : public StatisticsFixture {
+ protected:
+  Rows CountLocations(const Texts& locations) {
+    Rows rows = Picked(locations);
+    stocktake::StatementLog log;
+    stocktake::CountLocationsStatementByStatement(context, rows, log);
+    return rows;
+  }
+};
 
 TEST_F(ByLocation, TwoLocationsCountTheirOwnLinesInBothDirections) {
   AddIncomingLines({{"CL1", "5", "L1"}, {"CL2", "3", "L1"}, {"CL1", "9", "L9"}});
   AddOutgoingLines({{"CL1", "2", "L1"}});
-  Globals().LocationNos = {"L1", "L2"};
-  CountLocations();
-  EXPECT_EQ(Globals().LocationInQty, (Quantities{8, 0}));
-  EXPECT_EQ(Globals().LocationOutQty, (Quantities{2, 0}));
+  const Rows rows = CountLocations({"L1", "L2"});
+  EXPECT_EQ(In(rows), (Quantities{8, 0}));
+  EXPECT_EQ(Out(rows), (Quantities{2, 0}));
 }
 
 TEST_F(ByLocation, QuantitySumTruncatesAfterEveryRecord) {
@@ -61,26 +92,24 @@ TEST_F(ByLocation, QuantitySumTruncatesAfterEveryRecord) {
   for (const auto& c : cases)
     for (const char* q : c.quantities) lines.push_back({"X", q, c.location});
   AddIncomingLines(lines);
-  Globals().LocationNos.clear();
-  for (const auto& c : cases) Globals().LocationNos.push_back(c.location);
-  CountLocations();
+  Texts locations;
+  for (const auto& c : cases) locations.push_back(c.location);
+  const Rows rows = CountLocations(locations);
   for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_EQ(Globals().LocationInQty[i], cases[i].sum) << "location " << cases[i].location;
+    EXPECT_EQ(rows[i].in, cases[i].sum) << "location " << cases[i].location;
 }
 
 TEST_F(ByLocation, AFailingStatementGivesZeroForThatLocationOnly) {
   AddIncomingLines({{"CL1", "5", "L1"}, {"CL1", "4", "L2"}, {"CL1", "6", "L3"}});
   AddOutgoingLines({{"CL1", "1", "L1"}, {"CL1", "2", "L3"}});
   MakeIncomingFailFor(db, "L1");
-  Globals().LocationNos = {"L1", "L2", "L3"};
-  CountLocations();
-  EXPECT_EQ(Globals().LocationInQty, (Quantities{0, 4, 6}));
-  EXPECT_EQ(Globals().LocationOutQty, (Quantities{1, 0, 2}));
+  const Rows rows = CountLocations({"L1", "L2", "L3"});
+  EXPECT_EQ(In(rows), (Quantities{0, 4, 6}));
+  EXPECT_EQ(Out(rows), (Quantities{1, 0, 2}));
 }
 
 TEST_F(ByLocation, IncomingStatementsRunDirectAndAllBeforeTheOutgoingOnesOnTheHostChannel) {
-  Globals().LocationNos = {"L1", "L2"};
-  CountLocations();
+  CountLocations({"L1", "L2"});
   const auto host = HostStatements();
   ASSERT_EQ(host.size(), 2u);
   EXPECT_EQ(host[0], "select * from kqgl_lyglmx where `货位`=_gbk X'4C31'");
@@ -92,28 +121,31 @@ class ByGoods : public StatisticsFixture {};
 TEST_F(ByGoods, CountsPickedGoodsAndKeepsThePreviousValueWhenAStatementFails) {
   AddIncomingLines({{"G1", "2.9", "L1"}, {"G1", "2.9", "L2"}, {"G2", "3", "L1"}, {"g1", "100", "L1"}});
   AddOutgoingLines({{"G1", "1", "L1"}});
-  ModuleGlobals& g = Globals();
   // G3 has no lines anywhere; G1 is picked twice.
-  g.GoodsNos = {"G1", "G3", "G1"};
-  g.GoodsNames = {"一", "三", "一"};
-  g.GoodsInQty = {0, 0, 0};
-  g.GoodsOutQty = {0, 0, 0};
-  CountGoodsQuantities();
+  Rows rows = Picked({"G1", "G3", "G1"});
+  stocktake::StatementLog log;
+  stocktake::CountGoodsStatementByStatement(context, rows, log);
   // The server's collation decides what `商品编号`= matches: g1 is G1 there.
-  EXPECT_EQ(g.GoodsInQty, (Quantities{104, 0, 104}));
-  EXPECT_EQ(g.GoodsOutQty, (Quantities{1, 0, 1}));
+  EXPECT_EQ(In(rows), (Quantities{104, 0, 104}));
+  EXPECT_EQ(Out(rows), (Quantities{1, 0, 1}));
   EXPECT_EQ(Breadcrumbs(), Texts{"1001_053_1001_017"});
   EXPECT_TRUE(HostStatements().empty());  // both goods statements are direct
 
   // A failed statement leaves what the entry held.
   ASSERT_TRUE(db.Exec("drop table cl_rkmx"));
-  g.GoodsInQty = {11, 12, 13};
-  CountGoodsQuantities();
-  EXPECT_EQ(g.GoodsInQty, (Quantities{11, 12, 13}));
-  EXPECT_EQ(g.GoodsOutQty, (Quantities{1, 0, 1}));
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].in = 11 + static_cast<int32_t>(i);
+  stocktake::CountGoodsStatementByStatement(context, rows, log);
+  EXPECT_EQ(In(rows), (Quantities{11, 12, 13}));
+  EXPECT_EQ(Out(rows), (Quantities{1, 0, 1}));
+  EXPECT_EQ(log.failed, 3);
 }
 
-class ByTime : public StatisticsFixture {};
+class ByTime : public StatisticsFixture {
+ protected:
+  stocktake::StockRows RunByTime(const std::string& from, const std::string& to) {
+    return stocktake::ByTimeStatementByStatement(context, {from, to});
+  }
+};
 
 TEST(DateTextTest, PadsMonthAndDayButNotTheYear) {
   EXPECT_EQ(stocktake::DateText(2007, 1, 5), "2007-01-05");
@@ -122,12 +154,11 @@ TEST(DateTextTest, PadsMonthAndDayButNotTheYear) {
 }
 
 TEST_F(ByTime, PeriodStatementsAreBuiltFromTheirFixedPieces) {
-  Globals().DateFromText = "2007-01-05";
-  Globals().DateToText = "2007-01-06";
-  EXPECT_EQ(stocktake::IncomingPeriodStatement().Encode("gbk"),
+  const auto sides = stocktake::StatisticsSides(context, {"2007-01-05", "2007-01-06"});
+  EXPECT_EQ(sides[0].period.Encode("gbk"),
             platform::Utf8ToGbk("select * from cl_rk where `开票日期`>='2007-01-05' and "
                                 "`开票日期`<='2007-01-06'"));
-  EXPECT_EQ(stocktake::OutgoingPeriodStatement().Encode("gbk"),
+  EXPECT_EQ(sides[1].period.Encode("gbk"),
             platform::Utf8ToGbk("select * from kqgl_lygl where DATE_FORMAT(`领用时间`,'%Y-%m-%d')>="
                                 "'2007-01-05' and DATE_FORMAT(`领用时间`,'%Y-%m-%d')<='2007-01-06'"));
 }
@@ -140,40 +171,35 @@ TEST_F(ByTime, KeysDatesAndQuantitiesFollowTheFirstOccurrenceAndExactComparison)
   AddOutgoing("C2", "2007-01-06 23:59:00", {{"AB", "1", "L1"}, {"", "9", "L1"}});
   AddOutgoing("C3", "2007-01-07 00:00:00", {{"OUT", "50", "L1"}});  // outside
 
-  ASSERT_TRUE(RunByTimeStatistics("2007-01-01", "2007-01-06"));
-  const ModuleGlobals& g = Globals();
-  EXPECT_EQ(g.DateFromText, "2007-01-01");
-  EXPECT_EQ(g.DateToText, "2007-01-06");
+  const Rows rows = RunByTime("2007-01-01", "2007-01-06").rows;
   // 12 and 112, AB and ab are separate rows; empty goods numbers add none;
   // the incoming date wins over the later outgoing one for 12 and AB.
-  EXPECT_EQ(g.TimeKeys, (Texts{"12", "AB", "112", "ab", "OUT"}));
-  EXPECT_EQ(g.TimeDates, (Texts{"2007-01-03", "2007-01-03", "2007-01-04", "2007-01-04", "2007-01-05"}));
+  EXPECT_EQ(Keys(rows), (Texts{"12", "AB", "112", "ab", "OUT"}));
+  EXPECT_EQ(Dates(rows), (Texts{"2007-01-03", "2007-01-03", "2007-01-04", "2007-01-04", "2007-01-05"}));
   // Incoming whole numbers truncate (2.7 gives 2); the lines statements of
   // the quantity pass match `单据号`, so AB and ab each keep their own lines.
-  EXPECT_EQ(g.TimeInQty, (Quantities{7, 1, 2, 5, 0}));
-  EXPECT_EQ(g.TimeOutQty, (Quantities{2, 1, 0, 0, 1}));
+  EXPECT_EQ(In(rows), (Quantities{7, 1, 2, 5, 0}));
+  EXPECT_EQ(Out(rows), (Quantities{2, 1, 0, 0, 1}));
 }
 
 TEST_F(ByTime, OneDayRangeAndARangeStartingAfterItsEnd) {
   AddIncoming("R1", "2007-01-05", {{"G", "1", "L1"}});
   AddOutgoing("C1", "2007-01-05 08:30:00", {{"H", "2", "L1"}});
-  ASSERT_TRUE(RunByTimeStatistics("2007-01-05", "2007-01-05"));
-  EXPECT_EQ(Globals().TimeKeys, (Texts{"G", "H"}));
-  EXPECT_EQ(Globals().TimeDates, (Texts{"2007-01-05", "2007-01-05"}));
+  const Rows rows = RunByTime("2007-01-05", "2007-01-05").rows;
+  EXPECT_EQ(Keys(rows), (Texts{"G", "H"}));
+  EXPECT_EQ(Dates(rows), (Texts{"2007-01-05", "2007-01-05"}));
 
-  // Nothing collected: TimeKeys is left to the run, the rest keeps the
-  // previous result.
-  Globals().TimeKeys.clear();
-  EXPECT_FALSE(RunByTimeStatistics("2007-01-06", "2007-01-05"));
-  EXPECT_TRUE(Globals().TimeKeys.empty());
-  EXPECT_EQ(Globals().TimeDates.size(), 2u);
+  // Nothing collected: no rows, and no statement failed.
+  const auto reversed = RunByTime("2007-01-06", "2007-01-05");
+  EXPECT_TRUE(reversed.rows.empty());
+  EXPECT_EQ(reversed.failedStatements, 0);
 }
 
 TEST_F(ByTime, StatementsTakeTheChannelsAndBreadcrumbsOfTheirPass) {
   AddIncoming("R1", "2007-01-03", {{"A", "1", "L1"}});
   AddIncoming("R2", "2007-01-04", {{"B", "1", "L1"}});
   AddOutgoing("C1", "2007-01-05 10:00:00", {{"A", "1", "L1"}});
-  ASSERT_TRUE(RunByTimeStatistics("2007-01-01", "2007-01-31"));
+  ASSERT_FALSE(RunByTime("2007-01-01", "2007-01-31").rows.empty());
 
   const std::string in = "select * from cl_rk where `开票日期`>='2007-01-01' and `开票日期`<='2007-01-31'";
   const std::string out =
@@ -198,10 +224,14 @@ TEST_F(ByTime, AFailedPeriodStatementSkipsItsDocuments) {
   // The host channel fails every incoming period statement: nothing incoming
   // is collected or counted, the outgoing documents still are.
   hostkit::SetAnswer("外部接口_执行语句.fail", "`开票日期`>=");
-  ASSERT_TRUE(RunByTimeStatistics("2007-01-01", "2007-01-31"));
-  EXPECT_EQ(Globals().TimeKeys, (Texts{"B", "A"}));
-  EXPECT_EQ(Globals().TimeInQty, (Quantities{0, 0}));
-  EXPECT_EQ(Globals().TimeOutQty, (Quantities{2, 1}));
+  const auto result = RunByTime("2007-01-01", "2007-01-31");
+  EXPECT_EQ(Keys(result.rows), (Texts{"B", "A"}));
+  EXPECT_EQ(In(result.rows), (Quantities{0, 0}));
+  EXPECT_EQ(Out(result.rows), (Quantities{2, 1}));
+  // Both incoming period statements failed; the first is named.
+  EXPECT_EQ(result.failedStatements, 2);
+  ASSERT_TRUE(result.firstFailure);
+  EXPECT_NE(result.firstFailure->statement.find("`开票日期`>="), std::string::npos);
 }
 
 TEST_F(ByTime, DateTimeInvoiceDatesCompareAsTheServerComparesThem) {
@@ -210,10 +240,10 @@ TEST_F(ByTime, DateTimeInvoiceDatesCompareAsTheServerComparesThem) {
   ASSERT_TRUE(db.Exec("alter table cl_rk modify 开票日期 datetime"));
   AddIncoming("R1", "2007-01-05 00:00:00", {{"A", "1", "L1"}});
   AddIncoming("R2", "2007-01-05 08:30:00", {{"B", "1", "L1"}});
-  ASSERT_TRUE(RunByTimeStatistics("2007-01-01", "2007-01-05"));
-  EXPECT_EQ(Globals().TimeKeys, (Texts{"A"}));
+  const Rows rows = RunByTime("2007-01-01", "2007-01-05").rows;
+  EXPECT_EQ(Keys(rows), (Texts{"A"}));
   // The date is the column's text as the server returns it.
-  EXPECT_EQ(Globals().TimeDates, (Texts{"2007-01-05 00:00:00"}));
+  EXPECT_EQ(Dates(rows), (Texts{"2007-01-05 00:00:00"}));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // that no partial result passes for a complete one.
 #include <gtest/gtest.h>
 
-#include "module/module_globals.h"
 #include "platform/sql_fault_injection.h"
 #include "stocktake/by_time_statistics.h"
 #include "stocktake/location_goods_counts.h"
@@ -35,27 +34,35 @@ class FaultLoop : public StatisticsFixture {
     StatisticsFixture::TearDown();
   }
 
-  // Both runs from a clean start; returns what they left.
+  // Both runs from a clean start; returns what they gave, and in `failed`
+  // how many of their statements failed.
   Snapshot Run() {
-    ModuleGlobals& g = Globals();
-    g.TimeKeys.clear();
-    g.TimeDates.clear();
-    g.TimeInQty.clear();
-    g.TimeOutQty.clear();
-    g.LocationNos = {"L1", "L2"};
-    g.LocationNames = {"一", "二"};
-    stocktake::ResetFailedStatementCount();
-    stocktake::RunByTimeStatistics("2007-01-01", "2007-01-31");
-    stocktake::CountLocations();
-    return {g.TimeKeys, g.TimeDates, g.TimeInQty, g.TimeOutQty, g.LocationInQty, g.LocationOutQty};
+    const auto byTime = stocktake::ByTimeStatementByStatement(context, {"2007-01-01", "2007-01-31"});
+    std::vector<stocktake::StockRow> locations = {{"L1", "一", "", 0, 0}, {"L2", "二", "", 0, 0}};
+    stocktake::StatementLog log;
+    stocktake::CountLocationsStatementByStatement(context, locations, log);
+    failed = byTime.failedStatements + log.failed;
+    Snapshot s;
+    for (const auto& r : byTime.rows) {
+      s.keys.push_back(r.key);
+      s.dates.push_back(r.date);
+      s.timeIn.push_back(r.in);
+      s.timeOut.push_back(r.out);
+    }
+    for (const auto& r : locations) {
+      s.locationIn.push_back(r.in);
+      s.locationOut.push_back(r.out);
+    }
+    return s;
   }
+  int failed = 0;
 };
 
 TEST_F(FaultLoop, EveryCallFailingInTurnIsCountedAndLeavesParallelArrays) {
   faults::Arm(1 << 30, faults::Fault::kServerGone, false);  // counts only
   const Snapshot clean = Run();
   const int calls = faults::CallCount();
-  ASSERT_EQ(stocktake::FailedStatementCount(), 0);
+  ASSERT_EQ(failed, 0);
   ASSERT_EQ(clean.keys, (std::vector<std::string>{"A", "B", "C"}));
   ASSERT_EQ(clean.locationIn, (std::vector<int32_t>{5, 3}));
   ASSERT_GT(calls, 10);
@@ -72,7 +79,7 @@ TEST_F(FaultLoop, EveryCallFailingInTurnIsCountedAndLeavesParallelArrays) {
                    std::to_string(n) + (plan.fromThenOn ? " and after" : ""));
       faults::Arm(n, plan.fault, plan.fromThenOn);
       const Snapshot s = Run();
-      EXPECT_GE(stocktake::FailedStatementCount(), 1);
+      EXPECT_GE(failed, 1);
       EXPECT_EQ(s.keys.size(), s.dates.size());
       EXPECT_EQ(s.keys.size(), s.timeIn.size());
       EXPECT_EQ(s.keys.size(), s.timeOut.size());

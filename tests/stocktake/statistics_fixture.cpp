@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/host_services.h"
 #include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
 
@@ -34,14 +35,9 @@ void StatisticsFixture::SetUp() {
   ASSERT_TRUE(db.Exec("create table cl_rkmx (单据号 varchar(20), 商品编号 varchar(20), 数量 varchar(20), 货位 varchar(20))"));
   ASSERT_TRUE(db.Exec("create table kqgl_lygl (单据号 varchar(20), 领用时间 datetime)"));
   ASSERT_TRUE(db.Exec("create table kqgl_lyglmx (单据号 varchar(20), 商品编号 varchar(20), 数量 varchar(20), 货位 varchar(20))"));
-  ModuleGlobals& g = Globals();
-  g.Connection = db.handle();
-  g.EmployeeNo = "0001";
-  g.MasterTable = "cl_rk";
-  g.DetailTable = "cl_rkmx";
-  g.ExtraMasterTable = "kqgl_lygl";
-  g.ExtraDetailTable = "kqgl_lyglmx";
-  g.ExtraDateField = "领用时间";
+  context = stocktake::MakeContext(db.handle(), "0001", "cl_rk", "cl_rkmx", "kqgl_lygl",
+                                   "kqgl_lyglmx", "");
+  host::SetBreadcrumbEmployee("0001");
 }
 
 void StatisticsFixture::TearDown() { module::Shutdown(); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "stocktake/context.h"
 #include "tests/support/test_database.h"
 
 namespace stocktake_test {
@@ -38,6 +39,8 @@ class StatisticsFixture : public ::testing::Test {
   static std::vector<std::string> HostStatements();
 
   testsupport::TestDatabase db;
+  // The four tables above on the test database, operator 0001.
+  stocktake::Context context;
 };
 
 // Loads hostkit/sample/stocktake_sample.sql into `db` (its own database, not

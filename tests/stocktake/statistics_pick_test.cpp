@@ -1,7 +1,6 @@
 // The lists a picker answer leaves behind, looked up on a real server.
 #include <gtest/gtest.h>
 
-#include "module/module_globals.h"
 #include "stocktake/selection_pick.h"
 #include "tests/stocktake/statistics_fixture.h"
 
@@ -10,6 +9,17 @@ namespace {
 
 using Texts = std::vector<std::string>;
 using Quantities = std::vector<int32_t>;
+
+Texts Keys(const stocktake::Pick& p) {
+  Texts t;
+  for (const auto& r : p.rows) t.push_back(r.key);
+  return t;
+}
+Texts Names(const stocktake::Pick& p) {
+  Texts t;
+  for (const auto& r : p.rows) t.push_back(r.name);
+  return t;
+}
 
 class PickLists : public StatisticsFixture {
  protected:
@@ -32,28 +42,32 @@ class PickLists : public StatisticsFixture {
 };
 
 TEST_F(PickLists, LocationsInAnswerOrderWithTheirNamesEachFollowedByAComma) {
-  Globals().LocationNos = {"old"};
-  EXPECT_EQ(stocktake::LoadPickedLocations("9,7"), "二号,一号,");
-  EXPECT_EQ(Globals().LocationNos, (Texts{"A02", "A01"}));
-  EXPECT_EQ(Globals().LocationNames, (Texts{"二号", "一号"}));
+  stocktake::StatementLog log;
+  const auto pick = stocktake::LoadPickedLocations(context, "9,7", log);
+  EXPECT_EQ(pick.shown, "二号,一号,");
+  EXPECT_EQ(Keys(pick), (Texts{"A02", "A01"}));
+  EXPECT_EQ(Names(pick), (Texts{"二号", "一号"}));
 }
 
 TEST_F(PickLists, EmptyItemsAreSkippedFailedLookUpsLeftOutAndUnknownIdsGiveEmptyTexts) {
   // ",," and the trailing comma add nothing; 13 fails and is skipped; 99 has
   // no record: a row with empty texts; 7 twice gives two rows.
-  EXPECT_EQ(stocktake::LoadPickedLocations(",7,,13,99,7,"), "一号,,一号,");
-  EXPECT_EQ(Globals().LocationNos, (Texts{"A01", "", "A01"}));
-  EXPECT_EQ(Globals().LocationNames, (Texts{"一号", "", "一号"}));
+  stocktake::StatementLog log;
+  const auto pick = stocktake::LoadPickedLocations(context, ",7,,13,99,7,", log);
+  EXPECT_EQ(pick.shown, "一号,,一号,");
+  EXPECT_EQ(Keys(pick), (Texts{"A01", "", "A01"}));
+  EXPECT_EQ(Names(pick), (Texts{"一号", "", "一号"}));
+  EXPECT_EQ(log.failed, 1);
 }
 
 TEST_F(PickLists, GoodsKeepEveryNumberAsPickedWithQuantitiesZero) {
-  Globals().GoodsInQty = {5};
-  EXPECT_EQ(stocktake::LoadPickedGoods("G2,,BAD,NONE,G1,", "kg_hpzl"), "G2,NONE,G1,");
-  EXPECT_EQ(Globals().GoodsNos, (Texts{"G2", "BAD", "NONE", "G1"}));
+  stocktake::StatementLog log;
+  const auto pick = stocktake::LoadPickedGoods(context, "G2,,BAD,NONE,G1,", "kg_hpzl", log);
+  EXPECT_EQ(pick.shown, "G2,NONE,G1,");
+  EXPECT_EQ(Keys(pick), (Texts{"G2", "BAD", "NONE", "G1"}));
   // A failed look-up keeps its row with an empty name; no record: empty too.
-  EXPECT_EQ(Globals().GoodsNames, (Texts{"垫圈", "", "", "螺栓"}));
-  EXPECT_EQ(Globals().GoodsInQty, (Quantities{0, 0, 0, 0}));
-  EXPECT_EQ(Globals().GoodsOutQty, (Quantities{0, 0, 0, 0}));
+  EXPECT_EQ(Names(pick), (Texts{"垫圈", "", "", "螺栓"}));
+  for (const auto& row : pick.rows) EXPECT_EQ(std::pair(row.in, row.out), std::pair(0, 0)) << row.key;
   EXPECT_EQ(Breadcrumbs(), Texts{"1001_053_1001_016"});
 }
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
+#include "paging/pager.h"
 #include "paging/pager.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 
@@ -80,11 +80,11 @@ TEST_F(SampleThroughWindow, ByTimeMatchesTheAggregateForBothTableSets) {
     std::sort(shown.begin(), shown.end(), byKey);
     std::sort(expected.begin(), expected.end(), byKey);
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(Globals().TotalRowCount, static_cast<int>(expected.size()));
+    EXPECT_EQ(window().pager.TotalRowCount(), static_cast<int>(expected.size()));
     if (&c == &cases[0]) {
       // The half year of materials lists all 48: three pages at 20.
       EXPECT_EQ(shown.size(), 48u);
-      EXPECT_EQ(Globals().PagerInstance->PageCount(), 3);
+      EXPECT_EQ(window().pager.PageCount(), 3);
     }
   }
 }

@@ -29,7 +29,7 @@ void WindowFixture::TearDown() {
 }
 
 void WindowFixture::OpenWindow() {
-  window_ = stocktake::CreateStocktakeWindow();
+  window_ = stocktake::CreateStocktakeWindow(context, *Globals().PagerInstance);
   window_->showModeless();
   hostkit::Reset();  // only what the test does afterwards is recorded
 }
@@ -43,11 +43,8 @@ void SampleWindowFixture::SetUp() {
 
 void SampleWindowFixture::OpenOn(const std::string& master, const std::string& detail,
                                  const std::string& extraMaster, const std::string& extraDetail) {
-  ModuleGlobals& g = Globals();
-  g.MasterTable = master;
-  g.DetailTable = detail;
-  g.ExtraMasterTable = extraMaster;
-  g.ExtraDetailTable = extraDetail;
+  context = stocktake::MakeContext(context.connection, context.employeeNo, master, detail, extraMaster,
+                                   extraDetail, context.categoryItem);
   OpenWindow();
 }
 
@@ -91,7 +88,7 @@ int WindowFixture::ListColumns() { return window_->find<ui::ListView>("超级列
 
 Cells WindowFixture::AllPages() {
   Cells all;
-  const int pages = Globals().PagerInstance->PageCount();
+  const int pages = window_->pager.PageCount();
   Click("超级按钮_首页");
   for (int p = 1; p <= pages; ++p) {
     for (auto& row : ListCells()) all.push_back(row);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stocktake/stocktake_window.h"
 #include "tests/stocktake/statistics_fixture.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/window.h"
@@ -19,9 +20,9 @@ class WindowFixture : public StatisticsFixture {
   void SetUp() override;
   void TearDown() override;
 
-  // Opens the window; call after the ModuleGlobals tables are set.
+  // Opens the window on `context`.
   void OpenWindow();
-  ui::Window& window() { return *window_; }
+  stocktake::StocktakeWindow& window() { return *window_; }
 
   void Click(const std::string& button);
   void ChooseCategory(int index);
@@ -40,7 +41,7 @@ class WindowFixture : public StatisticsFixture {
   std::vector<ui::MessageBoxRecord> boxes;
 
  private:
-  std::unique_ptr<ui::Window> window_;
+  std::unique_ptr<stocktake::StocktakeWindow> window_;
 };
 
 // The same window over the sample database in place of the fixture's own

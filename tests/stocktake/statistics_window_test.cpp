@@ -1,10 +1,10 @@
 // The statistics run and the selection button driven through StocktakeWindow
-// on a real server: what the list, the page bar, `编辑框_部门`, Ready and the
+// on a real server: what the list, the page bar, `编辑框_部门`, the running state and the
 // run button show after each end of the run.
 #include <gtest/gtest.h>
 
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
+#include "paging/pager.h"
 #include "platform/sql_fault_injection.h"
 #include "stocktake/statement_channels.h"
 #include "tests/stocktake/statistics_window_fixture.h"
@@ -32,13 +32,13 @@ TEST_F(RunThroughWindow, TwoPickedLocationsShowTheirQuantitiesAndStock) {
   ChooseCategory(1);
   Click("超级按钮_选择");
   EXPECT_EQ(SelectionText(), "一号,二号,");
-  EXPECT_EQ(Globals().TotalRowCount, 2);
+  EXPECT_EQ(window().pager.TotalRowCount(), 2);
   EXPECT_EQ(Caption("标签_页"), "0/0");  // counted, not started
 
   Click("超级按钮_统计");
   EXPECT_EQ(ListCells(), (Cells{{"L1", "一号", "8", "2", "6"}, {"L2", "二号", "0", "0", "0"}}));
   EXPECT_EQ(Caption("标签_行"), "2/2");
-  EXPECT_EQ(Globals().Ready, 1);
+  EXPECT_FALSE(window().running);
   EXPECT_TRUE(RunButtonEnabled());
   EXPECT_TRUE(CodedMessages().empty());
   EXPECT_TRUE(boxes.empty());
@@ -55,7 +55,7 @@ TEST_F(RunThroughWindow, NothingPickedEndsWithTheCategorysCodedMessage) {
     Click("超级按钮_统计");
     EXPECT_EQ(CodedMessages(), Texts{c.code});
     EXPECT_EQ(ListColumns(), 0);
-    EXPECT_EQ(Globals().Ready, 1);
+    EXPECT_FALSE(window().running);
     EXPECT_TRUE(RunButtonEnabled());
   }
   // A cancelled pick leaves nothing picked either.
@@ -90,7 +90,8 @@ TEST_F(RunThroughWindow, ByTimeListsPagesOf20AndAnEmptyRangeEndsWithItsMessage) 
   AddOutgoing("C1", "2007-01-05 08:30:00", {{"G101", "2.7", "L1"}});
   SetDates(2007, 1, 5, 2007, 1, 5);
   Click("超级按钮_统计");
-  EXPECT_EQ(Globals().DateFromText, "2007-01-05");
+  ASSERT_FALSE(HostStatements().empty());
+  EXPECT_NE(HostStatements()[0].find(">='2007-01-05' and"), std::string::npos) << HostStatements()[0];
   Cells page = ListCells();
   ASSERT_EQ(page.size(), 20u);
   EXPECT_EQ(page[0], (Texts{"2007-01-05", "G101", "货1", "1", "2", "-1"}));
@@ -115,14 +116,14 @@ TEST_F(RunThroughWindow, ByTimeListsPagesOf20AndAnEmptyRangeEndsWithItsMessage) 
   EXPECT_TRUE(RunButtonEnabled());
 }
 
-TEST_F(RunThroughWindow, TheRunHoldsReadyAndTheButtonDuringEveryStatement) {
+TEST_F(RunThroughWindow, TheRunHoldsTheWindowAndTheButtonDuringEveryStatement) {
   AddIncoming("R1", "2007-01-05", {{"G1", "1", "L1"}});
   AddOutgoing("C1", "2007-01-05 08:30:00", {{"G1", "1", "L1"}});
   SetDates(2007, 1, 1, 2007, 1, 31);
   int statements = 0, whileIdle = 0;
   stocktake::SetStatementObserver([&](const auto&, const auto&) {
     ++statements;
-    if (Globals().Ready != 0 || RunButtonEnabled()) ++whileIdle;
+    if (!window().running || RunButtonEnabled()) ++whileIdle;
   });
   Click("超级按钮_统计");
   stocktake::SetStatementObserver(nullptr);
@@ -143,7 +144,7 @@ TEST_F(RunThroughWindow, ALostConnectionEndsTheRunAndSaysTheResultIsIncomplete) 
     platform::sql::faults::Arm(n, platform::sql::faults::Fault::kLostDuringQuery, true);
     Click("超级按钮_统计");
     platform::sql::faults::Disarm();
-    EXPECT_EQ(Globals().Ready, 1);
+    EXPECT_FALSE(window().running);
     EXPECT_TRUE(RunButtonEnabled());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "警告");

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
+#include "stocktake/window_creation.h"
+#include "paging/pager.h"
 #include "stocktake/close_guard.h"
 #include "tests/stocktake/window_fixture.h"
 #include "ui/widgets/combo_box.h"
@@ -39,8 +40,8 @@ TEST_F(StocktakeWindowTest, CreationSetsUpTheByTimeWindow) {
   const auto config = hostkit::CallsOf("外部接口_取配置");
   ASSERT_EQ(config.size(), 1u);
   EXPECT_EQ(config[0].args, (std::vector<std::optional<std::string>>{"1", "页数", "000_001"}));
-  EXPECT_EQ(Globals().PageSize, 20);
-  EXPECT_EQ(Globals().Ready, 1);
+  EXPECT_EQ(window->context.pageSize, 20);
+  EXPECT_FALSE(window->running);
 
   EXPECT_EQ(Find<ui::ComboBox>("组合框_类别").selectedIndex(), 0);
   for (const char* shown : {"透明标签_从", "透明标签_至", "日期框_从", "日期框_至"})
@@ -55,13 +56,12 @@ TEST_F(StocktakeWindowTest, CreationSetsUpTheByTimeWindow) {
     EXPECT_FALSE(Control(b).isEnabled()) << b;
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnCount(), 0);
 
-  const ModuleGlobals& g = Globals();
-  EXPECT_EQ(g.TimeColumnTitles.front(), "开票日期\\领用日期");
-  EXPECT_EQ(g.TimeColumnWidths, (std::vector<int32_t>{120, 120, 120, 85, 85, 80}));
-  EXPECT_EQ(g.LocationColumnTitles,
+  EXPECT_EQ(stocktake::TimeColumns().titles.front(), "开票日期\\领用日期");
+  EXPECT_EQ(stocktake::TimeColumns().widths, (std::vector<int32_t>{120, 120, 120, 85, 85, 80}));
+  EXPECT_EQ(stocktake::LocationColumns().titles,
             (std::vector<std::string>{"货位编号", "货位名称", "入库数量", "出库数量", "当前库存"}));
-  EXPECT_EQ(g.GoodsColumnTitles.front(), "商品编号");
-  EXPECT_EQ(g.GoodsColumnWidths, (std::vector<int32_t>{125, 125, 120, 120, 120}));
+  EXPECT_EQ(stocktake::GoodsColumns().titles.front(), "商品编号");
+  EXPECT_EQ(stocktake::GoodsColumns().widths, (std::vector<int32_t>{125, 125, 120, 120, 120}));
 }
 
 TEST_F(StocktakeWindowTest, ControlsStandWhereTheWindowTablePutsThem) {
@@ -130,7 +130,7 @@ TEST_F(StocktakeWindowTest, ExtraDateFieldFollowsTheExtraMasterTable) {
   } cases[] = {{"kqgl_lygl", "领用时间"}, {"KQGL_LYGL", "领用日期"}, {"", "领用日期"}, {"kg_lygl", "领用日期"}};
   for (const auto& c : cases) {
     Open("cl_rk", c.extraMaster);
-    EXPECT_EQ(Globals().ExtraDateField, c.field) << c.extraMaster;
+    EXPECT_EQ(window->context.extraDateField, c.field) << c.extraMaster;
     Destroy();
   }
 }
@@ -143,7 +143,8 @@ TEST_F(StocktakeWindowTest, PageSizeIsTheConfiguredNumberTruncated) {
   for (const auto& c : cases) {
     hostkit::SetAnswer("外部接口_取配置", c.config);
     Open();
-    EXPECT_EQ(Globals().PageSize, c.pageSize) << c.config.value_or("(null)");
+    EXPECT_EQ(window->context.pageSize, c.pageSize) << c.config.value_or("(null)");
+    EXPECT_EQ(window->pager.PageSize(), c.pageSize);
     Destroy();
   }
 }
@@ -172,20 +173,20 @@ TEST_F(StocktakeWindowTest, ThemeColoursAndImages) {
   }
 }
 
-TEST_F(StocktakeWindowTest, CloseButtonClosesOnlyWhileReady) {
+TEST_F(StocktakeWindowTest, CloseButtonClosesOnlyWhileNoRunIsWorking) {
   Open();
-  Globals().Ready = 0;
+  window->running = true;
   Click("超级按钮_关闭");
   EXPECT_TRUE(window->isOpen());
   EXPECT_EQ(BreadcrumbCodes().back(), "1001_053_1001_006");
-  Globals().Ready = 1;
+  window->running = false;
   Click("超级按钮_关闭");
   EXPECT_FALSE(window->isOpen());
 }
 
-TEST_F(StocktakeWindowTest, TitleBarClosePassesAfterCreationWhateverReadySays) {
+TEST_F(StocktakeWindowTest, TitleBarClosePassesAfterCreationEvenWhileARunIsWorking) {
   Open();
-  Globals().Ready = 0;
+  window->running = true;
   window->widget()->close();  // what the title bar's button does
   EXPECT_FALSE(window->isOpen());
 }
@@ -194,8 +195,8 @@ TEST_F(StocktakeWindowTest, CloseGuardDropsRequestsUntilAllowed) {
   Open();
   const int32_t h = window->handle();
   stocktake::InstallCloseGuard(h);
-  EXPECT_EQ(Globals().GuardedWindow, h);
-  EXPECT_EQ(Globals().CloseAllowed, 0);
+  EXPECT_EQ(stocktake::GuardedWindow(), h);
+  EXPECT_FALSE(stocktake::CloseAllowed());
   window->widget()->close();
   EXPECT_TRUE(window->isOpen());
   stocktake::AllowClose(h);
@@ -206,8 +207,8 @@ TEST_F(StocktakeWindowTest, CloseGuardDropsRequestsUntilAllowed) {
 
 TEST_F(StocktakeWindowTest, CloseGuardWithoutHandleAsksForOne) {
   Open();
-  Globals().CloseAllowed = 1;
-  const int32_t guarded = Globals().GuardedWindow;
+  ASSERT_TRUE(stocktake::CloseAllowed());  // after creation
+  const int32_t guarded = stocktake::GuardedWindow();
   stocktake::InstallCloseGuard(0);
   stocktake::AllowClose(0);
   ASSERT_EQ(boxes.size(), 2u);
@@ -216,8 +217,8 @@ TEST_F(StocktakeWindowTest, CloseGuardWithoutHandleAsksForOne) {
     EXPECT_EQ(b.caption, "警告");
     EXPECT_EQ(b.flags, 0x30);
   }
-  EXPECT_EQ(Globals().GuardedWindow, guarded);
-  EXPECT_EQ(Globals().CloseAllowed, 1);
+  EXPECT_EQ(stocktake::GuardedWindow(), guarded);
+  EXPECT_TRUE(stocktake::CloseAllowed());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "host/host_services.h"
 #include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
 #include "stocktake/stocktake_window.h"
@@ -31,14 +32,10 @@ void StocktakeWindowTest::TearDown() {
 }
 
 ui::Window& StocktakeWindowTest::Open(const std::string& master, const std::string& extraMaster) {
-  ModuleGlobals& g = Globals();
-  g.Connection = g.Connection ? g.Connection : 1;
-  g.EmployeeNo = "E01";
-  g.MasterTable = master;
-  g.DetailTable = master + "mx";
-  g.ExtraMasterTable = extraMaster;
-  g.ExtraDetailTable = extraMaster + "mx";
-  window = stocktake::CreateStocktakeWindow();
+  host::SetBreadcrumbEmployee("E01");
+  const stocktake::Context context = stocktake::MakeContext(connection, "E01", master, master + "mx",
+                                                            extraMaster, extraMaster + "mx", "");
+  window = stocktake::CreateStocktakeWindow(context, *Globals().PagerInstance);
   window->showModeless();
   QApplication::processEvents();
   return *window;

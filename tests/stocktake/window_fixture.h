@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "stocktake/context.h"
+#include "stocktake/stocktake_window.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/window.h"
 
@@ -19,7 +21,8 @@ class StocktakeWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Records the entry arguments the window reads, then creates and shows it.
+  // The context of an entry call on those tables, then the window on it,
+  // created and shown.
   ui::Window& Open(const std::string& master = "cl_rk", const std::string& extraMaster = "kqgl_lygl");
   // Closes and destroys the window.
   void Destroy();
@@ -43,7 +46,9 @@ class StocktakeWindowTest : public ::testing::Test {
   std::vector<std::string> ListTitles();
   std::string Caption(const std::string& label);
 
-  std::unique_ptr<ui::Window> window;
+  std::unique_ptr<stocktake::StocktakeWindow> window;
+  // The connection handle the next Open uses (1 unless a test registers one).
+  int32_t connection = 1;
   std::vector<ui::MessageBoxRecord> boxes;
 };
 

@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
 #include "paging/pager.h"
 #include "stocktake/page_display.h"
 #include "stocktake/statistic_category.h"
@@ -131,16 +130,12 @@ TEST_F(StocktakeWindowTest, CategoryPositionsAt634Pixels) {
 
 TEST_F(StocktakeWindowTest, CategoryChangeEmptiesListSelectionAndPageBar) {
   Open();
-  ModuleGlobals& g = Globals();
-  g.LocationNos = std::vector<std::string>(45, "H01");
-  g.LocationNames = std::vector<std::string>(45, "一号库");
-  g.LocationInQty = std::vector<int32_t>(45, 3);
-  g.LocationOutQty = std::vector<int32_t>(45, 1);
+  window->results.locations = std::vector<stocktake::StockRow>(45, {"H01", "一号库", "", 3, 1});
   ChooseCategory(1);
   Find<ui::EditBox>("编辑框_部门").setText("一号库,");
-  g.PagerInstance->CountPages(g.LocationNos);
-  g.PagerInstance->Start();
-  stocktake::ShowCurrentPage();
+  window->pager.CountRows(window->results.locations.size());
+  window->pager.Start();
+  stocktake::ShowCurrentPage(*window);
   ASSERT_EQ(ListRows().size(), 20u);
   hostkit::Reset();
 
@@ -152,8 +147,8 @@ TEST_F(StocktakeWindowTest, CategoryChangeEmptiesListSelectionAndPageBar) {
   EXPECT_EQ(Caption("标签_页"), "0/0");
   EXPECT_EQ(Caption("标签_行"), "0/0");
   EXPECT_FALSE(Control("超级按钮_下页").isEnabled());
-  EXPECT_EQ(g.TotalRowCount, 0);
-  EXPECT_EQ(g.LocationNos.size(), 45u) << "the results themselves stay";
+  EXPECT_EQ(window->pager.TotalRowCount(), 0);
+  EXPECT_EQ(window->results.locations.size(), 45u) << "the results themselves stay";
   EXPECT_TRUE(Control("编辑框_部门").isShown());
   EXPECT_FALSE(Control("日期框_从").isShown());
   ChooseCategory(0);

@@ -8,7 +8,7 @@
 
 #include "tools/connection/connection_options.h"
 #include "hostkit/state/hostkit_state.h"
-#include "module/module_globals.h"
+#include "stocktake/window_creation.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "tests/tools/run_program.h"
 
@@ -74,7 +74,7 @@ TEST_F(StatsMatchWindow, ByTime) {
     ChooseCategory(0);
     SetDates(2024, 1, 1, 2024, 6, 30);
     Click("超级按钮_统计");
-    const Cells shown = Window(Globals().TimeColumnTitles);
+    const Cells shown = Window(stocktake::TimeColumns().titles);
     ASSERT_GT(shown.size(), 21u) << "more than one page";
     EXPECT_EQ(Tool({"--by-time", "2024-01-01", "2024-06-30"}), shown);
   }
@@ -87,7 +87,7 @@ TEST_F(StatsMatchWindow, ByLocation) {
   ChooseCategory(1);
   Click("超级按钮_选择");
   Click("超级按钮_统计");
-  const Cells shown = Window(Globals().LocationColumnTitles);
+  const Cells shown = Window(stocktake::LocationColumns().titles);
   ASSERT_EQ(shown.size(), 10u);
   EXPECT_EQ(Tool({"--by-location", "3,1,2,4,5,6,7,8,3"}), shown);
 }
@@ -111,7 +111,7 @@ TEST_F(StatsMatchWindow, ByGoods) {
     ChooseCategory(c.index);
     Click("超级按钮_选择");
     Click("超级按钮_统计");
-    const Cells shown = Window(Globals().GoodsColumnTitles);
+    const Cells shown = Window(stocktake::GoodsColumns().titles);
     ASSERT_GT(shown.size(), 41u) << "three pages";
     EXPECT_EQ(Tool({"--by-goods", answer, "--goods-table", c.goodsTable}), shown);
   }
