@@ -31,7 +31,6 @@ class ResultSet {
   void Append(Record record) { records_.push_back(std::move(record)); }
 
   size_t RecordCount() const { return records_.size(); }
-  bool HasField(std::string_view name) const { return FieldIndex(name) >= 0; }
 
   // Field `name` of record `index` (0-based) as UTF-8; "" for NULL, for a
   // field the result does not have, and for an index past the end.

@@ -9,16 +9,10 @@ namespace print {
 
 namespace {
 
-// Every name below is a row of the window's table; a missing one is a
-// programming error caught by the first test that opens the dialog.
+// Every name below is a row of the window's table.
 template <class T>
 T* Find(const ui::Window& window, const char* name) {
-  T* control = window.find<T>(name);
-  if (!control) {
-    std::fprintf(stderr, "PrintSetupWindow: control %s missing from its table\n", name);
-    std::abort();
-  }
-  return control;
+  return window.require<T>(name);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "stocktake/stocktake_window.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "host/host_codes.h"
 #include "host/host_services.h"
 #include "paging/pager.h"
@@ -21,18 +18,6 @@ namespace stocktake {
 
 namespace {
 
-// Every name below is a row of the window's table; a missing one is a
-// programming error caught by the first test that opens the window.
-template <class T>
-T* Find(const ui::Window& window, const char* name) {
-  T* control = window.find<T>(name);
-  if (!control) {
-    std::fprintf(stderr, "StocktakeWindow: control %s missing from its table\n", name);
-    std::abort();
-  }
-  return control;
-}
-
 // The window's controls from its table, before they are looked up.
 const ui::Window& Built(ui::Window& window) {
   window.setPosition(ui::kStocktakeLeft, ui::kStocktakeTop);
@@ -50,28 +35,28 @@ void CloseClicked(StocktakeWindow& w) {
 }  // namespace
 
 StocktakeControls::StocktakeControls(const ui::Window& w)
-    : category(Find<ui::ComboBox>(w, "组合框_类别")),
-      fromLabel(Find<ui::Label>(w, "透明标签_从")),
-      dateFrom(Find<ui::DatePicker>(w, "日期框_从")),
-      toLabel(Find<ui::Label>(w, "透明标签_至")),
-      dateTo(Find<ui::DatePicker>(w, "日期框_至")),
-      selection(Find<ui::EditBox>(w, "编辑框_部门")),
-      run(Find<ui::ImageButton>(w, "超级按钮_统计")),
-      select(Find<ui::ImageButton>(w, "超级按钮_选择")),
-      list(Find<ui::ListView>(w, "超级列表框_统计")),
-      pageBar(Find<ui::Frame>(w, "外形框_外形")),
-      first(Find<ui::ImageButton>(w, "超级按钮_首页")),
-      previous(Find<ui::ImageButton>(w, "超级按钮_上页")),
-      next(Find<ui::ImageButton>(w, "超级按钮_下页")),
-      last(Find<ui::ImageButton>(w, "超级按钮_尾页")),
-      jump(Find<ui::ComboBox>(w, "组合框_跳到")),
-      rowLabel(Find<ui::Label>(w, "标签_行")),
-      pageLabel(Find<ui::Label>(w, "标签_页")),
-      pageBarTexts{Find<ui::Label>(w, "标签9"), Find<ui::Label>(w, "标签3"),
-                   Find<ui::Label>(w, "标签10"), Find<ui::Label>(w, "页数3"),
-                   Find<ui::Label>(w, "页数1"), Find<ui::Label>(w, "当前")},
-      print(Find<ui::ImageButton>(w, "超级按钮_打印")),
-      close(Find<ui::ImageButton>(w, "超级按钮_关闭")) {}
+    : category(w.require<ui::ComboBox>("组合框_类别")),
+      fromLabel(w.require<ui::Label>("透明标签_从")),
+      dateFrom(w.require<ui::DatePicker>("日期框_从")),
+      toLabel(w.require<ui::Label>("透明标签_至")),
+      dateTo(w.require<ui::DatePicker>("日期框_至")),
+      selection(w.require<ui::EditBox>("编辑框_部门")),
+      run(w.require<ui::ImageButton>("超级按钮_统计")),
+      select(w.require<ui::ImageButton>("超级按钮_选择")),
+      list(w.require<ui::ListView>("超级列表框_统计")),
+      pageBar(w.require<ui::Frame>("外形框_外形")),
+      first(w.require<ui::ImageButton>("超级按钮_首页")),
+      previous(w.require<ui::ImageButton>("超级按钮_上页")),
+      next(w.require<ui::ImageButton>("超级按钮_下页")),
+      last(w.require<ui::ImageButton>("超级按钮_尾页")),
+      jump(w.require<ui::ComboBox>("组合框_跳到")),
+      rowLabel(w.require<ui::Label>("标签_行")),
+      pageLabel(w.require<ui::Label>("标签_页")),
+      pageBarTexts{w.require<ui::Label>("标签9"), w.require<ui::Label>("标签3"),
+                   w.require<ui::Label>("标签10"), w.require<ui::Label>("页数3"),
+                   w.require<ui::Label>("页数1"), w.require<ui::Label>("当前")},
+      print(w.require<ui::ImageButton>("超级按钮_打印")),
+      close(w.require<ui::ImageButton>("超级按钮_关闭")) {}
 
 StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
     : ui::Window(ui::kStocktakeCaption), controls(Built(*this)), context(ctx), pager(p) {

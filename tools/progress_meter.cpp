@@ -21,7 +21,6 @@ void ProgressMeter::SetLabel(std::string label) {
   Draw(true);
 }
 
-void ProgressMeter::SetTotal(long total) { total_ = total; }
 
 void ProgressMeter::SetRecords(long records) {
   records_ = records;
@@ -40,10 +39,7 @@ void ProgressMeter::Draw(bool force) {
   lastDraw_ = now;
   const double seconds = std::chrono::duration<double>(now - start_).count();
   std::fprintf(out_, "\r\033[Kstocktake: %s, ", label_.c_str());
-  if (total_ > 0)
-    std::fprintf(out_, "%ld/%ld statements (%ld%%)", count_, total_, count_ * 100 / total_);
-  else
-    std::fprintf(out_, "%ld statements", count_);
+  std::fprintf(out_, "%ld statements", count_);
   if (records_ > 0) std::fprintf(out_, ", %ld records read", records_);
   std::fprintf(out_, ", %.1f s", seconds);
   std::fflush(out_);

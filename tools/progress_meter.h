@@ -1,7 +1,7 @@
 // A one-line progress display on standard error for long batch runs: how many
-// statements have run so far (out of how many, when that is known), how
-// many records they have read, and for how long. Shown only when standard error is a terminal, so logs of
-// scheduled runs and pipes stay clean; redrawn at most ten times a second.
+// statements have run so far, how many records they have read, and for how
+// long. Shown only when standard error is a terminal, so logs of scheduled
+// runs and pipes stay clean; redrawn at most ten times a second.
 #pragma once
 
 #include <chrono>
@@ -17,8 +17,6 @@ class ProgressMeter {
   ~ProgressMeter();
 
   void SetLabel(std::string label);
-  // 0: unknown.
-  void SetTotal(long total);
   void Step();
   // Records read so far by the run (shown when more than 0).
   void SetRecords(long records);
@@ -33,7 +31,6 @@ class ProgressMeter {
   std::FILE* out_ = nullptr;
   std::string label_ = "counting";
   long count_ = 0;
-  long total_ = 0;
   long records_ = 0;
   bool drawn_ = false;
   std::chrono::steady_clock::time_point start_, lastDraw_;

@@ -75,15 +75,11 @@ int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 
 
 TEST_F(StocktakeWindowTest, ColumnsShareAWiderListAndTextsAlignLeft) {
   Open();
-  ModuleGlobals& g = Globals();
-  g.LocationNos = {"H01", "H02"};
-  g.LocationNames = {"一号库", "二号库"};
-  g.LocationInQty = {3, 12};
-  g.LocationOutQty = {1, 40};
+  window->results.locations = {{"H01", "一号库", "", 3, 1}, {"H02", "二号库", "", 12, 40}};
   ChooseCategory(1);
-  g.PagerInstance->CountPages(g.LocationNos);
-  g.PagerInstance->Start();
-  stocktake::ShowCurrentPage();
+  window->pager.CountRows(window->results.locations.size());
+  window->pager.Start();
+  stocktake::ShowCurrentPage(*window);
   auto& list = Find<ui::ListView>("超级列表框_统计");
   auto* tree = qobject_cast<QTreeWidget*>(list.widget());
   const int given = 125 + 125 + 120 + 120 + 120;

@@ -26,7 +26,6 @@ void EditBox::setReadOnly(bool readOnly) {
   applyLook();
 }
 
-bool EditBox::isReadOnly() const { return readOnly_; }
 
 bool EditBox::isMultiLine() const { return qobject_cast<QPlainTextEdit*>(widget()) != nullptr; }
 

@@ -16,7 +16,6 @@ class EditBox : public Control {
   void setText(const std::string& text);
   std::string text() const;
   void setReadOnly(bool readOnly);
-  bool isReadOnly() const;
   // Keeps text, geometry, visibility and the other options.
   void setMultiLine(bool multiLine);
   bool isMultiLine() const;

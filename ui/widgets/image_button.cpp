@@ -27,10 +27,6 @@ bool ImageButton::setStateImageFromGroup(ButtonState state, const std::string& g
   return !image.isNull();
 }
 
-void ImageButton::clearStateImage(ButtonState state) {
-  if (auto* b = AsButton(widget())) b->setStateImage(static_cast<int>(state), QImage());
-}
-
 bool ImageButton::hasStateImage(ButtonState state) const {
   auto* b = AsButton(widget());
   return b && b->hasStateImage(static_cast<int>(state));

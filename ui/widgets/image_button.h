@@ -22,7 +22,6 @@ class ImageButton : public Button {
   // image, when the picture cannot be loaded (no such group or file, or not
   // an image).
   bool setStateImageFromGroup(ButtonState state, const std::string& group, int number);
-  void clearStateImage(ButtonState state);
   bool hasStateImage(ButtonState state) const;
 
   void setStateBackgroundColour(ButtonState state, int32_t bgr);

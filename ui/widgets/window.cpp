@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -193,6 +195,11 @@ void Window::adopt(std::unique_ptr<Control> control, const std::string& name, co
 Control* Window::findControl(const std::string& name) const {
   const auto it = state_->byName.find(name);
   return it == state_->byName.end() ? nullptr : it->second;
+}
+
+void Window::MissingControl(const char* name) const {
+  std::fprintf(stderr, "%s: control %s missing from its table\n", caption().c_str(), name);
+  std::abort();
 }
 
 CloseRequestFilter SetCloseRequestFilter(int32_t handle, CloseRequestFilter filter) {

@@ -81,11 +81,21 @@ class Window {
   T* find(const std::string& name) const {
     return dynamic_cast<T*>(findControl(name));
   }
+  // A control the window's own table creates: one missing is a programming
+  // error, caught by the first test that opens the window, so it stops the
+  // program with a line naming it.
+  template <class T>
+  T* require(const char* name) const {
+    T* control = find<T>(name);
+    if (!control) MissingControl(name);
+    return control;
+  }
 
   // The window's Qt widget, for ui/ code and tests.
   QWidget* widget() const;
 
  private:
+  [[noreturn]] void MissingControl(const char* name) const;
   QWidget* parentWidget(const std::string& parentName) const;
   void adopt(std::unique_ptr<Control> control, const std::string& name, const Rect& geometry);
   void show(bool modal);

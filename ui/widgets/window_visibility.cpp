@@ -17,9 +17,4 @@ void ShowHiddenWindow(Window& window) {
   w->raise();
 }
 
-bool IsWindowVisible(const Window& window) {
-  const QWidget* w = window.widget();
-  return w && window.isOpen() && w->isVisible();
-}
-
 }  // namespace ui

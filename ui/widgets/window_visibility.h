@@ -9,7 +9,5 @@ class Window;
 
 void HideWindow(Window& window);
 void ShowHiddenWindow(Window& window);
-// On screen: open and not hidden.
-bool IsWindowVisible(const Window& window);
 
 }  // namespace ui
