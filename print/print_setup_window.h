@@ -37,9 +37,6 @@ void OpenPrintSetup(ReportSourceProvider source, ui::Control* owner);
 PrintSetupDialog* CurrentPrintSetupDialog();
 ui::Window* CurrentPrintSetupWindow();
 
-// The list is going: the print dialog no longer prints from it.
-void ForgetPrintSource(const ui::ListView* list);
-
 // Closes the open dialog, if any (StocktakeWindow closing, tests).
 void ClosePrintSetup();
 
