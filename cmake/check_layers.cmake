@@ -1,0 +1,28 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a file of a library folder includes a header of a folder above
+# it. Run as a build step (cmake -P) with ROOT set to the source tree; the
+# table below is the layer order, each folder with the folders it may use.
+set(allowed_platform platform)
+set(allowed_report platform report)
+set(allowed_ui platform report ui)
+set(allowed_print platform report ui host paging print)
+set(checked_folders platform report ui print)
+
+set(failures "")
+foreach(folder IN LISTS checked_folders)
+  file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(path IN LISTS files)
+    file(STRINGS ${path} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*" "\\1" used "${line}")
+      if(NOT used IN_LIST allowed_${folder} AND IS_DIRECTORY ${ROOT}/${used})
+        file(RELATIVE_PATH shown ${ROOT} ${path})
+        string(APPEND failures "  ${shown}: ${folder}/ may not include ${used}/ (${line})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "Includes against the layer order (platform, report, ui, host, paging, print, stocktake, module):\n${failures}")
+endif()
+file(WRITE ${STAMP} "")
