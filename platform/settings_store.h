@@ -9,16 +9,19 @@
 // and renamed over the old one, so a crash at any point leaves either the old
 // or the new settings, never a mixture or nothing.
 //
-// Reading is tolerant: a value that is missing, of the other type or damaged
-// reads as 0 or as the empty text; a file that is cut off or not ours reads
-// as holding no values at all. Nothing here throws or shows anything.
+// Reading is tolerant of what it can make sense of: a value that is missing
+// or of the other type reads as 0 or as the empty text. What it cannot read
+// is said, never hidden: a file that cannot be opened, is not a regular file
+// or is damaged (cut off, not ours, lines that do not parse) gives a problem
+// that names the file, and a file that cannot be read is never written over.
+// Nothing here throws or shows anything; a FIFO or device in the file's
+// place is never waited on.
 //
-// Names and texts are UTF-8. Plain functions, no state kept between calls:
-// each Load sees what the last successful Store wrote.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,24 +42,32 @@ struct SettingValue {
 class StoredSettings {
  public:
   StoredSettings() = default;
-  explicit StoredSettings(std::map<std::string, SettingData, std::less<>> values)
-      : values_(std::move(values)) {}
+  explicit StoredSettings(std::map<std::string, SettingData, std::less<>> values,
+                          std::optional<Error> problem = std::nullopt)
+      : values_(std::move(values)), problem_(std::move(problem)) {}
 
   // 0 when missing or stored as a text.
   int32_t Number(std::string_view name) const;
   // "" when missing or stored as a number.
   std::string Text(std::string_view name) const;
   bool Has(std::string_view name) const;
+  const std::map<std::string, SettingData, std::less<>>& Values() const { return values_; }
+
+  // Why some or all of the stored values could not be read, naming the
+  // file; the values that could be read are there all the same.
+  const std::optional<Error>& problem() const { return problem_; }
 
  private:
   std::map<std::string, SettingData, std::less<>> values_;
+  std::optional<Error> problem_;
 };
 
 StoredSettings LoadSettings();
 
 // Writes the values in the given order over the stored ones; values not
 // named keep what they hold. On failure (an I/O error whose message is fit
-// for the user) the previous settings are untouched.
+// for the user) the previous settings are untouched; stored settings that
+// cannot be read (see problem()) fail the save rather than be lost.
 Status StoreSettings(const std::vector<SettingValue>& values);
 
 // Where the settings live, for messages and tests: the file's path, or the

@@ -7,7 +7,9 @@
 //
 // The closing "end" line tells a whole file from one cut off by a full disk
 // or a copy gone wrong; such a file, or one without the first line, holds
-// no values for us. A line that does not parse is skipped on its own.
+// no values for us. A line that does not parse is skipped on its own. Lines
+// may end in CR LF (a file edited elsewhere), the last one without either.
+// Each of these is a problem named in the result.
 #include "platform/settings_store.h"
 
 #include <cerrno>
@@ -21,6 +23,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/file_replacement.h"
 
 namespace platform {
 namespace {
@@ -94,34 +98,45 @@ bool ParseNumber(std::string_view text, int32_t& number) {
   return true;
 }
 
-ValueMap Parse(std::string_view content) {
+struct Parsed {
   ValueMap values;
+  bool damaged = false;
+};
+
+Parsed Parse(std::string_view content) {
+  Parsed parsed;
   std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < content.size()) {
     size_t newline = content.find('\n', start);
-    if (newline == std::string_view::npos) return {};  // last line cut off
-    lines.push_back(content.substr(start, newline - start));
+    if (newline == std::string_view::npos) newline = content.size();
+    std::string_view line = content.substr(start, newline - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
     start = newline + 1;
   }
-  if (lines.size() < 2 || lines.front() != kHeader || lines.back() != kEnd) return {};
+  if (lines.size() < 2 || lines.front() != kHeader || lines.back() != kEnd) {
+    parsed.damaged = true;
+    return parsed;
+  }
   for (size_t i = 1; i + 1 < lines.size(); ++i) {
     std::string_view line = lines[i];
     size_t tab1 = line.find('\t');
-    if (tab1 != 1) continue;
-    size_t tab2 = line.find('\t', tab1 + 1);
-    if (tab2 == std::string_view::npos) continue;
-    std::string name = Unescape(line.substr(tab1 + 1, tab2 - tab1 - 1));
-    std::string_view field = line.substr(tab2 + 1);
-    if (name.empty()) continue;
-    if (line[0] == 'N') {
-      int32_t number = 0;
-      if (ParseNumber(field, number)) values[name] = number;
+    size_t tab2 = tab1 == 1 ? line.find('\t', tab1 + 1) : std::string_view::npos;
+    std::string name =
+        tab2 == std::string_view::npos ? std::string() : Unescape(line.substr(tab1 + 1, tab2 - tab1 - 1));
+    int32_t number = 0;
+    if (name.empty()) {
+      parsed.damaged = true;
+    } else if (line[0] == 'N' && ParseNumber(line.substr(tab2 + 1), number)) {
+      parsed.values[name] = number;
     } else if (line[0] == 'S') {
-      values[name] = Unescape(field);
+      parsed.values[name] = Unescape(line.substr(tab2 + 1));
+    } else {
+      parsed.damaged = true;
     }
   }
-  return values;
+  return parsed;
 }
 
 std::string Serialise(const ValueMap& values) {
@@ -139,25 +154,39 @@ std::string Serialise(const ValueMap& values) {
   return out;
 }
 
-ValueMap ReadFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
-  ValueMap values;
+std::string SystemError(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+// The file's values, or what kept them from being read. A missing file is
+// no problem: nothing was saved yet.
+StoredSettings ReadFile(const std::string& path) {
+  // Not blocking: a FIFO in the file's place must not hang the program.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return {};
+    return StoredSettings({}, Error::Io(SystemError("无法读取设置文件", path)));
+  }
   struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxFileSize) {
-    std::string content;
+  std::optional<Error> problem;
+  std::string content;
+  if (fstat(fd, &info) != 0) {
+    problem = Error::Io(SystemError("无法读取设置文件", path));
+  } else if (!S_ISREG(info.st_mode)) {
+    problem = Error::Io("设置文件 " + path + " 不是普通文件，未读取");
+  } else {
     char buffer[8192];
     ssize_t got;
     while ((got = read(fd, buffer, sizeof buffer)) > 0 && content.size() <= size_t(kMaxFileSize))
       content.append(buffer, size_t(got));
-    if (got == 0) values = Parse(content);
+    if (got < 0) problem = Error::Io(SystemError("无法读取设置文件", path));
   }
   close(fd);
-  return values;
-}
-
-std::string SystemError(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
+  if (problem) return StoredSettings({}, std::move(problem));
+  Parsed parsed = content.size() > size_t(kMaxFileSize) ? Parsed{{}, true} : Parse(content);
+  if (parsed.damaged)
+    problem = Error::InvalidInput("设置文件已损坏，其中无法识别的内容未被使用：" + path);
+  return StoredSettings(std::move(parsed.values), std::move(problem));
 }
 
 // mkdir -p, private to the user for directories it creates.
@@ -173,18 +202,6 @@ bool MakeDirectories(const std::string& dir, std::string& error) {
   return true;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t done = write(fd, data.data(), data.size());
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(size_t(done));
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string SettingsLocation() {
@@ -195,7 +212,7 @@ std::string SettingsLocation() {
 StoredSettings LoadSettings() {
   std::string path = SettingsLocation();
   if (path.empty()) return {};
-  return StoredSettings(ReadFile(path));
+  return ReadFile(path);
 }
 
 Status StoreSettings(const std::vector<SettingValue>& values) {
@@ -205,33 +222,16 @@ Status StoreSettings(const std::vector<SettingValue>& values) {
   if (!MakeDirectories(dir, error)) return Error::Io(error);
   std::string path = dir + "/" + kFileName;
 
-  ValueMap merged = ReadFile(path);
+  // Settings that cannot be read are not written over: they would be lost.
+  StoredSettings stored = ReadFile(path);
+  if (stored.problem() && stored.problem()->code == ErrorCode::kIo) return *stored.problem();
+  ValueMap merged = stored.Values();
   for (const SettingValue& value : values) merged[value.name] = value.data;
-  std::string content = Serialise(merged);
 
-  std::string temp = dir + "/." + kFileName + ".XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return Error::Io(SystemError("无法写入", dir));
-  bool written = WriteAll(fd, content) && fsync(fd) == 0;
-  if (!written) error = SystemError("无法写入", temp);
-  if (close(fd) != 0 && written) {
-    written = false;
-    error = SystemError("无法写入", temp);
-  }
-  if (written && rename(temp.c_str(), path.c_str()) != 0) {
-    written = false;
-    error = SystemError("无法替换", path);
-  }
-  if (!written) {
-    unlink(temp.c_str());
-    return Error::Io(error);
-  }
-  // The rename itself reaches the disk only with the directory.
-  if (int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
-  }
-  return {};
+  Result<FileReplacement> file = FileReplacement::Begin(path, /*privateToUser=*/true);
+  if (!file) return file.error();
+  if (Status written = file->Write(Serialise(merged)); !written) return written;
+  return file->Commit();
 }
 
 }  // namespace platform

@@ -49,8 +49,9 @@ struct Overloaded : Ts... {
 
 }  // namespace
 
-std::optional<PrintSettings> LoadPrintSettings() {
+std::optional<PrintSettings> LoadPrintSettings(std::optional<platform::Error>* problem) {
   platform::StoredSettings stored = platform::LoadSettings();
+  if (problem) *problem = stored.problem();
   if (stored.Number("ID") != 1) return std::nullopt;
   PrintSettings s;
   for (const StoredField& f : kFields) {

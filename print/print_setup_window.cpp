@@ -10,6 +10,7 @@
 #include "print/print_setup_settings.h"
 #include "ui/application.h"
 #include "ui/widgets/focus.h"
+#include "ui/widgets/message_box.h"
 #include "ui/widgets/top_window.h"
 #include "ui/widgets/window_owner.h"
 
@@ -36,7 +37,9 @@ bool FillDialog(PrintSetupDialog& d) {
     d.printColumns->addItem(column.title);
   RefillStatisticColumnsFromPrintColumns(d);
   ThePrintState().customColumns.clear();
-  if (std::optional<PrintSettings> saved = LoadPrintSettings()) RestoreSettings(d, *saved);
+  std::optional<platform::Error> problem;
+  if (std::optional<PrintSettings> saved = LoadPrintSettings(&problem)) RestoreSettings(d, *saved);
+  if (problem) ui::ShowMessageBox(problem->message, "警告", ui::kMbIconExclamation);
   return true;
 }
 

@@ -81,10 +81,15 @@ platform::Status WriteReport(const ResultTable& table, const std::string& pdfPat
     return platform::Error::Unavailable("cannot start the offscreen drawing of the report");
 
   const report::ReportSource source = SourceOf(table);
+  std::optional<platform::Error> problem;
+  const std::optional<print::PrintSettings> saved = print::LoadPrintSettings(&problem);
+  // Printed all the same, with what could be read; a scheduled report says
+  // why it looks bare.
+  if (problem) Tell("警告", problem->message);
   // Saved settings with a line the print dialog would refuse (an edited
   // store) are not used: the report would not be the one the user set up.
   platform::Result<report::ReportSettings> settings =
-      print::SavedReportSettings(print::LoadPrintSettings(), source);
+      print::SavedReportSettings(saved, source);
   if (!settings)
     return platform::Error::InvalidInput("the saved print settings cannot be used: " +
                                          settings.error().message);
@@ -102,8 +107,9 @@ platform::Status WriteReport(const ResultTable& table, const std::string& pdfPat
     Tell("询问", report::kTooWideQuestion);
     report::SetScaledPage(report, *settings);
   }
-  if (!ui::WriteReportPdf(report, pdfPath))
-    return platform::Error::Io("cannot write the PDF report to " + pdfPath);
+  if (const platform::Status written = ui::WriteReportPdf(report, pdfPath); !written)
+    return platform::Error::Io("cannot write the PDF report to " + pdfPath + ": " +
+                               written.error().message);
   return {};
 }
 

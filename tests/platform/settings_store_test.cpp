@@ -4,9 +4,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -98,11 +100,14 @@ TEST_F(SettingsStoreTest, FileCutOffAnywhereReadsAsNoSettings) {
   ASSERT_TRUE(StoreSettings(kSample).ok());
   const std::string whole = ReadRaw();
   ASSERT_GT(whole.size(), 20u);
-  for (size_t length = 0; length < whole.size(); ++length) {
+  // Cut anywhere before its final line break (which alone may be missing).
+  for (size_t length = 1; length + 1 < whole.size(); ++length) {
     WriteRaw(whole.substr(0, length));
     auto settings = LoadSettings();
     EXPECT_EQ(settings.Number("ID"), 0) << "cut at " << length;
     EXPECT_EQ(settings.Text("标题"), "") << "cut at " << length;
+    ASSERT_TRUE(settings.problem().has_value()) << "cut at " << length;
+    EXPECT_NE(settings.problem()->message.find("打印设置.conf"), std::string::npos);
   }
   WriteRaw(whole);
   EXPECT_EQ(LoadSettings().Number("ID"), 1);
@@ -202,6 +207,43 @@ TEST_F(SettingsStoreTest, WithoutTheOverrideTheFileLivesUnderTheXdgConfigDirecto
   EXPECT_EQ(platform::SettingsLocation(), (dir_ / "config" / "stocktake" / "打印设置.conf").string());
   EXPECT_EQ(LoadSettings().Number("ID"), 1);
   if (oldXdg) setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+}
+
+// What cannot be read is never written over, and says why, naming the file:
+// a file whose reading fails, and a FIFO in the file's place (which must
+// not hang the program either).
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNamedAndNeverOverwritten) {
+  ASSERT_TRUE(StoreSettings(kSample).ok());
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::function<bool()> intact;
+  };
+  const std::string saved = ReadRaw();
+  std::vector<Case> cases;
+  if (geteuid() != 0) {
+    cases.push_back({"no read permission", [&] { fs::permissions(File(), fs::perms::none); },
+                     [&] { fs::permissions(File(), fs::perms::owner_all); return ReadRaw() == saved; }});
+  } else {
+    // Root reads past permissions; a file whose read fails stands in for it.
+    cases.push_back({"read error", [&] { fs::remove(File()); fs::create_symlink("/proc/self/mem", File()); },
+                     [&] { return fs::is_symlink(File()) && fs::read_symlink(File()) == "/proc/self/mem"; }});
+  }
+  cases.push_back({"FIFO", [&] { fs::remove(File()); ASSERT_EQ(mkfifo(File().c_str(), 0600), 0); },
+                   [&] { return fs::is_fifo(File()); }});
+  for (const Case& c : cases) {
+    c.make();
+    const platform::StoredSettings read = LoadSettings();
+    ASSERT_TRUE(read.problem().has_value()) << c.what;
+    EXPECT_EQ(read.problem()->code, platform::ErrorCode::kIo) << c.what;
+    EXPECT_NE(read.problem()->message.find(File().string()), std::string::npos) << read.problem()->message;
+    const platform::Status store = StoreSettings({{"ID", 0}});
+    ASSERT_FALSE(store.ok()) << c.what;
+    EXPECT_NE(store.error().message.find(File().string()), std::string::npos) << store.error().message;
+    EXPECT_TRUE(c.intact()) << c.what;
+    fs::remove(File());
+    WriteRaw(saved);
+  }
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST_F(PrintSetupTest, OnlyTheExactYesTicksAndAnyOrientationButZeroIsLandscape) 
   EXPECT_FALSE(Open().serialNumbers->isChecked());
 }
 
-TEST_F(PrintSetupTest, DamagedOrCutOffSettingsFileGivesTheDesignValues) {
+TEST_F(PrintSetupTest, DamagedOrCutOffSettingsFileGivesTheDesignValuesAndAWarningNamingIt) {
   auto& first = Open();
   SetEveryPersistedControl(first);
   ASSERT_TRUE(print::SaveDialogSettings(first));
@@ -264,15 +264,30 @@ TEST_F(PrintSetupTest, DamagedOrCutOffSettingsFileGivesTheDesignValues) {
   ASSERT_GT(whole.size(), 100u);
   const std::string damaged[] = {
       whole.substr(0, whole.size() / 2),       // cut off mid-write
-      whole.substr(0, whole.size() - 1),       // the last newline missing
       std::string("\xff\xfe\x00garbage\n", 11),  // not a settings file
       std::string(5000, '\x7f'),
   };
   for (const std::string& content : damaged) {
     WriteSettingsFile(content);
+    boxes.clear();
     ExpectDesignValues(Open());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "警告");
+    EXPECT_NE(boxes[0].text.find(platform::SettingsLocation()), std::string::npos) << boxes[0].text;
     Close();
   }
+
+  // Written elsewhere: CR LF line ends, no line end after the last line.
+  std::string crlf;
+  for (char c : whole.substr(0, whole.size() - 1)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  WriteSettingsFile(crlf);
+  boxes.clear();
+  auto& again = Open();
+  EXPECT_EQ(again.title->text(), "盘点报表");
+  EXPECT_EQ(again.remark->text(), "第一行\n第二行");
+  EXPECT_EQ(again.paper->selectedIndex(), 2);
+  EXPECT_TRUE(boxes.empty());
+  Close();
 }
 
 TEST_F(PrintSetupTest, SelectAllPrintColumnsFillsTheStatisticColumns) {

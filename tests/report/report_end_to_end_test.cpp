@@ -126,7 +126,7 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   const char* keep = std::getenv("REPORT_E2E_DIR");
   const QString folder = keep ? QString::fromLocal8Bit(keep) : dir.path();
   const std::string path = (folder + "/report_end_to_end.pdf").toStdString();
-  ASSERT_TRUE(ui::WriteReportPdf(t, path));
+  ASSERT_TRUE(ui::WriteReportPdf(t, path).ok());
   const int pages = ui::ReportPageCount(t);
   EXPECT_EQ(pages, static_cast<int>(report::PaginateReport(t).pages.size()));
   EXPECT_GE(pages, 2);

@@ -161,7 +161,7 @@ TEST_F(ReportPagingTest, TooWideAsksAndOkScalesToThePaper) {
   EXPECT_EQ(page.pageNumberPosition, report::kPageNumberTopCentre);
   EXPECT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
   if (const char* keep = std::getenv("REPORT_RENDER_DIR")) {
-    EXPECT_TRUE(ui::WriteReportPdf(t, std::string(keep) + "/scaled_report.pdf"));
+    EXPECT_TRUE(ui::WriteReportPdf(t, std::string(keep) + "/scaled_report.pdf").ok());
   }
 }
 

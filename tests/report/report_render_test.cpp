@@ -175,15 +175,15 @@ TEST(ReportRenderTest, PdfHasOnePagePerLayoutPageAndBadPathsFail) {
   const char* keep = std::getenv("REPORT_RENDER_DIR");
   const QString folder = keep ? QString::fromLocal8Bit(keep) : dir.path();
   const std::string path = (folder + "/report_render.pdf").toStdString();
-  ASSERT_TRUE(ui::WriteReportPdf(t, path));
+  ASSERT_TRUE(ui::WriteReportPdf(t, path).ok());
   QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray pdf = file.readAll();
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 3);
 
-  EXPECT_FALSE(ui::WriteReportPdf(t, "/nonexistent-dir/x/report.pdf"));
-  EXPECT_FALSE(ui::WriteReportPdf(t, ""));
+  EXPECT_FALSE(ui::WriteReportPdf(t, "/nonexistent-dir/x/report.pdf").ok());
+  EXPECT_FALSE(ui::WriteReportPdf(t, "").ok());
 }
 
 }  // namespace

@@ -207,4 +207,42 @@ TEST_F(StocktakeReport, AFileThatCannotBeWrittenIsOneLineAndExitCode1) {
       << run.err;
 }
 
+// A write that fails on the way (a full device, a full disk) is a failure,
+// and the report that was there before stays whole.
+TEST_F(StocktakeReport, AWriteFailingOnTheWayIsExitCode1AndKeepsTheOldReport) {
+  const auto full = Report("/dev/full");
+  EXPECT_EQ(full.exitCode, 1) << full.err;
+  EXPECT_EQ(std::count(full.err.begin(), full.err.end(), '\n'), 1) << full.err;
+  EXPECT_NE(full.err.find("cannot write the PDF report to /dev/full"), std::string::npos) << full.err;
+  EXPECT_EQ(full.err.find("wrote"), std::string::npos) << full.err;
+
+  const std::string pdf = dir_ + "/kept.pdf";
+  ASSERT_EQ(Report(pdf).exitCode, 0);
+  const std::string before = Slurp(pdf);
+  // A disk that fills up after 4 KB: the file size limit, its signal ignored
+  // as a full disk gives no signal.
+  std::vector<std::string> args = {"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\"",
+                                   tools_test::BinaryDirectory() + "stocktake", "report",
+                                   "--socket", testsupport::TestServerSocket(), "--user", "root",
+                                   "--database", db.name(), "--by-location", "1,2,3", "--output", pdf};
+  const auto cut = RunProgram("/bin/sh", args,
+                              {{"STOCKTAKE_PASSWORD", ""}, {"STOCKTAKE_SETTINGS_DIR", dir_}});
+  EXPECT_EQ(cut.exitCode, 1) << cut.err;
+  EXPECT_NE(cut.err.find("cannot write the PDF report to " + pdf), std::string::npos) << cut.err;
+  EXPECT_EQ(Slurp(pdf), before);
+  // No temporary file is left beside it.
+  EXPECT_EQ(std::system(("test $(ls -A " + dir_ + " | grep -c '^\\.') -eq 0").c_str()), 0);
+}
+
+// A scheduled report over damaged settings still prints, and says why it
+// looks bare.
+TEST_F(StocktakeReport, DamagedSettingsAreNamedInAWarning) {
+  const std::string settings = dir_ + "/打印设置.conf";
+  std::ofstream(settings, std::ios::binary) << "stocktake-settings 1\nN\tID\t1\nS\t标题\t月";
+  const auto run = Report(dir_ + "/bare.pdf");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("stocktake: 警告: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(settings), std::string::npos) << run.err;
+}
+
 }  // namespace

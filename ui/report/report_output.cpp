@@ -1,27 +1,43 @@
 #include "ui/report/report_output.h"
 
-#include <QFile>
 #include <QPrinter>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/file_replacement.h"
 #include "report/report_pagination.h"
 #include "report/report_table.h"
 #include "ui/report/report_renderer.h"
 
 namespace ui {
 
-bool WriteReportPdf(const report::ReportTable& table, const std::string& path) {
-  if (path.empty()) return false;
-  const QString file = QString::fromStdString(path);
+namespace {
+
+// The drawing library reports no failed write: a whole PDF starts with its
+// header and ends with its end-of-file mark, or it is not whole.
+bool IsWholePdf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.eof() && in.fail()) return false;
+  if (bytes.compare(0, 5, "%PDF-") != 0) return false;
+  const size_t end = bytes.rfind("%%EOF");
+  return end != std::string::npos && bytes.find_first_not_of("\r\n", end + 5) == std::string::npos;
+}
+
+}  // namespace
+
+platform::Status WriteReportPdf(const report::ReportTable& table, const std::string& path) {
+  platform::Result<platform::FileReplacement> file = platform::FileReplacement::Begin(path);
+  if (!file) return file.error();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(file);
+  printer.setOutputFileName(QString::fromStdString(file->temporaryPath()));
   printer.setCreator(QStringLiteral("stocktake"));
   ConfigurePrinter(printer, table);
-  if (!PaintReport(table, printer)) {
-    QFile::remove(file);
-    return false;
-  }
-  return QFile::exists(file);
+  if (!PaintReport(table, printer) || !IsWholePdf(file->temporaryPath()))
+    return platform::Error::Io("无法写入 " + path + ": PDF文件不完整");
+  return file->Commit();
 }
 
 int ReportPageCount(const report::ReportTable& table) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/status.h"
+
 namespace report {
 class ReportTable;
 }  // namespace report
@@ -11,9 +13,10 @@ namespace ui {
 
 
 // Renders every page into a PDF at `path` (paper and orientation from the
-// table's page settings). False when the file cannot be written; a partial
-// file is removed.
-bool WriteReportPdf(const report::ReportTable& table, const std::string& path);
+// table's page settings), through a temporary file that is checked before
+// it replaces the target (platform/file_replacement.h): on any failure the
+// error says why, and what was at `path` stays as it was.
+platform::Status WriteReportPdf(const report::ReportTable& table, const std::string& path);
 
 // Pages the report prints on.
 int ReportPageCount(const report::ReportTable& table);

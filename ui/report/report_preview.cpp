@@ -35,9 +35,8 @@ void ExportPdf(QWidget* parent, const report::ReportTable& table) {
                                                     QStringLiteral("报表.pdf"),
                                                     QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
-  if (!WriteReportPdf(table, path.toStdString())) {
-    ShowMessageBox("PDF文件写入失败：" + path.toStdString(), "错误", kMbIconError);
-  }
+  if (const platform::Status written = WriteReportPdf(table, path.toStdString()); !written)
+    ShowMessageBox("PDF文件写入失败：" + written.error().message, "错误", kMbIconError);
 }
 
 }  // namespace
