@@ -108,7 +108,7 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
                      int32_t connectionHandle, const std::string& plan) {
   using Clock = std::chrono::steady_clock;
   const stocktake::Context context = ContextFor(set, connectionHandle);
-  const std::vector<std::string> locations = PickLocations(shape, kLocationsPicked);
+  const std::vector<std::string> locations = PickLocations(kLocationsPicked);
   const std::vector<std::string> goods = PickGoods(shape, set, kGoodsPicked);
   const bool month = phase == Phase::kByMonth;
   const std::string from = month ? kMonthFrom : kYearFrom, to = month ? kMonthTo : kYearTo;
@@ -134,6 +134,7 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
     r.digest = run.digest;
   } else {
     switch (phase) {
+      case Phase::kByMonth:  // counted as by time above
       case Phase::kByTime:
         if (way == Way::kAggregate) {
           r.ok = RunAggregate(connectionHandle, ByTimeAggregate(set, from, to), r);

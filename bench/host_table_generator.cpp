@@ -82,7 +82,7 @@ std::string DateText(int dayOfYear2024) {
   int month = 0, day = dayOfYear2024;
   while (month < 11 && day >= kMonthDays[month]) day -= kMonthDays[month++];
   day = std::min(day, kMonthDays[month] - 1);
-  char buf[16];
+  char buf[32];
   std::snprintf(buf, sizeof buf, "2024-%02d-%02d", month + 1, day + 1);
   return buf;
 }
@@ -330,7 +330,7 @@ std::string LoadedShape(MYSQL* c) {
   return shape;
 }
 
-std::vector<std::string> PickLocations(const DataShape& shape, int count) {
+std::vector<std::string> PickLocations(int count) {
   // Every fourth location, so busy and quiet ones are both among them, plus
   // one number in lower case (the server matches it all the same).
   std::vector<std::string> picked;

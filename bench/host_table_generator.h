@@ -64,7 +64,7 @@ std::string LoadedShape(MYSQL* connection);
 // Values the benchmark picks, drawn from the generated master data the same
 // deterministic way: location numbers (类别编号) and goods numbers (货品编号
 // of the set's goods table), as a user would pick them.
-std::vector<std::string> PickLocations(const DataShape& shape, int count);
+std::vector<std::string> PickLocations(int count);
 std::vector<std::string> PickGoods(const DataShape& shape, const TableSet& set, int count);
 
 }  // namespace bench

@@ -1,3 +1,6 @@
+// host/: the module's calls to the host's sibling libraries (breadcrumbs,
+// coded messages, pickers, configuration, theme) and the codes it sends.
+//
 // The host's sibling-library routines, bound by library file and routine name
 // on first use and kept for the life of the process. Arguments are UTF-8 here
 // and go out as GBK; text results are copied (and converted) at once, so the

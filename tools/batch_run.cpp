@@ -71,7 +71,7 @@ struct Connection {
 
 }  // namespace
 
-int RunBatch(int argc, char** argv, const BatchCommand& c) {
+int RunBatch(const BatchCommand& c) {
   if (c.action == BatchAction::kReport)
     if (std::string bad = CheckReportPath(c.output); !bad.empty()) return Fail(bad);
   std::string error;

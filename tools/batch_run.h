@@ -8,6 +8,6 @@
 namespace tools {
 
 // 0 done, 1 connection or SQL failure (one line on stderr says what failed).
-int RunBatch(int argc, char** argv, const BatchCommand& command);
+int RunBatch(const BatchCommand& command);
 
 }  // namespace tools

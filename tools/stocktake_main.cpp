@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
     std::cerr << "stocktake: standard output is closed; stats has nowhere to write the result\n";
     return 1;
   }
-  return tools::RunBatch(argc, argv, command);
+  return tools::RunBatch(command);
 }

@@ -137,7 +137,7 @@ class FastStatistics : public ::testing::Test {
   // twice beyond 50), goods with one twice and one in lower case.
   void Pick(const bench::DataShape& shape, const bench::TableSet& set, int locations = 50,
             int goods = 500) {
-    this->locations = bench::PickLocations(shape, locations);
+    this->locations = bench::PickLocations(locations);
     this->goods = bench::PickGoods(shape, set, goods);
   }
 
@@ -158,7 +158,7 @@ class FastStatistics : public ::testing::Test {
       ExpectSameRows(Reference(r.from, r.to), Fast(r.from, r.to),
                      set.master + " " + r.from + ".." + r.to);
     // A few picked values go as a list, many as a derived table.
-    for (const auto [locations, goods] : {std::pair{50, 500}, std::pair{100, 10}}) {
+    for (const auto& [locations, goods] : {std::pair{50, 500}, std::pair{100, 10}}) {
       Pick(shape, set, locations, goods);
       SCOPED_TRACE(set.master + " " + std::to_string(locations) + " locations, " +
                    std::to_string(goods) + " goods");

@@ -77,8 +77,9 @@ TEST(ModuleReload, WindowOpensAgainAfterEachUnload) {
     // instead of finding the next copy at the same place.
     if (void* blocked = mmap(image.start, image.length, PROT_NONE,
                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
-        blocked != MAP_FAILED)
+        blocked != MAP_FAILED) {
       EXPECT_EQ(blocked, image.start);
+    }
   }
 }
 

@@ -166,7 +166,9 @@ TEST_F(SettingsStoreTest, ProcessKilledWhileWritingLeavesWholeSettings) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 0;; ++i) StoreSettings({{"ID", 1}, {"标题", "第" + std::to_string(i) + "次"}, {"备注", big}});
+      // Saves until killed; a save that fails is tried again.
+      for (int i = 0;; ++i)
+        if (!StoreSettings({{"ID", 1}, {"标题", "第" + std::to_string(i) + "次"}, {"备注", big}}).ok()) continue;
     }
     usleep(20000 + 7000 * round);
     kill(child, SIGKILL);

@@ -34,7 +34,7 @@ TEST(TextEncoding, MalformedInputGivesReplacementsAndKeepsTheRest) {
   for (const auto& c : cases) EXPECT_EQ(GbkToUtf8(std::string_view(c.gbk)), c.utf8);
   // Towards GBK: invalid UTF-8 and characters GBK lacks become '?'.
   EXPECT_EQ(Utf8ToGbk("a\xc3(b"), "a?(b");
-  EXPECT_EQ(Utf8ToGbk("\xF0\x9F\x98\x80!"), "????!");
+  EXPECT_EQ(Utf8ToGbk("\xF0\x9F\x98\x80!"), "????" "!");
 }
 
 TEST(TextEncoding, GbkByteLengthCountsChineseAsTwo) {

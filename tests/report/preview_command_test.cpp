@@ -149,7 +149,7 @@ TEST_F(PreviewCommandTest, UnticKedSaveWritesOnlyIdZeroAndKeepsOlderValues) {
   ASSERT_EQ(platform::LoadSettings().Text("标题"), "旧标题");
   TearDown();
   SetUp();
-  platform::StoreSettings({{"ID", int32_t{1}}, {"标题", std::string("旧标题")}});
+  ASSERT_TRUE(platform::StoreSettings({{"ID", int32_t{1}}, {"标题", std::string("旧标题")}}).ok());
   auto& again = OpenWithRows();
   again.saveSettings->setChecked(false);
   again.title->setText("新标题");

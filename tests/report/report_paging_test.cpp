@@ -69,7 +69,9 @@ TEST_F(ReportPagingTest, FixedPagingPutsAFooterAfterEveryNthDataRow) {
     EXPECT_EQ(t.cell(footer, 1).format.alignment, report::kAlignTopLeft);
     EXPECT_EQ(t.text(footer - 1, 1), "r10");
     EXPECT_EQ(t.text(footer + 1, 1), "r11");
-    if (c.totalsRow) EXPECT_EQ(t.text(c.totalsRow, 1), " 合计共 20 条记录");
+    if (c.totalsRow) {
+      EXPECT_EQ(t.text(c.totalsRow, 1), " 合计共 20 条记录");
+    }
     EXPECT_EQ(t.pageSettings().rowsPerPage, 11);
     TearDown();
     SetUp();

@@ -32,7 +32,9 @@ class ByTimePage : public testsupport::StocktakeWindowTest {
           {"G" + std::to_string(i), "", "2006-01-" + std::to_string(i % 28 + 1), i, 2});
       insert += (i > 1 ? ",('G" : "('G") + std::to_string(i) + "','货" + std::to_string(i) + "')";
     }
-    if (withNames) ASSERT_TRUE(db.Exec(insert));
+    if (withNames) {
+      ASSERT_TRUE(db.Exec(insert));
+    }
   }
 
   void ShowResult() {

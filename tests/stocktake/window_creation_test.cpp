@@ -97,8 +97,12 @@ TEST_F(StocktakeWindowTest, ControlsStandWhereTheWindowTablePutsThem) {
               (std::vector<int>{c.r.left, c.r.top, c.r.width, c.r.height}))
         << c.name;
     if (c.text) {
-      if (auto* label = window->find<ui::Label>(c.name)) EXPECT_EQ(label->caption(), c.text) << c.name;
-      if (auto* button = window->find<ui::ImageButton>(c.name)) EXPECT_EQ(button->caption(), c.text) << c.name;
+      if (auto* label = window->find<ui::Label>(c.name)) {
+        EXPECT_EQ(label->caption(), c.text) << c.name;
+      }
+      if (auto* button = window->find<ui::ImageButton>(c.name)) {
+        EXPECT_EQ(button->caption(), c.text) << c.name;
+      }
     }
   }
   EXPECT_EQ(Find<ui::ImageButton>("超级按钮_统计").caption(), "统计");
