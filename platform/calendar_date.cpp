@@ -1,6 +1,7 @@
 #include "platform/calendar_date.h"
 
 #include <cctype>
+#include <ctime>
 #include <vector>
 
 namespace platform {
@@ -57,6 +58,17 @@ std::optional<CalendarDate> ParseTypedDate(const std::string& raw) {
   for (const std::string& p : parts)
     if (!AllDigits(p)) return std::nullopt;
   return Checked({std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])});
+}
+
+CalendarDate Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 CalendarDate FirstDayOfMonth(const CalendarDate& d) { return {d.year, d.month, 1}; }

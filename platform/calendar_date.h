@@ -23,6 +23,9 @@ bool IsValidCalendarDate(const CalendarDate& date);
 // (20230229, 2024-13-01).
 std::optional<CalendarDate> ParseTypedDate(const std::string& text);
 
+// The local calendar day now.
+CalendarDate Today();
+
 // The first and the last day of the month `date` lies in.
 CalendarDate FirstDayOfMonth(const CalendarDate& date);
 CalendarDate LastDayOfMonth(const CalendarDate& date);

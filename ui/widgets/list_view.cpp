@@ -216,6 +216,37 @@ void ListView::setCheckBoxes(bool on) {
 
 bool ListView::hasCheckBoxes() const { return checkBoxes_; }
 
+void ListView::onHeadingClicked(std::function<void(int)> handler) {
+  QTreeWidget* t = AsTree(widget());
+  if (!t) return;
+  const bool first = !headingClicked_;
+  headingClicked_ = std::move(handler);
+  t->header()->setSectionsClickable(true);
+  if (first)
+    QObject::connect(t->header(), &QHeaderView::sectionClicked, t, [this](int column) {
+      if (headingClicked_) headingClicked_(column);
+    });
+}
+
+void ListView::clickHeading(int column) {
+  QTreeWidget* t = AsTree(widget());
+  if (t && column >= 0 && column < t->columnCount()) emit t->header()->sectionClicked(column);
+}
+
+void ListView::setSortIndicator(int column, bool descending) {
+  QTreeWidget* t = AsTree(widget());
+  if (!t) return;
+  QHeaderView* h = t->header();
+  h->setSortIndicatorShown(column >= 0);
+  h->setSortIndicator(column >= 0 ? column : -1, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+int ListView::sortIndicatorColumn() const {
+  QTreeWidget* t = AsTree(widget());
+  if (!t || !t->header()->isSortIndicatorShown()) return -1;
+  return t->header()->sortIndicatorSection();
+}
+
 bool ListView::isChecked(int row) const {
   QTreeWidget* t = AsTree(widget());
   if (!checkBoxes_ || !t || row < 0 || row >= t->topLevelItemCount()) return false;

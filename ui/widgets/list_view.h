@@ -12,6 +12,7 @@
 // control's own column alignment values); any other value is left-aligned.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/widgets/control.h"
@@ -43,6 +44,15 @@ class ListView : public Control {
   // Always a report-style list with a column header.
   bool isReportStyle() const { return true; }
 
+  // A click on a column heading calls the handler with the column's index.
+  void onHeadingClicked(std::function<void(int)> handler);
+  // Clicks a heading as the user would.
+  void clickHeading(int column);
+  // The arrow in the heading of `column`; -1 shows none. Rebuilding the
+  // columns keeps it on the same index.
+  void setSortIndicator(int column, bool descending);
+  int sortIndicatorColumn() const;
+
   void setCheckBoxes(bool on);
   bool hasCheckBoxes() const;
   bool isChecked(int row) const;
@@ -50,6 +60,7 @@ class ListView : public Control {
 
  private:
   bool checkBoxes_ = false;
+  std::function<void(int)> headingClicked_;
 };
 
 }  // namespace ui

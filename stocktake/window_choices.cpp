@@ -1,0 +1,72 @@
+#include "stocktake/window_choices.h"
+
+#include <algorithm>
+
+#include "stocktake/by_time_statistics.h"
+
+namespace stocktake {
+
+namespace {
+
+constexpr const char* kCategory = "盘点_类别";
+constexpr const char* kFrom = "盘点_开始日期";
+constexpr const char* kTo = "盘点_结束日期";
+constexpr const char* kPick1 = "盘点_选择1";
+constexpr const char* kPick2 = "盘点_选择2";
+// Column + 1, so that a missing value (0) means the collection order.
+constexpr const char* kSort = "盘点_排序列";
+constexpr const char* kDescending = "盘点_降序";
+// One title a line.
+constexpr const char* kUnprinted = "盘点_不打印列";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+WindowChoices LoadWindowChoices(const platform::CalendarDate& today) {
+  const platform::StoredSettings stored = platform::LoadSettings();
+  WindowChoices c;
+  c.category = std::max(0, stored.Number(kCategory));
+  const auto from = platform::ParseTypedDate(stored.Text(kFrom));
+  const auto to = platform::ParseTypedDate(stored.Text(kTo));
+  if (from && to) {
+    c.from = *from;
+    c.to = *to;
+  } else {
+    c.from = platform::FirstDayOfMonth(today);
+    c.to = platform::LastDayOfMonth(today);
+  }
+  c.pick1 = stored.Text(kPick1);
+  c.pick2 = stored.Text(kPick2);
+  c.sortColumn = std::max(0, stored.Number(kSort)) - 1;
+  c.descending = c.sortColumn >= 0 && stored.Number(kDescending) != 0;
+  c.unprintedColumns = Lines(stored.Text(kUnprinted));
+  return c;
+}
+
+platform::StoreResult SaveWindowChoices(const WindowChoices& c) {
+  std::string unprinted;
+  for (const std::string& title : c.unprintedColumns) unprinted += title + "\n";
+  return platform::StoreSettings({
+      {kCategory, c.category},
+      {kFrom, DateText(c.from.year, c.from.month, c.from.day)},
+      {kTo, DateText(c.to.year, c.to.month, c.to.day)},
+      {kPick1, c.pick1},
+      {kPick2, c.pick2},
+      {kSort, c.sortColumn + 1},
+      {kDescending, c.descending ? 1 : 0},
+      {kUnprinted, unprinted},
+  });
+}
+
+}  // namespace stocktake

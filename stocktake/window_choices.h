@@ -1,0 +1,39 @@
+// What StocktakeWindow remembers between openings, per user: the category,
+// the two dates, the last pick of each picking category, the sort and the
+// columns left out of print. Kept in the settings store beside the print
+// settings (platform/settings_store.h: crash-safe, read tolerantly), under
+// names of their own that the print settings never use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/calendar_date.h"
+#include "platform/settings_store.h"
+
+namespace stocktake {
+
+struct WindowChoices {
+  int32_t category = 0;  // selected index of 组合框_类别
+  platform::CalendarDate from;
+  platform::CalendarDate to;
+  // The picker's answer behind 编辑框_部门, for the categories at index 1
+  // and 2 (location ids or goods numbers joined by ","); "" for none.
+  std::string pick1;
+  std::string pick2;
+  int32_t sortColumn = -1;  // -1: the collection order
+  bool descending = false;
+  // Titles of the columns the user unticked in the print dialog; every other
+  // column prints, new ones included.
+  std::vector<std::string> unprintedColumns;
+  bool operator==(const WindowChoices&) const = default;
+};
+
+// The stored choices. The first time, and for dates that are missing or no
+// real day, the range is the first to the last day of `today`'s month.
+WindowChoices LoadWindowChoices(const platform::CalendarDate& today);
+
+platform::StoreResult SaveWindowChoices(const WindowChoices& choices);
+
+}  // namespace stocktake

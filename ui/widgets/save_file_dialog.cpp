@@ -1,0 +1,65 @@
+#include "ui/widgets/save_file_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "ui/widgets/qt_support.h"
+
+namespace ui {
+
+namespace {
+
+SaveFileResponder& Responder() {
+  static SaveFileResponder responder;
+  return responder;
+}
+
+QString FilterOf(const FileType& t) {
+  return detail::Q(t.description) + QStringLiteral(" (*.") + detail::Q(t.extension) + QStringLiteral(")");
+}
+
+// The answer's type follows the name's extension; a name without a known
+// one gets the chosen type's.
+SaveFileAnswer Completed(std::string path, size_t chosen, const std::vector<FileType>& types) {
+  const QString suffix = QFileInfo(detail::Q(path)).suffix().toLower();
+  for (size_t i = 0; i < types.size(); ++i)
+    if (suffix == detail::Q(types[i].extension).toLower()) return {path, i};
+  if (chosen < types.size()) path += "." + types[chosen].extension;
+  return {path, chosen};
+}
+
+}  // namespace
+
+void SetSaveFileResponder(SaveFileResponder responder) { Responder() = std::move(responder); }
+
+std::string DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return detail::S(folder);
+}
+
+std::optional<SaveFileAnswer> AskSaveFile(const std::string& caption, const std::string& suggestedName,
+                                          const std::vector<FileType>& types) {
+  const SaveFileQuestion question{caption, DocumentsFolder(), suggestedName, types};
+  if (Responder()) {
+    std::optional<SaveFileAnswer> answer = Responder()(question);
+    if (!answer || answer->path.empty()) return std::nullopt;
+    return Completed(answer->path, answer->type, types);
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
+
+  QStringList filters;
+  for (const FileType& t : types) filters << FilterOf(t);
+  QString selected = filters.value(0);
+  const QString start = QDir(detail::Q(question.folder)).filePath(detail::Q(suggestedName));
+  const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), detail::Q(caption), start,
+                                                    filters.join(QStringLiteral(";;")), &selected);
+  if (path.isEmpty()) return std::nullopt;
+  const size_t chosen = static_cast<size_t>(std::max<qsizetype>(0, filters.indexOf(selected)));
+  return Completed(detail::S(path), chosen, types);
+}
+
+}  // namespace ui

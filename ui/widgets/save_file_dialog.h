@@ -1,0 +1,46 @@
+// The dialog that asks where to save a file. It starts in the user's
+// documents folder with a suggested name, offers a list of file types and
+// adds the chosen type's extension when the typed name has none.
+//
+// Tests install a responder, as for message boxes: the question then goes to
+// it instead of the screen and its answer is taken as the user's.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct FileType {
+  std::string description;  // "CSV 文件"
+  std::string extension;    // "csv", without the dot
+};
+
+struct SaveFileQuestion {
+  std::string caption;
+  std::string folder;         // where the dialog starts
+  std::string suggestedName;  // file name without folder, with the first type's extension
+  std::vector<FileType> types;
+};
+
+struct SaveFileAnswer {
+  std::string path;  // with an extension of `types`
+  size_t type = 0;   // index into the question's types
+};
+
+using SaveFileResponder = std::function<std::optional<SaveFileAnswer>(const SaveFileQuestion&)>;
+// An empty responder puts the real dialog back.
+void SetSaveFileResponder(SaveFileResponder responder);
+
+// The user's documents folder (the home folder when there is none).
+std::string DocumentsFolder();
+
+// nullopt when the user cancels. A typed name without a known extension gets
+// the extension of the type chosen; a name with one of the known
+// extensions picks that type.
+std::optional<SaveFileAnswer> AskSaveFile(const std::string& caption, const std::string& suggestedName,
+                                          const std::vector<FileType>& types);
+
+}  // namespace ui
