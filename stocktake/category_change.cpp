@@ -4,6 +4,7 @@
 #include "host/host_services.h"
 #include "paging/pager.h"
 #include "stocktake/page_display.h"
+#include "stocktake/result_list_tools.h"
 #include "stocktake/stocktake_window.h"
 #include "stocktake/window_layout.h"
 
@@ -28,6 +29,9 @@ void CategoryChanged(StocktakeWindow& window) {
   ArrangeStocktakeControls(window);
   window.pager.CountRows(0);
   window.pager.Start();
+  // Another layout has other columns to sort by.
+  ResultCleared(window);
+  ApplySort(window, -1, false);
 }
 
 }  // namespace stocktake

@@ -106,12 +106,13 @@ QuantityTotals TotalsOf(const ListedResult& result) {
 }
 
 std::string TotalsLine(const QuantityTotals& all, const QuantityTotals* filtered) {
-  auto part = [](const char* what, const QuantityTotals& t) {
-    return std::string(what) + " " + std::to_string(t.rows) + " 行：入库数量 " + std::to_string(t.in) +
-           "，出库数量 " + std::to_string(t.out) + "，当前库存 " + std::to_string(t.stock);
+  auto figure = [filtered](auto member, const QuantityTotals& whole) {
+    const std::string total = std::to_string(whole.*member);
+    return filtered ? std::to_string(filtered->*member) + "/" + total : total;
   };
-  if (!filtered) return part("合计", all);
-  return part("筛选", *filtered) + "；" + part("全部", all);
+  return std::string(filtered ? "筛选 " : "合计 ") + figure(&QuantityTotals::rows, all) + " 行：入库数量 " +
+         figure(&QuantityTotals::in, all) + "，出库数量 " + figure(&QuantityTotals::out, all) +
+         "，当前库存 " + figure(&QuantityTotals::stock, all);
 }
 
 }  // namespace stocktake

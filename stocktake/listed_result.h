@@ -58,8 +58,9 @@ struct QuantityTotals {
 QuantityTotals TotalsOf(const ListedResult& result, const std::vector<size_t>& rows);
 QuantityTotals TotalsOf(const ListedResult& result);
 
-// The line under the list: "合计 3 行：入库数量 10，出库数量 4，当前库存 6"; with
-// a filter, the filtered rows' totals first and the whole result's after.
+// The line under the list: "合计 4 行：入库数量 122，出库数量 14，当前库存 108";
+// with a filter, each figure of the filtered rows over the whole result's,
+// as the page bar counts: "筛选 3/4 行：入库数量 22/122，...".
 std::string TotalsLine(const QuantityTotals& all, const QuantityTotals* filtered);
 
 }  // namespace stocktake

@@ -10,6 +10,7 @@
 #include "paging/pager.h"
 #include "stocktake/goods_name_lookup.h"
 #include "stocktake/result_columns.h"
+#include "stocktake/result_list_tools.h"
 #include "stocktake/stocktake_window.h"
 #include "stocktake/window_creation.h"
 
@@ -39,8 +40,17 @@ void SetRowLabel(StocktakeWindow& w, size_t rowsOnPage) {
                                   std::to_string(w.pager.TotalRowCount()));
 }
 
+// While the user sorts or filters, pages count the rows shown.
 paging::RowRange CurrentPageOf(const StocktakeWindow& w, const std::vector<StockRow>& rows) {
-  return paging::RowsOfPage(w.pager.CurrentPage(), w.context.pageSize, rows.size());
+  return paging::RowsOfPage(w.pager.CurrentPage(), w.context.pageSize,
+                            ChosenRowCount(w).value_or(rows.size()));
+}
+
+std::vector<std::vector<std::string>> PageCells(const StocktakeWindow& w, const CategoryRule& rule,
+                                                const std::vector<StockRow>& rows,
+                                                const paging::RowRange& page, StatementLog& log) {
+  if (auto chosen = ChosenRowCells(w, page.first, page.last)) return *chosen;
+  return ResultRowCells(w.context, rule, rows, page.first, page.last, log);
 }
 
 // The by-goods-number layout of the current page.
@@ -51,8 +61,7 @@ int ShowGoodsPage(StocktakeWindow& w) {
   const paging::RowRange page = CurrentPageOf(w, w.results.goods);
   const CategoryRule byGoods{StatisticCategory::ByGoods, SelectionPicker::None, ""};
   StatementLog log;
-  for (const auto& cells : ResultRowCells(w.context, byGoods, w.results.goods, page.first, page.last, log))
-    AppendRow(list, cells);
+  for (const auto& cells : PageCells(w, byGoods, w.results.goods, page, log)) AppendRow(list, cells);
   SetRowLabel(w, page.size());
   return log.failed;
 }
@@ -115,8 +124,7 @@ int ShowCurrentPage(StocktakeWindow& w) {
       InsertColumns(list, rule.category == StatisticCategory::ByTime ? TimeColumns() : LocationColumns());
       StatementLog log;
       const auto& rows = ListedRows(w.results, rule);
-      for (const auto& cells : ResultRowCells(w.context, rule, rows, page.first, page.last, log))
-        AppendRow(list, cells);
+      for (const auto& cells : PageCells(w, rule, rows, page, log)) AppendRow(list, cells);
       failed = log.failed;
       break;
     }

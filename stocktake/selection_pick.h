@@ -11,6 +11,7 @@
 
 #include "stocktake/context.h"
 #include "stocktake/statement_channels.h"
+#include "stocktake/statistic_category.h"
 #include "stocktake/stock_rows.h"
 
 namespace stocktake {
@@ -18,6 +19,11 @@ namespace stocktake {
 class StocktakeWindow;
 
 void PickSelection(StocktakeWindow& window);
+
+// What a picker's non-empty answer does: the picked locations or goods into
+// the window's results, their names or numbers into `编辑框_部门`. Also
+// restores a remembered pick when the window opens.
+void LoadPickAnswer(StocktakeWindow& window, const CategoryRule& rule, const std::string& answer);
 
 // The rows of a pick and the text `编辑框_部门` shows for it.
 struct Pick {

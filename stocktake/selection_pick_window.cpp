@@ -3,6 +3,8 @@
 #include "host/host_services.h"
 #include "paging/pager.h"
 #include "stocktake/page_display.h"
+#include "stocktake/remembered_choices.h"
+#include "stocktake/result_list_tools.h"
 #include "stocktake/selection_pick.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/stocktake_window.h"
@@ -14,17 +16,36 @@ void PickSelection(StocktakeWindow& w) {
   w.results.locations.clear();
   w.controls.selection->setText("");
   ClearResultList(w);
+  ResultCleared(w);
   w.pager.CountRows(0);
   w.pager.Start();
 
   const Context& c = w.context;
   const CategoryRule rule = CurrentCategory(w);
+  std::string answer;
+  switch (rule.picker) {
+    case SelectionPicker::Locations:
+      answer = host::PickLocations(c.connection, c.employeeNo, c.categoryItem);
+      break;
+    case SelectionPicker::GoodsRange:
+      answer = host::PickGoodsRange(c.connection, c.employeeNo);
+      break;
+    case SelectionPicker::MaterialRange:
+      answer = host::PickMaterialRange(c.connection, c.employeeNo);
+      break;
+    case SelectionPicker::None:
+      return;
+  }
+  if (answer.empty()) return;
+  LoadPickAnswer(w, rule, answer);
+  PickAnswered(w, answer);
+}
+
+void LoadPickAnswer(StocktakeWindow& w, const CategoryRule& rule, const std::string& answer) {
   StatementLog log;  // a failed look-up leaves its item out; nothing to warn of
   switch (rule.picker) {
     case SelectionPicker::Locations: {
-      const std::string answer = host::PickLocations(c.connection, c.employeeNo, c.categoryItem);
-      if (answer.empty()) return;
-      Pick pick = LoadPickedLocations(c, answer, log);
+      Pick pick = LoadPickedLocations(w.context, answer, log);
       w.controls.selection->setText(pick.shown);
       w.results.locations = std::move(pick.rows);
       w.pager.CountRows(w.results.locations.size());
@@ -32,11 +53,7 @@ void PickSelection(StocktakeWindow& w) {
     }
     case SelectionPicker::GoodsRange:
     case SelectionPicker::MaterialRange: {
-      const std::string answer = rule.picker == SelectionPicker::GoodsRange
-                                     ? host::PickGoodsRange(c.connection, c.employeeNo)
-                                     : host::PickMaterialRange(c.connection, c.employeeNo);
-      if (answer.empty()) break;
-      Pick pick = LoadPickedGoods(c, answer, rule.goodsTable, log);
+      Pick pick = LoadPickedGoods(w.context, answer, rule.goodsTable, log);
       w.controls.selection->setText(pick.shown);
       w.results.goods = std::move(pick.rows);
       break;

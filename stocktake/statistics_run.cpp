@@ -6,6 +6,7 @@
 #include "host/host_services.h"
 #include "paging/pager.h"
 #include "stocktake/page_display.h"
+#include "stocktake/result_list_tools.h"
 #include "stocktake/stocktake_window.h"
 #include "ui/busy_feedback.h"
 #include "ui/progress_note.h"
@@ -163,6 +164,7 @@ void RunStatistics(StocktakeWindow& w) {
     }
   }
   inRun = false;
+  ResultReplaced(w);
   ReportIncompleteResult(failed);
 }
 

@@ -6,6 +6,7 @@
 #include "print/print_setup_window.h"
 #include "stocktake/category_change.h"
 #include "stocktake/page_display.h"
+#include "stocktake/remembered_choices.h"
 #include "stocktake/selection_pick.h"
 #include "stocktake/statistics_run.h"
 #include "stocktake/window_creation.h"
@@ -64,7 +65,11 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   for (ui::ImageButton* b : {c.first, c.previous, c.next, c.last})
     b->setFont(ui::kPageBarButtonFont, ui::kPageBarButtonFontPoints);
 
-  onCreated([this] { StocktakeWindowCreated(*this); });
+  AddResultListTools(*this);
+  onCreated([this] {
+    StocktakeWindowCreated(*this);
+    RestoreWindowChoices(*this);
+  });
   onSizeChanged([this] { LayoutStocktakeWindow(*this); });
   c.close->onClicked([this] { CloseClicked(*this); });
   c.print->onClicked([this] {
@@ -79,7 +84,10 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   c.category->onSelectionChanged([this] { CategoryChanged(*this); });
   c.jump->onSelectionChanged([this] { JumpChosen(*this); });
   // The print dialog must not go on printing from a list that is about to go.
-  onClosed([this] { print::ReleaseReportSource(controls.list); });
+  onClosed([this] {
+    KeepWindowChoices(*this);
+    print::ReleaseReportSource(controls.list);
+  });
 }
 
 std::unique_ptr<StocktakeWindow> CreateStocktakeWindow(const Context& context, Pager& pager) {

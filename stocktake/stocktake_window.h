@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "stocktake/context.h"
+#include "stocktake/result_list_tools.h"
 #include "stocktake/stock_rows.h"
+#include "stocktake/window_choices.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/edit_box.h"
@@ -65,6 +67,8 @@ class StocktakeWindow : public ui::Window {
   Pager& pager;
   CategoryResults results;  // the last result of each category
   bool running = false;  // a statistics run is working
+  ResultListState listState;  // sort, filter and the whole result's cells
+  WindowChoices remembered;   // what comes back when the window opens again
 };
 
 // Creates the Qt application object first if the process has none; returns

@@ -54,7 +54,7 @@ WindowChoices LoadWindowChoices(const platform::CalendarDate& today) {
   return c;
 }
 
-platform::StoreResult SaveWindowChoices(const WindowChoices& c) {
+platform::Status SaveWindowChoices(const WindowChoices& c) {
   std::string unprinted;
   for (const std::string& title : c.unprintedColumns) unprinted += title + "\n";
   return platform::StoreSettings({

@@ -34,6 +34,6 @@ struct WindowChoices {
 // real day, the range is the first to the last day of `today`'s month.
 WindowChoices LoadWindowChoices(const platform::CalendarDate& today);
 
-platform::StoreResult SaveWindowChoices(const WindowChoices& choices);
+platform::Status SaveWindowChoices(const WindowChoices& choices);
 
 }  // namespace stocktake

@@ -33,6 +33,7 @@ void ArrangeStocktakeControls(StocktakeWindow& window) {
                           select->left() - category->left() - category->width() - 10,
                           selection->height()});
   if (pageBar->left() <= list->left()) pageBar->move(list->left(), pageBar->top());
+  ArrangeResultListTools(window);
 }
 
 }  // namespace stocktake

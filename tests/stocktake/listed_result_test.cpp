@@ -97,7 +97,7 @@ TEST(ListedResult, TotalsOfTheWholeAndTheFilteredRows) {
   EXPECT_EQ(stocktake::TotalsLine(all, nullptr), "合计 4 行：入库数量 122，出库数量 14，当前库存 108");
   const auto some = stocktake::TotalsOf(r, stocktake::ShownRowIndices(r, {-1, false, "sp"}));
   EXPECT_EQ(stocktake::TotalsLine(all, &some),
-            "筛选 3 行：入库数量 22，出库数量 13，当前库存 9；全部 4 行：入库数量 122，出库数量 14，当前库存 108");
+            "筛选 3/4 行：入库数量 22/122，出库数量 13/14，当前库存 9/108");
   // Beyond 32 bits, as a stock of INT32_MAX minus INT32_MIN is.
   const ListedResult big{{"商品编号", "商品名称", "入库数量", "出库数量", "当前库存"},
                          {},

@@ -1,8 +1,11 @@
 #include "tests/stocktake/statistics_window_fixture.h"
 
+#include <filesystem>
+
 #include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
 #include "paging/pager.h"
+#include "platform/settings_store.h"
 #include "stocktake/stocktake_window.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/date_picker.h"
@@ -15,6 +18,8 @@ namespace stocktake_test {
 
 void WindowFixture::SetUp() {
   StatisticsFixture::SetUp();
+  // Every test opens the window as for the first time: no remembered choices.
+  std::filesystem::remove(platform::SettingsLocation());
   ui::SetMessageBoxResponder([this](const ui::MessageBoxRecord& r) {
     boxes.push_back(r);
     return ui::kIdOk;
@@ -32,6 +37,12 @@ void WindowFixture::OpenWindow() {
   window_ = stocktake::CreateStocktakeWindow(context, *Globals().PagerInstance);
   window_->showModeless();
   hostkit::Reset();  // only what the test does afterwards is recorded
+}
+
+void WindowFixture::ReopenWindow() {
+  window_->close();
+  window_.reset();
+  OpenWindow();
 }
 
 void SampleWindowFixture::SetUp() {

@@ -22,6 +22,8 @@ class WindowFixture : public StatisticsFixture {
 
   // Opens the window on `context`.
   void OpenWindow();
+  // Closes the window, as the user does, and opens a new one.
+  void ReopenWindow();
   stocktake::StocktakeWindow& window() { return *window_; }
 
   void Click(const std::string& button);

@@ -45,7 +45,7 @@ TEST_F(WindowChoicesTest, SavedChoicesComeBackAndThePrintSettingsStay) {
   print::PrintSettings printed;
   printed.title = "月度盘点";
   printed.fontSize = "30";
-  ASSERT_TRUE(print::SavePrintSettings(printed).ok);
+  ASSERT_TRUE(print::SavePrintSettings(printed).ok());
 
   stocktake::WindowChoices c;
   c.category = 2;
@@ -56,7 +56,7 @@ TEST_F(WindowChoicesTest, SavedChoicesComeBackAndThePrintSettingsStay) {
   c.sortColumn = 3;
   c.descending = true;
   c.unprintedColumns = {"商品名称", "开票日期\\领用日期"};
-  ASSERT_TRUE(stocktake::SaveWindowChoices(c).ok);
+  ASSERT_TRUE(stocktake::SaveWindowChoices(c).ok());
   EXPECT_EQ(stocktake::LoadWindowChoices({2026, 12, 22}), c);
 
   const auto reread = print::LoadPrintSettings();
@@ -65,7 +65,7 @@ TEST_F(WindowChoicesTest, SavedChoicesComeBackAndThePrintSettingsStay) {
   EXPECT_EQ(reread->fontSize, "30");
 
   // Saving the print settings again keeps the window's choices.
-  ASSERT_TRUE(print::SavePrintSettings(printed).ok);
+  ASSERT_TRUE(print::SavePrintSettings(printed).ok());
   EXPECT_EQ(stocktake::LoadWindowChoices({2026, 12, 22}).pick2, "CL0001,CL0003");
 }
 
@@ -74,7 +74,7 @@ TEST_F(WindowChoicesTest, DamagedValuesReadAsTheFirstTime) {
                                        {"盘点_结束日期", int32_t{7}},
                                        {"盘点_类别", int32_t{-5}},
                                        {"盘点_排序列", std::string("x")}})
-                  .ok);
+                  .ok());
   const auto c = stocktake::LoadWindowChoices({2024, 3, 15});
   EXPECT_EQ(c.from, (CalendarDate{2024, 3, 1}));
   EXPECT_EQ(c.to, (CalendarDate{2024, 3, 31}));

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <filesystem>
+
 #include "host/host_services.h"
 #include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
+#include "platform/settings_store.h"
 #include "stocktake/stocktake_window.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/image_button.h"
@@ -15,6 +18,8 @@
 namespace testsupport {
 
 void StocktakeWindowTest::SetUp() {
+  // Every test opens the window as for the first time: no remembered choices.
+  std::filesystem::remove(platform::SettingsLocation());
   module::Shutdown();
   module::EnsureInitialised();
   // The test sees the window's calls only.

@@ -79,3 +79,11 @@ void Control::setFont(const std::string& family, int pointSize) {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+void Control::setToolTip(const std::string& tip) {
+  if (QWidget* w = widget()) w->setToolTip(detail::Q(tip));
+}
+
+}  // namespace ui

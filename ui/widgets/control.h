@@ -51,6 +51,9 @@ class Control {
   void setEnabled(bool enabled);
   bool isEnabled() const;
 
+  // The tip shown while the mouse rests on the control; "" for none.
+  void setToolTip(const std::string& tip);
+
   // Font family (宋体 falls back to the installed CJK font), size in points
   // (0 keeps the size).
   void setFont(const std::string& family, int pointSize);

@@ -1,0 +1,60 @@
+#include "stocktake/remembered_choices.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "stocktake/category_change.h"
+#include "stocktake/result_list_tools.h"
+#include "stocktake/selection_pick.h"
+#include "stocktake/statistic_category.h"
+#include "stocktake/stocktake_window.h"
+#include "stocktake/window_choices.h"
+#include "stocktake/window_layout.h"
+
+namespace stocktake {
+
+namespace {
+
+std::string* PickOf(WindowChoices& c, int index) {
+  if (index == 1) return &c.pick1;
+  if (index == 2) return &c.pick2;
+  return nullptr;
+}
+
+}  // namespace
+
+void RestoreWindowChoices(StocktakeWindow& w) {
+  WindowChoices& c = w.remembered;
+  c = LoadWindowChoices(platform::Today());
+  StocktakeControls& controls = w.controls;
+  controls.dateFrom->setDate(c.from);
+  controls.dateTo->setDate(c.to);
+  // An index the list does not have (goods tables have two categories) is
+  // the first one.
+  if (c.category > 0 && c.category < controls.category->count()) {
+    controls.category->setSelectedIndex(c.category);
+    ArrangeForCategory(w, c.category);
+    ArrangeStocktakeControls(w);
+    if (const std::string* pick = PickOf(c, c.category); pick && !pick->empty())
+      LoadPickAnswer(w, CurrentCategory(w), *pick);
+  }
+  ApplySort(w, c.sortColumn, c.descending);
+}
+
+void KeepWindowChoices(StocktakeWindow& w) {
+  WindowChoices& c = w.remembered;
+  c.category = std::max(0, w.controls.category->selectedIndex());
+  c.from = w.controls.dateFrom->date();
+  c.to = w.controls.dateTo->date();
+  c.sortColumn = w.listState.choice.sortColumn;
+  c.descending = w.listState.choice.descending;
+  const platform::Status stored = SaveWindowChoices(c);
+  if (!stored.ok())
+    std::fprintf(stderr, "stocktake: the window's choices were not kept: %s\n", stored.error().message.c_str());
+}
+
+void PickAnswered(StocktakeWindow& w, const std::string& answer) {
+  if (std::string* pick = PickOf(w.remembered, w.controls.category->selectedIndex())) *pick = answer;
+}
+
+}  // namespace stocktake

@@ -1,0 +1,239 @@
+#include "stocktake/result_list_tools.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "paging/pager.h"
+#include "stocktake/page_display.h"
+#include "stocktake/result_export.h"
+#include "stocktake/statistic_category.h"
+#include "stocktake/stocktake_window.h"
+#include "stocktake/window_creation.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/list_view.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/push_button.h"
+#include "ui/widgets/save_file_dialog.h"
+#include "ui/widgets/search_box.h"
+
+namespace stocktake {
+
+namespace {
+
+bool ChoiceIsOn(const ListChoice& c) { return c.sortColumn >= 0 || !c.filter.empty(); }
+
+const ColumnLayout* LayoutOf(const CategoryRule& rule) {
+  switch (rule.category) {
+    case StatisticCategory::ByTime: return &TimeColumns();
+    case StatisticCategory::ByLocation: return &LocationColumns();
+    case StatisticCategory::ByGoods: return &GoodsColumns();
+    case StatisticCategory::None: break;
+  }
+  return nullptr;
+}
+
+ListedResult EmptyLayout(const CategoryRule& rule) {
+  const ColumnLayout* layout = LayoutOf(rule);
+  if (!layout) return {};
+  return {layout->titles, std::vector<int>(layout->widths.begin(), layout->widths.end()), {}};
+}
+
+// The rows the list shows for the selected category, before any look-up;
+// by time without a goods table none is listed.
+const std::vector<StockRow>* ResultRows(const StocktakeWindow& w, const CategoryRule& rule) {
+  if (rule.category == StatisticCategory::None) return nullptr;
+  if (rule.category == StatisticCategory::ByTime && rule.goodsTable.empty()) return nullptr;
+  return &ListedRows(w.results, rule);
+}
+
+size_t ResultSize(const StocktakeWindow& w) {
+  const std::vector<StockRow>* rows = ResultRows(w, CurrentCategory(w));
+  return rows ? rows->size() : 0;
+}
+
+// Totals straight from the quantities, so the plain list needs no look-up.
+QuantityTotals ResultTotals(const StocktakeWindow& w) {
+  QuantityTotals t;
+  const std::vector<StockRow>* rows = ResultRows(w, CurrentCategory(w));
+  if (!rows) return t;
+  for (const StockRow& r : *rows) {
+    t.in += r.in;
+    t.out += r.out;
+    t.stock += static_cast<int64_t>(r.in) - r.out;
+  }
+  t.rows = rows->size();
+  return t;
+}
+
+const ListedResult& WholeResult(StocktakeWindow& w) {
+  ResultListState& s = w.listState;
+  if (!s.whole) {
+    const CategoryRule rule = CurrentCategory(w);
+    s.whole = EmptyLayout(rule);
+    if (const std::vector<StockRow>* rows = ResultRows(w, rule)) {
+      StatementLog log;  // a row whose name look-up fails is left out, as on its page
+      s.whole->rows = ResultRowCells(w.context, rule, *rows, 0, rows->size(), log);
+    }
+  }
+  return *s.whole;
+}
+
+void ShowTotals(StocktakeWindow& w) {
+  auto* label = w.find<ui::Label>(kTotalsLabel);
+  if (!label) return;
+  const ResultListState& s = w.listState;
+  std::string line;
+  if (s.whole && !s.choice.filter.empty()) {
+    const QuantityTotals shown = TotalsOf(*s.whole, s.shown);
+    line = TotalsLine(TotalsOf(*s.whole), &shown);
+  } else if (s.whole) {
+    line = TotalsLine(TotalsOf(*s.whole), nullptr);
+  } else if (ResultSize(w) > 0) {
+    line = TotalsLine(ResultTotals(w), nullptr);
+  }
+  label->setCaption(line);
+  label->setToolTip(line);
+}
+
+void ShowSortArrow(StocktakeWindow& w) {
+  const ListChoice& c = w.listState.choice;
+  w.controls.list->setSortIndicator(c.sortColumn, c.descending);
+  if (auto* original = w.find<ui::PushButton>(kOriginalOrderButton)) original->setEnabled(c.sortColumn >= 0);
+}
+
+// Sorts and filters anew, counts the pages of what is shown, shows page 1.
+void Reapply(StocktakeWindow& w) {
+  ResultListState& s = w.listState;
+  if (ChoiceIsOn(s.choice) && ResultSize(w) > 0) {
+    s.shown = ShownRowIndices(WholeResult(w), s.choice);
+    w.pager.CountRows(s.shown.size());
+  } else {
+    s.shown.clear();
+    w.pager.CountRows(s.whole ? s.whole->rows.size() : ResultSize(w));
+  }
+  w.pager.Start();
+  ShowCurrentPage(w);
+  ShowSortArrow(w);
+  ShowTotals(w);
+}
+
+void HeadingClicked(StocktakeWindow& w, int column) {
+  if (ResultSize(w) == 0) return;
+  w.listState.choice = WithHeadingClicked(w.listState.choice, column);
+  Reapply(w);
+}
+
+void FindTextChanged(StocktakeWindow& w) {
+  auto* box = w.find<ui::SearchBox>(kFindBox);
+  if (!box) return;
+  w.listState.choice.filter = box->text();
+  if (ResultSize(w) > 0) Reapply(w);
+}
+
+}  // namespace
+
+void AddResultListTools(StocktakeWindow& w) {
+  auto* label = w.add<ui::Label>(kFindLabel, "", {0, 2, 36, 18});
+  label->setCaption("查找：");
+  label->setTransparent(true);
+  auto* box = w.add<ui::SearchBox>(kFindBox, "", {0, 2, 150, 18});
+  box->setHint("商品编号或名称");
+  box->onTextChanged([&w] { FindTextChanged(w); });
+  auto* original = w.add<ui::PushButton>(kOriginalOrderButton, "", {0, 2, 55, 18});
+  original->setCaption("原顺序");
+  original->setEnabled(false);
+  original->onClicked([&w] { ApplySort(w, -1, false); });
+  w.add<ui::Label>(kTotalsLabel, "", {8, 0, 0, 20})->setTransparent(true);
+  auto* exportButton = w.add<ui::ImageButton>(kExportButton, "", {0, 0, 80, 20});
+  exportButton->setCaption("导出");
+  exportButton->onClicked([&w] { ExportClicked(w); });
+  w.controls.list->onHeadingClicked([&w](int column) { HeadingClicked(w, column); });
+  w.controls.list->setToolTip("单击列标题排序，再次单击降序，第三次或“原顺序”恢复统计的顺序");
+}
+
+void ArrangeResultListTools(StocktakeWindow& w) {
+  ui::Control* box = w.findControl(kFindBox);
+  ui::Control* label = w.findControl(kFindLabel);
+  ui::Control* original = w.findControl(kOriginalOrderButton);
+  ui::Control* totals = w.findControl(kTotalsLabel);
+  ui::Control* exportButton = w.findControl(kExportButton);
+  ui::Control* print = w.controls.print;
+  if (!box || !label || !original || !totals || !exportButton) return;
+  const int W = w.clientWidth();
+  box->move(W - box->width() - 8, box->top());
+  label->move(box->left() - label->width() - 2, box->top());
+  original->move(label->left() - original->width() - 5, box->top());
+  exportButton->move(print->left() - exportButton->width() - 5, print->top());
+  totals->setGeometry({8, print->top(), exportButton->left() - 5 - 8, print->height()});
+}
+
+void ResultReplaced(StocktakeWindow& w) {
+  ResultListState& s = w.listState;
+  s.whole.reset();
+  s.shown.clear();
+  if (ChoiceIsOn(s.choice) && ResultSize(w) > 0) {
+    Reapply(w);
+    return;
+  }
+  ShowSortArrow(w);
+  ShowTotals(w);
+}
+
+void ResultCleared(StocktakeWindow& w) {
+  ResultListState& s = w.listState;
+  s.whole.reset();
+  s.shown.clear();
+  ShowSortArrow(w);
+  if (auto* label = w.find<ui::Label>(kTotalsLabel)) label->setCaption("");
+}
+
+std::optional<std::vector<std::vector<std::string>>> ChosenRowCells(const StocktakeWindow& w, size_t first,
+                                                                    size_t last) {
+  const ResultListState& s = w.listState;
+  if (!ChoiceIsOn(s.choice) || !s.whole) return std::nullopt;
+  std::vector<std::vector<std::string>> rows;
+  last = std::min(last, s.shown.size());
+  for (size_t i = first; i < last; ++i) rows.push_back(s.whole->rows[s.shown[i]]);
+  return rows;
+}
+
+std::optional<size_t> ChosenRowCount(const StocktakeWindow& w) {
+  const ResultListState& s = w.listState;
+  if (!ChoiceIsOn(s.choice) || !s.whole) return std::nullopt;
+  return s.shown.size();
+}
+
+void ApplySort(StocktakeWindow& w, int column, bool descending) {
+  ListChoice& c = w.listState.choice;
+  c.sortColumn = column;
+  c.descending = column >= 0 && descending;
+  if (ResultSize(w) > 0) Reapply(w);
+  else ShowSortArrow(w);
+}
+
+ListedResult ShownResult(StocktakeWindow& w) {
+  if (ResultSize(w) == 0) return EmptyLayout(CurrentCategory(w));
+  return ShownRows(WholeResult(w), w.listState.choice);
+}
+
+void ExportClicked(StocktakeWindow& w) {
+  if (ResultSize(w) == 0) {
+    ui::ShowMessageBox("还没有可导出的结果：请先统计。", "导出", ui::kMbIconInformation);
+    return;
+  }
+  const std::vector<ui::FileType> types = {{"Excel 工作簿", "xlsx"}, {"CSV 文件（UTF-8）", "csv"}};
+  const std::optional<ui::SaveFileAnswer> answer = ui::AskSaveFile("导出统计结果", "盘点.xlsx", types);
+  if (!answer) return;
+  const ListedResult shown = ShownResult(w);
+  const platform::Status written = answer->type == 0 ? WriteXlsxFile(shown, answer->path)
+                                                     : WriteCsvFile(shown, answer->path, true);
+  if (!written.ok()) {
+    ui::ShowMessageBox(written.error().message, "导出", ui::kMbIconError);
+    return;
+  }
+  ui::ShowMessageBox("已导出 " + std::to_string(shown.rows.size()) + " 行到 " + answer->path, "导出",
+                     ui::kMbIconInformation);
+}
+
+}  // namespace stocktake

@@ -1,0 +1,66 @@
+// What StocktakeWindow offers around its result list besides paging: sort by
+// clicking a heading (again for descending, a third time or 原顺序 for the
+// collection order), the find box above the list, the totals line and 导出
+// under it. They act on the whole result: the page bar counts the rows
+// shown and the pages follow the sorted, filtered order.
+//
+// The whole result's cells are only built (by time: one name look-up per
+// row) once a sort, a filter or an export asks for them, and kept until the
+// result changes; the plain list pages as before.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stocktake/listed_result.h"
+
+namespace stocktake {
+
+class StocktakeWindow;
+
+// Control names.
+inline constexpr char kFindLabel[] = "透明标签_查找";
+inline constexpr char kFindBox[] = "编辑框_查找";
+inline constexpr char kOriginalOrderButton[] = "按钮_原顺序";
+inline constexpr char kTotalsLabel[] = "标签_合计";
+inline constexpr char kExportButton[] = "超级按钮_导出";
+
+// The window's sort and filter, and the whole result's cells once built.
+struct ResultListState {
+  ListChoice choice;
+  std::optional<ListedResult> whole;  // dropped when the result changes
+  std::vector<size_t> shown;          // indices into whole->rows, in the order shown
+};
+
+// Adds the controls to a new StocktakeWindow and connects them.
+void AddResultListTools(StocktakeWindow& window);
+
+// Places them: the find box at the top right, the totals line and 导出 in
+// the bottom row left of 打印. Called after the window's own layout.
+void ArrangeResultListTools(StocktakeWindow& window);
+
+// A statistics run ended: the sort and filter apply to the new result, the
+// page bar counts what is shown, the totals are recounted.
+void ResultReplaced(StocktakeWindow& window);
+// The list was emptied (category change, a new pick); the choice stays.
+void ResultCleared(StocktakeWindow& window);
+
+// While a sort or filter is on: the cells of shown rows [first, last) and how
+// many rows are shown; nullopt when the list shows the plain result.
+std::optional<std::vector<std::vector<std::string>>> ChosenRowCells(const StocktakeWindow& window,
+                                                                    size_t first, size_t last);
+std::optional<size_t> ChosenRowCount(const StocktakeWindow& window);
+
+// Sorts by `column` (-1: the collection order), as restored choices ask.
+void ApplySort(StocktakeWindow& window, int column, bool descending);
+
+// The whole result as shown (sorted, filtered), with the list's titles.
+ListedResult ShownResult(StocktakeWindow& window);
+
+// 导出 clicked: asks for the file (Excel, or CSV with a byte order mark) and
+// writes the rows shown.
+void ExportClicked(StocktakeWindow& window);
+
+}  // namespace stocktake

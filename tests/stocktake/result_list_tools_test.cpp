@@ -1,0 +1,291 @@
+// StocktakeWindow on the sample database as a clerk uses it: typed dates,
+// headings clicked, the find box, the totals line, export to files read back,
+// and the choices found again in a reopened window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "hostkit/state/hostkit_state.h"
+#include "module/module_globals.h"
+#include "paging/pager.h"
+#include "platform/calendar_date.h"
+#include "stocktake/result_list_tools.h"
+#include "tests/stocktake/statistics_window_fixture.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/list_view.h"
+#include "ui/widgets/save_file_dialog.h"
+
+namespace stocktake_test {
+namespace {
+
+class ListToolsTest : public SampleWindowFixture {
+ protected:
+  void Open() { OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx"); }
+
+  QWidget* Widget(const char* name) { return window().findControl(name)->widget(); }
+
+  // Clicks into a date box and types, as the user does; Enter takes it.
+  void TypeDate(const char* box, const char* keys) {
+    auto* edit = qobject_cast<QLineEdit*>(Widget(box));
+    ASSERT_TRUE(edit);
+    window().widget()->activateWindow();
+    QApplication::setActiveWindow(window().widget());
+    Widget("组合框_类别")->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(20, edit->height() / 2));
+    QTest::keyClicks(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  void RunFirstHalfOf2024() {
+    TypeDate("日期框_从", "20240101");
+    TypeDate("日期框_至", "2024-06-30");
+    Click("超级按钮_统计");
+  }
+
+  void ClickHeading(int column) {
+    auto* tree = qobject_cast<QTreeWidget*>(Widget("超级列表框_统计"));
+    QHeaderView* header = tree->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+  }
+
+  void TypeFind(const char* keys) {
+    auto* box = qobject_cast<QLineEdit*>(Widget(stocktake::kFindBox));
+    box->selectAll();
+    const QString text = QString::fromUtf8(keys);
+    if (text.isEmpty()) {
+      QTest::keyClick(box, Qt::Key_Delete);
+    } else if (text.toLatin1() == text.toUtf8()) {
+      QTest::keyClicks(box, text);
+    } else {
+      // Chinese comes from an input method, committed as a whole.
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(box, &commit);
+    }
+  }
+
+  int SortArrowColumn() { return window().find<ui::ListView>("超级列表框_统计")->sortIndicatorColumn(); }
+
+  static long long Number(const std::string& s) { return std::stoll(s); }
+};
+
+std::vector<std::string> ColumnOf(const Cells& rows, size_t c) {
+  std::vector<std::string> out;
+  for (const auto& r : rows) out.push_back(r[c]);
+  return out;
+}
+
+TEST_F(ListToolsTest, HeadingsSortTheWholeResultAndThePagesFollow) {
+  Open();
+  RunFirstHalfOf2024();
+  const Cells collected = AllPages();
+  ASSERT_EQ(collected.size(), 48u);
+
+  ClickHeading(5);  // 当前库存, ascending
+  EXPECT_EQ(SortArrowColumn(), 5);
+  EXPECT_EQ(Caption("标签_行"), "20/48");
+  const Cells up = AllPages();
+  ASSERT_EQ(up.size(), 48u);
+  EXPECT_TRUE(std::is_sorted(up.begin(), up.end(),
+                             [](const auto& a, const auto& b) { return Number(a[5]) < Number(b[5]); }))
+      << "numbers, across all pages";
+  Cells same = up;
+  std::sort(same.begin(), same.end());
+  Cells original = collected;
+  std::sort(original.begin(), original.end());
+  EXPECT_EQ(same, original) << "every row once";
+
+  ClickHeading(5);  // descending
+  const Cells down = AllPages();
+  EXPECT_EQ(Number(down.front()[5]), Number(up.back()[5]));
+  EXPECT_TRUE(std::is_sorted(down.begin(), down.end(),
+                             [](const auto& a, const auto& b) { return Number(a[5]) > Number(b[5]); }));
+
+  ClickHeading(2);  // 商品名称: text, ascending
+  const std::vector<std::string> names = ColumnOf(AllPages(), 2);
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+
+  window().find<ui::Button>(stocktake::kOriginalOrderButton)->click();
+  EXPECT_EQ(SortArrowColumn(), -1);
+  EXPECT_EQ(AllPages(), collected) << "原顺序 gives the collection order back";
+  ClickHeading(1);
+  ClickHeading(1);
+  ClickHeading(1);
+  EXPECT_EQ(AllPages(), collected) << "so does a third click";
+}
+
+TEST_F(ListToolsTest, FindFiltersTheWholeResultAndTheTotalsFollow) {
+  Open();
+  RunFirstHalfOf2024();
+  const Cells all = AllPages();
+  long long in = 0, out = 0, stock = 0;
+  for (const auto& r : all) in += Number(r[3]), out += Number(r[4]), stock += Number(r[5]);
+  const std::string whole = "合计 48 行：入库数量 " + std::to_string(in) + "，出库数量 " + std::to_string(out) +
+                            "，当前库存 " + std::to_string(stock);
+  EXPECT_EQ(Caption(stocktake::kTotalsLabel), whole);
+
+  TypeFind("螺");
+  const Cells found = AllPages();
+  ASSERT_FALSE(found.empty());
+  Cells expected;
+  for (const auto& r : all)
+    if (r[2].find("螺") != std::string::npos) expected.push_back(r);
+  EXPECT_EQ(found, expected) << "the collection order, only the rows whose name holds it";
+  EXPECT_EQ(Caption("标签_行"), std::to_string(found.size()) + "/" + std::to_string(found.size()));
+  long long fin = 0, fout = 0, fstock = 0;
+  for (const auto& r : found) fin += Number(r[3]), fout += Number(r[4]), fstock += Number(r[5]);
+  EXPECT_EQ(Caption(stocktake::kTotalsLabel),
+            "筛选 " + std::to_string(found.size()) + "/48 行：入库数量 " + std::to_string(fin) + "/" +
+                std::to_string(in) + "，出库数量 " + std::to_string(fout) + "/" + std::to_string(out) +
+                "，当前库存 " + std::to_string(fstock) + "/" + std::to_string(stock));
+
+  TypeFind("cl001");  // goods numbers, Latin letters in either case
+  std::vector<std::string> numbers = ColumnOf(AllPages(), 1);
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(numbers,
+            (std::vector<std::string>{"CL0010", "CL0011", "CL0012", "CL0013", "CL0014", "CL0015",
+                                      "CL0016", "CL0017", "CL0018", "CL0019"}));
+  TypeFind("m8");
+  EXPECT_EQ(ColumnOf(AllPages(), 2), (std::vector<std::string>{"六角螺栓M8"}));
+  TypeFind("没有这种东西");
+  EXPECT_TRUE(ListCells().empty());
+  EXPECT_EQ(Caption("标签_行"), "0/0");
+  TypeFind("");
+  EXPECT_EQ(AllPages(), all);
+  EXPECT_EQ(Caption(stocktake::kTotalsLabel), whole);
+}
+
+class ListExportTest : public ListToolsTest {
+ protected:
+  void SetUp() override {
+    ListToolsTest::SetUp();
+    dir = std::filesystem::temp_directory_path() / ("stocktake-window-export-" + db.name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    ui::SetSaveFileResponder({});
+    std::filesystem::remove_all(dir);
+    ListToolsTest::TearDown();
+  }
+  // The user names `file` of type `type` in the dialog.
+  void AnswerSaveWith(const std::string& file, size_t type) {
+    ui::SetSaveFileResponder([this, file, type](const ui::SaveFileQuestion& q) {
+      asked = q;
+      return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{(dir / file).string(), type});
+    });
+  }
+  std::filesystem::path dir;
+  ui::SaveFileQuestion asked;
+};
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Output(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  if (pipe) pclose(pipe);
+  return out;
+}
+
+TEST_F(ListExportTest, ExportWritesTheRowsAsShownToCsvAndXlsx) {
+  Open();
+  RunFirstHalfOf2024();
+  TypeFind("螺");
+  ClickHeading(3);
+  ClickHeading(3);  // 入库数量, descending
+  const Cells shown = AllPages();
+  ASSERT_GE(shown.size(), 3u);
+  // For the eye: a wider window, the list sorted, filtered and totalled.
+  window().setClientSize(800, 448);
+  QApplication::processEvents();
+  window().widget()->grab().save(QString::fromStdString(testing::TempDir() + "stocktake_list_tools.png"));
+
+  AnswerSaveWith("盘点", 1);  // CSV chosen, no extension typed
+  Click(stocktake::kExportButton);
+  EXPECT_EQ(asked.folder, ui::DocumentsFolder());
+  EXPECT_EQ(asked.types.size(), 2u);
+  const std::string csv = Slurp(dir / "盘点.csv");
+  ASSERT_FALSE(csv.empty()) << "the name got the type's extension";
+  EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+  std::string expected = "开票日期\\领用日期,商品编号,商品名称,入库数量,出库数量,当前库存\r\n";
+  for (const auto& r : shown) {
+    for (size_t c = 0; c < r.size(); ++c) expected += (c ? "," : "") + r[c];
+    expected += "\r\n";
+  }
+  EXPECT_EQ(csv.substr(3), expected);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().text.find("已导出 " + std::to_string(shown.size()) + " 行"), std::string::npos);
+
+  AnswerSaveWith("盘点.xlsx", 1);  // the typed extension picks the type
+  Click(stocktake::kExportButton);
+  const std::string cells = Output("python3 " STOCKTAKE_XLSX_CELLS " '" + (dir / "盘点.xlsx").string() + "'");
+  EXPECT_NE(cells.find("盘点\tC1\ts\t商品名称\n"), std::string::npos) << cells;
+  for (size_t r = 0; r < shown.size(); ++r) {
+    const std::string row = std::to_string(r + 2);
+    EXPECT_NE(cells.find("盘点\tB" + row + "\ts\t" + shown[r][1] + "\n"), std::string::npos) << row;
+    EXPECT_NE(cells.find("盘点\tD" + row + "\tn\t" + shown[r][3] + "\n"), std::string::npos) << row;
+  }
+  EXPECT_EQ(cells.find("\tA" + std::to_string(shown.size() + 2) + "\t"), std::string::npos);
+
+  // A file that cannot be written says why; nothing else happens.
+  AnswerSaveWith("no/such/dir/x.csv", 1);
+  Click(stocktake::kExportButton);
+  EXPECT_NE(boxes.back().text.find("无法写入文件"), std::string::npos) << boxes.back().text;
+  EXPECT_EQ(boxes.back().flags & 0xF0, ui::kMbIconError);
+}
+
+TEST_F(ListToolsTest, AReopenedWindowBringsBackDatesSortAndPick) {
+  Open();
+  const platform::CalendarDate today = platform::Today();
+  auto* from = window().find<ui::DatePicker>("日期框_从");
+  auto* to = window().find<ui::DatePicker>("日期框_至");
+  EXPECT_EQ(from->date(), platform::FirstDayOfMonth(today)) << "the first time: this month";
+  EXPECT_EQ(to->date(), platform::LastDayOfMonth(today));
+
+  TypeDate("日期框_从", "20240301");
+  TypeDate("日期框_至", "2024-03-31");
+  Click("超级按钮_统计");
+  ClickHeading(4);
+  ClickHeading(4);  // 出库数量, descending
+  const Cells sorted = AllPages();
+  ReopenWindow();
+  EXPECT_EQ(window().find<ui::DatePicker>("日期框_从")->date(), (platform::CalendarDate{2024, 3, 1}));
+  EXPECT_EQ(window().find<ui::DatePicker>("日期框_至")->date(), (platform::CalendarDate{2024, 3, 31}));
+  EXPECT_EQ(SortArrowColumn(), 4);
+  Click("超级按钮_统计");
+  EXPECT_EQ(AllPages(), sorted) << "the sort applies to the new run";
+
+  // Materials picked (category 3, 按商品编号显示), then the window closed.
+  ChooseCategory(2);
+  hostkit::SetAnswer("外部接口_材料选段", "CL0006,CL0001");
+  Click("超级按钮_选择");
+  ASSERT_EQ(SelectionText(), "CL0006,CL0001,");
+  ReopenWindow();
+  EXPECT_EQ(window().find<ui::ComboBox>("组合框_类别")->selectedIndex(), 2);
+  EXPECT_EQ(SelectionText(), "CL0006,CL0001,");
+  EXPECT_FALSE(window().findControl("日期框_从")->isShown());
+  Click("超级按钮_统计");
+  EXPECT_EQ(ColumnOf(ListCells(), 0), (std::vector<std::string>{"CL0006", "CL0001"}));
+}
+
+}  // namespace
+}  // namespace stocktake_test
