@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "stocktake/result_export.h"
+#include "tests/support/xlsx_cells.h"
 
 namespace {
 
@@ -124,17 +125,6 @@ class ResultExport : public ::testing::Test {
     return s.str();
   }
 
-  // The cells of an .xlsx file, one line each, as Python's zipfile reads them.
-  static std::string XlsxCells(const std::filesystem::path& p) {
-    const std::string command = "python3 " STOCKTAKE_XLSX_CELLS " '" + p.string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    if (pipe) pclose(pipe);
-    return out;
-  }
-
   std::filesystem::path dir;
 };
 
@@ -158,7 +148,7 @@ TEST_F(ResultExport, CsvIsUtf8WithAByteOrderMarkAndQuotedFields) {
 TEST_F(ResultExport, XlsxHoldsTitlesTextsAndNumbers) {
   const auto path = dir / "盘点.xlsx";
   ASSERT_TRUE(stocktake::WriteXlsxFile(ByTime(), path.string()).ok());
-  const std::string cells = XlsxCells(path);
+  const std::string cells = testsupport::XlsxCells(path.string());
   for (const char* line : {"盘点\tA1\ts\t开票日期\\领用日期\n", "盘点\tF1\ts\t当前库存\n",
                            "盘点\tB2\ts\tSP002\n", "盘点\tC2\ts\t螺丝 M6\n", "盘点\tD2\tn\t10\n",
                            "盘点\tC3\ts\tBolt, \"hex\"\n", "盘点\tF3\tn\t-7\n",

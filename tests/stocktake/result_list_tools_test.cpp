@@ -22,6 +22,7 @@
 #include "platform/calendar_date.h"
 #include "stocktake/result_list_tools.h"
 #include "tests/stocktake/statistics_window_fixture.h"
+#include "tests/support/xlsx_cells.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/date_picker.h"
@@ -197,15 +198,6 @@ std::string Slurp(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string Output(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  if (pipe) pclose(pipe);
-  return out;
-}
-
 TEST_F(ListExportTest, ExportWritesTheRowsAsShownToCsvAndXlsx) {
   Open();
   RunFirstHalfOf2024();
@@ -237,7 +229,7 @@ TEST_F(ListExportTest, ExportWritesTheRowsAsShownToCsvAndXlsx) {
 
   AnswerSaveWith("盘点.xlsx", 1);  // the typed extension picks the type
   Click(stocktake::kExportButton);
-  const std::string cells = Output("python3 " STOCKTAKE_XLSX_CELLS " '" + (dir / "盘点.xlsx").string() + "'");
+  const std::string cells = testsupport::XlsxCells((dir / "盘点.xlsx").string());
   EXPECT_NE(cells.find("盘点\tC1\ts\t商品名称\n"), std::string::npos) << cells;
   for (size_t r = 0; r < shown.size(); ++r) {
     const std::string row = std::to_string(r + 2);
