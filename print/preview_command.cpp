@@ -50,6 +50,12 @@ void RunPreviewCommand() {
 
   // Saved before the column checks: a refused preview has saved them too.
   SaveDialogSettings(d);
+  if (const auto& chosen = ThePrintState().columnsChosen) {
+    std::vector<std::string> ticked;
+    for (int i = 0; i < d.printColumns->count(); ++i)
+      if (d.printColumns->isChecked(i)) ticked.push_back(d.printColumns->itemText(i));
+    chosen(ticked);
+  }
 
   const report::ReportSource source = CurrentReportSource();
   const report::ReportSettings settings = CollectReportSettings(d, source.fontPoints);

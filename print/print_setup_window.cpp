@@ -1,5 +1,6 @@
 #include "print/print_setup_window.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -33,8 +34,10 @@ bool IsOpen() { return OpenDialog() && ui::IsShowing(*OpenDialog()->window); }
 // settings. Nothing, and false, over an open print preview.
 bool FillDialog(PrintSetupDialog& d) {
   if (ui::TopWindowCaption() == "打印预览") return false;
+  const std::vector<std::string>& ticked = ThePrintState().tickedColumns;
   for (const report::ReportColumn& column : CurrentReportSource().columns)
-    d.printColumns->addItem(column.title);
+    d.printColumns->addItem(column.title,
+                            std::find(ticked.begin(), ticked.end(), column.title) != ticked.end());
   RefillStatisticColumnsFromPrintColumns(d);
   ThePrintState().customColumns.clear();
   std::optional<platform::Error> problem;

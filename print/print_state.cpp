@@ -20,6 +20,8 @@ void ReleaseReportSource(const ui::Control* owner) {
   if (!owner || state.sourceOwner != owner) return;
   state.source = nullptr;
   state.sourceOwner = nullptr;
+  state.tickedColumns.clear();
+  state.columnsChosen = nullptr;
 }
 
 }  // namespace print

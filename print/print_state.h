@@ -27,6 +27,10 @@ struct PrintState {
   std::vector<std::string> customColumns;
   std::string editedColumnName;  // the computed column FormulaEditWindow edits
   int32_t previewWindowHandle = 0;  // the preview found by the last look, 0 for none
+  // The source's own choice of columns: ticked in 显示列表框 when the dialog
+  // opens, and told the ticked titles each time 打印预览 runs.
+  std::vector<std::string> tickedColumns;
+  std::function<void(const std::vector<std::string>&)> columnsChosen;
 };
 
 PrintState& ThePrintState();
@@ -34,7 +38,8 @@ PrintState& ThePrintState();
 // The rows to print now; a source that is not tabular when there are none.
 report::ReportSource CurrentReportSource();
 
-// Forgets the source when `owner` gave it (its window is closing).
+// Forgets the source and its column choice when `owner` gave it (its window
+// is closing).
 void ReleaseReportSource(const ui::Control* owner);
 
 }  // namespace print

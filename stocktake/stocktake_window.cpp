@@ -73,6 +73,10 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   onSizeChanged([this] { LayoutStocktakeWindow(*this); });
   c.close->onClicked([this] { CloseClicked(*this); });
   c.print->onClicked([this] {
+    // The columns ticked for print come back with the window's choices.
+    print::PrintState& state = print::ThePrintState();
+    state.tickedColumns = remembered.printedColumns;
+    state.columnsChosen = [this](const std::vector<std::string>& titles) { remembered.printedColumns = titles; };
     print::PrintButtonClicked(ui::ReportSourceProviderOf(controls.list), controls.list);
   });
   c.run->onClicked([this] { RunStatistics(*this); });

@@ -17,7 +17,7 @@ constexpr const char* kPick2 = "盘点_选择2";
 constexpr const char* kSort = "盘点_排序列";
 constexpr const char* kDescending = "盘点_降序";
 // One title a line.
-constexpr const char* kUnprinted = "盘点_不打印列";
+constexpr const char* kPrinted = "盘点_打印列";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -50,13 +50,13 @@ WindowChoices LoadWindowChoices(const platform::CalendarDate& today) {
   c.pick2 = stored.Text(kPick2);
   c.sortColumn = std::max(0, stored.Number(kSort)) - 1;
   c.descending = c.sortColumn >= 0 && stored.Number(kDescending) != 0;
-  c.unprintedColumns = Lines(stored.Text(kUnprinted));
+  c.printedColumns = Lines(stored.Text(kPrinted));
   return c;
 }
 
 platform::Status SaveWindowChoices(const WindowChoices& c) {
-  std::string unprinted;
-  for (const std::string& title : c.unprintedColumns) unprinted += title + "\n";
+  std::string printed;
+  for (const std::string& title : c.printedColumns) printed += title + "\n";
   return platform::StoreSettings({
       {kCategory, c.category},
       {kFrom, DateText(c.from.year, c.from.month, c.from.day)},
@@ -65,7 +65,7 @@ platform::Status SaveWindowChoices(const WindowChoices& c) {
       {kPick2, c.pick2},
       {kSort, c.sortColumn + 1},
       {kDescending, c.descending ? 1 : 0},
-      {kUnprinted, unprinted},
+      {kPrinted, printed},
   });
 }
 

@@ -1,6 +1,6 @@
 // What StocktakeWindow remembers between openings, per user: the category,
 // the two dates, the last pick of each picking category, the sort and the
-// columns left out of print. Kept in the settings store beside the print
+// columns ticked for print. Kept in the settings store beside the print
 // settings (platform/settings_store.h: crash-safe, read tolerantly), under
 // names of their own that the print settings never use.
 #pragma once
@@ -24,9 +24,8 @@ struct WindowChoices {
   std::string pick2;
   int32_t sortColumn = -1;  // -1: the collection order
   bool descending = false;
-  // Titles of the columns the user unticked in the print dialog; every other
-  // column prints, new ones included.
-  std::vector<std::string> unprintedColumns;
+  // Titles of the columns ticked in the print dialog at its last 打印预览.
+  std::vector<std::string> printedColumns;
   bool operator==(const WindowChoices&) const = default;
 };
 

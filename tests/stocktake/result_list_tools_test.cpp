@@ -20,10 +20,14 @@
 #include "module/module_globals.h"
 #include "paging/pager.h"
 #include "platform/calendar_date.h"
+#include "print/print_setup_dialog.h"
+#include "print/print_setup_window.h"
 #include "stocktake/result_list_tools.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "tests/support/xlsx_cells.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/check_list_box.h"
+#include "ui/widgets/push_button.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/list_view.h"
@@ -77,6 +81,13 @@ class ListToolsTest : public SampleWindowFixture {
       commit.setCommitString(text);
       QApplication::sendEvent(box, &commit);
     }
+  }
+
+  static void ClosePreviewAndDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString("打印预览")) w->close();
+    print::ClosePrintSetup();
+    QApplication::processEvents();
   }
 
   int SortArrowColumn() { return window().find<ui::ListView>("超级列表框_统计")->sortIndicatorColumn(); }
@@ -259,12 +270,29 @@ TEST_F(ListToolsTest, AReopenedWindowBringsBackDatesSortAndPick) {
   ClickHeading(4);
   ClickHeading(4);  // 出库数量, descending
   const Cells sorted = AllPages();
+
+  // Two columns ticked for print, and a preview made of them.
+  Click("超级按钮_打印");
+  print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(dialog->printColumns->isChecked(1)) << "nothing ticked the first time";
+  dialog->printColumns->setChecked(1, true);
+  dialog->printColumns->setChecked(5, true);
+  dialog->preview->click();
+  ClosePreviewAndDialog();
+
   ReopenWindow();
   EXPECT_EQ(window().find<ui::DatePicker>("日期框_从")->date(), (platform::CalendarDate{2024, 3, 1}));
   EXPECT_EQ(window().find<ui::DatePicker>("日期框_至")->date(), (platform::CalendarDate{2024, 3, 31}));
   EXPECT_EQ(SortArrowColumn(), 4);
   Click("超级按钮_统计");
   EXPECT_EQ(AllPages(), sorted) << "the sort applies to the new run";
+  Click("超级按钮_打印");
+  dialog = print::CurrentPrintSetupDialog();
+  ASSERT_TRUE(dialog);
+  for (int i = 0; i < dialog->printColumns->count(); ++i)
+    EXPECT_EQ(dialog->printColumns->isChecked(i), i == 1 || i == 5) << dialog->printColumns->itemText(i);
+  ClosePreviewAndDialog();
 
   // Materials picked (category 3, 按商品编号显示), then the window closed.
   ChooseCategory(2);

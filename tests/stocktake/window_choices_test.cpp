@@ -37,7 +37,7 @@ TEST_F(WindowChoicesTest, FirstTimeTheDatesAreTheCurrentMonth) {
     EXPECT_EQ(c.to, to);
     EXPECT_EQ(c.category, 0);
     EXPECT_EQ(c.sortColumn, -1);
-    EXPECT_TRUE(c.pick1.empty() && c.pick2.empty() && c.unprintedColumns.empty());
+    EXPECT_TRUE(c.pick1.empty() && c.pick2.empty() && c.printedColumns.empty());
   }
 }
 
@@ -55,7 +55,7 @@ TEST_F(WindowChoicesTest, SavedChoicesComeBackAndThePrintSettingsStay) {
   c.pick2 = "CL0001,CL0003";
   c.sortColumn = 3;
   c.descending = true;
-  c.unprintedColumns = {"商品名称", "开票日期\\领用日期"};
+  c.printedColumns = {"商品名称", "开票日期\\领用日期"};
   ASSERT_TRUE(stocktake::SaveWindowChoices(c).ok());
   EXPECT_EQ(stocktake::LoadWindowChoices({2026, 12, 22}), c);
 
