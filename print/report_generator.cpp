@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "print/busy_window.h"
-#include "print/page_setup.h"
 #include "print/preview_window.h"
 #include "print/report_dialog_handover.h"
 #include "report/report_builder.h"
+#include "ui/report/report_text_width.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/window.h"
+#include "ui/widgets/window_visibility.h"
 #include "ui/windows/busy_window_definition.h"
 
 namespace print {
@@ -21,7 +23,7 @@ void ReportGenerator(const report::ReportSource& source, const report::ReportSet
   BeginBusy();
   BusyWindow& busy = LoadBusyWindow();
   busy.dataSource.setProvider(ui::kBusyProviderName);
-  platform::Result<report::BuiltReport> built = report::BuildReportTable(source, s);
+  platform::Result<report::BuiltReport> built = report::BuildReportTable(source, s, ui::ReportTextWidth());
   if (!built) {
     ui::ShowMessageBox(built.error().message, "错误", ui::kMbIconError);
     ClosePrintSetupLater();
@@ -30,11 +32,19 @@ void ReportGenerator(const report::ReportSource& source, const report::ReportSet
   }
   for (const std::string& notice : built->notices)
     ui::ShowMessageBox(notice, "提示", ui::kMbIconInformation);
+  for (const std::string& question : built->questions) {
+    ui::HideWindow(*busy.window);
+    if (ui::ShowMessageBox(question, "询问", ui::kMbIconQuestion | ui::kMbOkCancel) != ui::kIdOk) {
+      ShowPrintSetupOnFirstTab();
+      EndBusy();
+      return;
+    }
+  }
   // The grid shows the finished table only: no redraw per cell.
   AttachGrid(busy, false);
   busy.dataSource.table() = std::move(built->table);
   AttachGrid(busy, true);
-  if (ApplyPageSetup(busy.dataSource.table(), built->totalWidth, s)) OpenPreview();
+  OpenPreview();
 }
 
 }  // namespace print

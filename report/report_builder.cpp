@@ -1,5 +1,6 @@
 #include "report/report_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "report/report_column_values.h"
 #include "report/report_number_format.h"
 #include "report/report_page_footers.h"
+#include "report/report_page_setup.h"
 #include "report/report_spread_parts.h"
 #include "report/report_template.h"
 #include "report/report_template_format.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr int kSerialColumnWidth = 100;
 constexpr int kLineFontSize = 30;
 constexpr int kRemarkHeight = 150;
+// Either side of a text, as the renderer leaves it, and a little for the
+// lines and for rounding.
+constexpr double kTextRoom = 2 * 8 + 4;
 
 // The numbers behind the cells of the data rows, by report column (from 1)
 // and data row (from 0); an empty entry reads its cell's text instead.
@@ -198,7 +203,39 @@ void WriteRemark(ReportTable& t, const std::string& remark) {
   t.setRowHeights(r + 3, 1, kRemarkHeight);
 }
 
+// Every column as wide as its widest heading, data or totals cell needs;
+// then the title, merged over them all, widens the last column if need be.
+void FitColumnsToTexts(ReportTable& t, int lastBodyRow, const TextWidth& width) {
+  if (!width) return;
+  for (int c = 1; c <= t.columnCount(); ++c) {
+    double need = 0;
+    for (int r = 3; r <= lastBodyRow; ++r) {
+      if (t.mergeAt(r, c)) continue;
+      const Cell& cell = t.cell(r, c);
+      if (!cell.text.empty()) need = std::max(need, width(cell.text, cell.format) + kTextRoom);
+    }
+    const int needed = platform::TruncateToInt32(std::ceil(need));
+    if (needed > t.columnWidth(c)) t.setColumnWidths(c, 1, needed);
+  }
+  for (int r : {1, lastBodyRow}) {
+    const std::optional<CellRange> merge = t.mergeAt(r, 1);
+    if (!merge || merge->columns < t.columnCount() || t.text(r, 1).empty() || t.columnCount() < 1) continue;
+    const Cell& cell = t.cell(r, 1);
+    const int needed = platform::TruncateToInt32(std::ceil(width(cell.text, cell.format) + kTextRoom));
+    if (needed > t.totalWidth()) {
+      const int last = t.columnCount();
+      t.setColumnWidths(last, 1, t.columnWidth(last) + needed - t.totalWidth());
+    }
+  }
+}
+
 }  // namespace
+
+std::string FewerRowsPerPageQuestion(int asked, int fitting) {
+  return "每页行数设置为" + std::to_string(asked) + "行，在所选的纸张和字体下每页只能打印" +
+         std::to_string(fitting) + "行，确定将按每页" + std::to_string(fitting) +
+         "行打印，取消重新设置！";
+}
 
 int LineCapacity(int totalWidth) { return static_cast<int>(std::lround(totalWidth / 17.0)); }
 
@@ -211,7 +248,7 @@ int DataAlignmentOf(int listColumnFormat) {
 }
 
 platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
-                                               const ReportSettings& s) {
+                                               const ReportSettings& s, const TextWidth& textWidth) {
   BuiltReport built;
   ReportTable& t = built.table;
   if (!LoadReportTemplate(ReportTemplateBytes(), t))
@@ -225,6 +262,9 @@ platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
   ColumnNumbers numbers;
   WriteColumns(t, numbers, source, s);
   WriteTotalsRow(t, numbers, n, s);
+  SetFontsAndHeights(t, n, s);
+  WriteTitle(t, s);
+  FitColumnsToTexts(t, t.rowCount(), textWidth);
 
   built.totalWidth = t.totalWidth();
   const int capacity = LineCapacity(built.totalWidth);
@@ -239,13 +279,29 @@ platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
   }
   DrawLines(t, s.lineType);
   PaintColours(t, n, s);
-  SetFontsAndHeights(t, n, s);
-  if (!s.footerParts.empty()) {
-    const SpreadLine footer = SpreadParts(s.footerParts, capacity);
-    if (footer.cut) built.notices.push_back(kFooterTooLong);
-    InsertPageFooters(t, s.fontSize, footer.text, s.rowsPerPage);
+
+  // The pages are laid out for the page they print on: scaled to the paper
+  // when the report is too wide (should the user decline, there is none).
+  if (PreparePaper(t, built.totalWidth, s)) {
+    SetPrintedPage(t, built.totalWidth, s);
+  } else {
+    SetScaledPage(t, s);
+    built.questions.push_back(kTooWideQuestion);
   }
-  WriteTitle(t, s);
+  std::optional<std::string> footer;
+  if (!s.footerParts.empty()) {
+    const SpreadLine line = SpreadParts(s.footerParts, capacity);
+    if (line.cut) built.notices.push_back(kFooterTooLong);
+    footer = line.text;
+  }
+  const int closing = s.remark.empty() ? 0 : 2 * t.blankRowHeight() + kRemarkHeight;
+  const PagePlan plan = LayOutPages(t, footer, s.rowsPerPage, HasTotalsRow(s), closing);
+  if (plan.fewerRowsPerPage) {
+    built.questions.push_back(FewerRowsPerPageQuestion(s.rowsPerPage, plan.rowsPerPage));
+    PageSettings page = t.pageSettings();
+    page.rowsPerPage = plan.rowsPerPage + 1;
+    t.setPageSettings(page);
+  }
   WriteRemark(t, s.remark);
   return built;
 }

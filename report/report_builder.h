@@ -13,6 +13,7 @@
 // their order, the computed columns in definition order.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,19 +28,33 @@ inline constexpr char kHeaderTooLong[] = "页眉长度超过了列宽，页眉�
 inline constexpr char kFooterTooLong[] = "页脚长度超过了列宽，页脚将会打印不完全！";
 inline constexpr char kTemplateMissing[] = "找不到打印表格模板！";
 
+// The report asks whether it may print what fits: its rows per page.
+std::string FewerRowsPerPageQuestion(int asked, int fitting);
+
+// The width of a text in a cell of the given format, in table units, as the
+// renderer draws it; none: columns keep the widths of the list.
+using TextWidth = std::function<double(const std::string& text, const CellFormat& format)>;
+
 struct BuiltReport {
-  ReportTable table;
-  int totalWidth = 0;  // of all columns, before footers and remark
+  ReportTable table;  // page settings included: the report prints as it is
+  int totalWidth = 0;  // of all columns
   // What the user is to be told, in order (a header or footer line cut to
   // the width of the table); the build went on regardless.
   std::vector<std::string> notices;
+  // What the user must agree to, in order, for the report to print as built
+  // (kTooWideQuestion: scaled to the paper; fewer rows per page than asked).
+  // Declining any of them means no report.
+  std::vector<std::string> questions;
 };
 
-// The report table, its page settings still the template's (the page setup,
-// report_page_setup.h, comes next). Fails only when the built-in template
-// does not load (kTemplateMissing).
+// The report table with its page setup (report_page_setup.h) and its pages
+// laid out (report_page_footers.h). Columns are as wide as their widest
+// text in the report's fonts, the list's width being the least, so nothing
+// printed is cut. Fails only when the built-in template does not load
+// (kTemplateMissing).
 platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
-                                               const ReportSettings& settings);
+                                               const ReportSettings& settings,
+                                               const TextWidth& textWidth = {});
 
 // Capacity in GBK bytes of a page header or footer line over a report of
 // total width W: W / 17, rounded.

@@ -1,5 +1,8 @@
 #include "report/report_page_setup.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace report {
 
 namespace {
@@ -7,8 +10,9 @@ namespace {
 constexpr int kPrintMargin = 180;
 
 int RowsPerPageOf(const ReportSettings& s) {
-  // The page's data rows and its footer row.
-  return s.rowsPerPage == 0 ? 0 : s.rowsPerPage + 1;
+  // The page's data rows and its footer row; a count that cannot grow stays.
+  if (s.rowsPerPage <= 0) return 0;
+  return s.rowsPerPage == std::numeric_limits<int32_t>::max() ? s.rowsPerPage : s.rowsPerPage + 1;
 }
 
 }  // namespace

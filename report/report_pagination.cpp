@@ -27,6 +27,15 @@ double ReportScale(const ReportTable& table) {
   return zoom > 0 ? zoom / 100.0 : 1.0;
 }
 
+double PageBodyRoom(const ReportTable& table) {
+  const PageSettings page = table.pageSettings();
+  double headingHeight = 0;
+  for (int r = 1; r <= std::min(table.headingRows(), table.rowCount()); ++r)
+    headingHeight += table.rowHeight(r);
+  return (PaperHeightUnits(page) - page.topMargin - page.bottomMargin) / ReportScale(table) -
+         headingHeight;
+}
+
 ReportLayout PaginateReport(const ReportTable& table) {
   const PageSettings page = table.pageSettings();
   ReportLayout layout;
@@ -36,15 +45,10 @@ ReportLayout PaginateReport(const ReportTable& table) {
   layout.headingRows = std::min(table.headingRows(), table.rowCount());
 
   std::vector<int> heading;
-  double headingHeight = 0;
-  for (int r = 1; r <= layout.headingRows; ++r) {
-    heading.push_back(r);
-    headingHeight += table.rowHeight(r);
-  }
-  // Room for the page's own rows, in unscaled table units.
-  const double room =
-      (layout.paperHeight - page.topMargin - page.bottomMargin) / layout.scale - headingHeight;
-  const int perPage = page.rowsPerPage > 0 ? page.rowsPerPage : 0;
+  for (int r = 1; r <= layout.headingRows; ++r) heading.push_back(r);
+  const double room = PageBodyRoom(table);
+  const bool marked = table.hasPageEnds();
+  const int perPage = !marked && page.rowsPerPage > 0 ? page.rowsPerPage : 0;
 
   ReportPage current{heading};
   int count = 0;
@@ -65,6 +69,12 @@ ReportLayout PaginateReport(const ReportTable& table) {
     count += rows;
     used += height;
     r = end + 1;
+    if (marked && table.pageEnd(end) && r <= table.rowCount()) {
+      layout.pages.push_back(std::move(current));
+      current = ReportPage{heading};
+      count = 0;
+      used = 0;
+    }
   }
   layout.pages.push_back(std::move(current));
   return layout;

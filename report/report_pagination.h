@@ -1,8 +1,10 @@
 // Splits a ReportTable into printed pages. The heading rows (as many as the
 // table declares and has) stand at the top of every page; the rows below
-// them fill the pages in order. With rows per page set, a page takes that
-// many of them; either way a page ends before the row that would run past
-// the bottom margin, so a page never overflows. Rows of one vertical merge
+// them fill the pages in order. A table with marked page ends
+// (ReportTable::setPageEnd) ends a page after each mark; otherwise, with
+// rows per page set, a page takes that many rows. Either way a page ends
+// before the row that would run past the bottom margin, so a page never
+// overflows. Rows of one vertical merge
 // stay on one page where they fit on one.
 //
 // Scale: zoom percent / 100; zoom -1 scales the total width to the
@@ -30,6 +32,9 @@ struct ReportLayout {
 };
 
 double ReportScale(const ReportTable& table);
+// The height a page has for its own rows below the heading rows, in table
+// units before scaling.
+double PageBodyRoom(const ReportTable& table);
 ReportLayout PaginateReport(const ReportTable& table);
 
 }  // namespace report

@@ -34,6 +34,18 @@ ReportTable::Row ReportTable::blankRow() const {
   return row;
 }
 
+void ReportTable::setPageEnd(int row, bool end) {
+  if (row >= 1 && row <= rowCount()) rows_[row - 1].pageEnd = end;
+}
+
+bool ReportTable::pageEnd(int row) const {
+  return row >= 1 && row <= rowCount() && rows_[row - 1].pageEnd;
+}
+
+bool ReportTable::hasPageEnds() const {
+  return std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.pageEnd; });
+}
+
 void ReportTable::appendRows(int n) {
   for (int i = 0; i < n; ++i) rows_.push_back(blankRow());
 }

@@ -115,6 +115,8 @@ class ReportTable {
   int rowHeight(int row) const;
   // Sum of all column widths.
   int totalWidth() const;
+  // The height a new row gets.
+  int blankRowHeight() const { return blankRowHeight_; }
 
   // Merging replaces every merge it overlaps; a range of one cell merges
   // nothing. The merged cell shows the text and format of its top-left cell.
@@ -135,6 +137,13 @@ class ReportTable {
   void setBorders(const CellRange& range, int mask);
   void setLineStyle(const CellRange& range, int code);
 
+  // A row after which a page ends (a page footer row, the last row before
+  // one). Once any row is marked, the report's pages end at the marks (and
+  // where a page is full) rather than after a count of rows.
+  void setPageEnd(int row, bool end);
+  bool pageEnd(int row) const;
+  bool hasPageEnds() const;
+
   void setHeadingRows(int n) { headingRows_ = n < 0 ? 0 : n; }
   // As declared; the paginator uses no more than the table has.
   int headingRows() const { return headingRows_; }
@@ -152,6 +161,7 @@ class ReportTable {
  private:
   struct Row {
     int height = kDefaultRowHeight;
+    bool pageEnd = false;
     std::vector<Cell> cells;
   };
 

@@ -16,7 +16,7 @@
 #include "print/print_settings.h"
 #include "print/saved_report_settings.h"
 #include "report/report_builder.h"
-#include "report/report_page_setup.h"
+#include "ui/report/report_text_width.h"
 #include "ui/application.h"
 #include "ui/report/report_output.h"
 
@@ -93,21 +93,16 @@ platform::Status WriteReport(const ResultTable& table, const std::string& pdfPat
   if (!settings)
     return platform::Error::InvalidInput("the saved print settings cannot be used: " +
                                          settings.error().message);
-  platform::Result<report::BuiltReport> built = report::BuildReportTable(source, *settings);
+  platform::Result<report::BuiltReport> built = report::BuildReportTable(source, *settings, ui::ReportTextWidth());
   if (!built) {
     Tell("错误", built.error().message);
     return platform::Error::NotFound("the report was not made: " + built.error().message);
   }
   for (const std::string& notice : built->notices) Tell("提示", notice);
-  report::ReportTable& report = built->table;
-  if (report::PreparePaper(report, built->totalWidth, *settings)) {
-    report::SetPrintedPage(report, built->totalWidth, *settings);
-  } else {
-    // What the window asks; the answer that goes on is to scale to the paper.
-    Tell("询问", report::kTooWideQuestion);
-    report::SetScaledPage(report, *settings);
-  }
-  if (const platform::Status written = ui::WriteReportPdf(report, pdfPath); !written)
+  // What the window asks; the answer that goes on (scale to the paper,
+  // print the rows that fit a page) is the one taken.
+  for (const std::string& question : built->questions) Tell("询问", question);
+  if (const platform::Status written = ui::WriteReportPdf(built->table, pdfPath); !written)
     return platform::Error::Io("cannot write the PDF report to " + pdfPath + ": " +
                                written.error().message);
   return {};

@@ -11,7 +11,6 @@
 
 #include "module/module_globals.h"
 #include "print/busy_window.h"
-#include "print/page_setup.h"
 #include "print/preview_window.h"
 #include "print/print_state.h"
 #include "print/report_generator.h"
@@ -19,6 +18,7 @@
 #include "report/report_number_format.h"
 #include "report/report_page_footers.h"
 #include "report/report_page_setup.h"
+#include "report/report_pagination.h"
 #include "report/report_spread_parts.h"
 #include "report/report_table.h"
 #include "tests/report/report_fixture.h"
@@ -53,7 +53,7 @@ TEST_F(ReportPagingTest, FixedPagingPutsAFooterAfterEveryNthDataRow) {
   } cases[] = {
       {25, false, {14, 25, 31}, 0},
       {20, false, {14, 25}, 0},         // after row 20: only the final footer
-      {20, true, {14, 25, 27}, 26},     // footer, then the totals row
+      {20, true, {14, 26}, 25},         // the totals row stays on the last data page
   };
   for (const Case& c : cases) {
     MakeNumberedList(2, c.dataRows);
@@ -86,26 +86,49 @@ TEST_F(ReportPagingTest, NoFooterPartsNoFooterRowsButRowsPerPageStill) {
   EXPECT_TRUE(FooterRows(t).empty());
   EXPECT_EQ(t.rowCount(), 28);
   EXPECT_EQ(t.pageSettings().rowsPerPage, 11);
+  // Exactly the asked data rows a page: 10, 10, 5.
+  const report::ReportLayout layout = report::PaginateReport(t);
+  ASSERT_EQ(layout.pages.size(), 3u);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(layout.pages[i].rows.size() - 3, i < 2 ? 10u : 5u) << "page " << i + 1;
 }
 
-TEST(ReportFooterTest, AutomaticPagingFollowsTheMeasuredInterval) {
-  // A4 template page: 2970 - 50 - 100 - 3 x 30 - 45 - 30 x 1.7 = 2634;
-  // rows of 109 units: 2634 / 109 = 24, less 4: N' = 20.
+// Automatic paging: as many rows as fit with the footer, measured on the
+// page the table prints on, each page ending with its footer.
+TEST(ReportFooterTest, AutomaticPagingFillsEachPageAndEndsItWithTheFooter) {
+  // A4, margins 50 and 100: 2970 - 150 - 3 x 45 = 2685 for the body; rows
+  // of 109 and a footer of 45: 24 rows a page.
   report::ReportTable t;
   t.reset(3 + 45, 2, report::CellFormat{}, 45, 200);
+  t.setHeadingRows(3);
   t.setPageSettings(report::PageSettings{});
   t.setRowHeights(4, 45, 109);
-  ASSERT_EQ(report::AutomaticFooterInterval(t, 30), 20);
-  report::InsertPageFooters(t, 30, "页脚", 0);
-  EXPECT_EQ(FooterRows(t), (std::vector<int>{23, 43, 51}));  // 19 body rows apart
-  EXPECT_EQ(t.text(51, 1), "页脚");
+  report::LayOutPages(t, std::string("页脚"), 0, false, 0);
+  EXPECT_EQ(FooterRows(t), (std::vector<int>{28, 50}));
+  EXPECT_EQ(t.text(50, 1), "页脚");
+  const report::ReportLayout layout = report::PaginateReport(t);
+  ASSERT_EQ(layout.pages.size(), 2u);
+  EXPECT_EQ(layout.pages[0].rows.back(), 28);
+  EXPECT_EQ(layout.pages[1].rows.back(), 50);
 
-  // A page too small for its fonts: only the final footer.
+  // Taller margins hold fewer rows: (2970 - 360 - 135 - 45) / 109 = 22.
+  report::ReportTable printed;
+  printed.reset(3 + 45, 2, report::CellFormat{}, 45, 200);
+  printed.setHeadingRows(3);
+  report::PageSettings page;
+  page.topMargin = page.bottomMargin = 180;
+  printed.setPageSettings(page);
+  printed.setRowHeights(4, 45, 109);
+  report::LayOutPages(printed, std::string("页脚"), 0, false, 0);
+  EXPECT_EQ(FooterRows(printed).front(), 4 + 22);
+
+  // A row taller than a page stands on a page of its own, with its footer.
   report::ReportTable tiny;
   tiny.reset(5, 1, report::CellFormat{}, 45, 200);
+  tiny.setHeadingRows(3);
   tiny.setRowHeights(4, 1, 5000);
-  report::InsertPageFooters(tiny, 30, "页脚", 0);
-  EXPECT_EQ(FooterRows(tiny), (std::vector<int>{6}));
+  report::LayOutPages(tiny, std::string("页脚"), 0, false, 0);
+  EXPECT_EQ(FooterRows(tiny), (std::vector<int>{5, 7}));
 }
 
 TEST_F(ReportPagingTest, CentredOrFixedLeftMarginWhenTheReportFits) {
@@ -116,8 +139,13 @@ TEST_F(ReportPagingTest, CentredOrFixedLeftMarginWhenTheReportFits) {
   s.centred = 1;
   s.rowsPerPage = 0;
   s.pageNumberPosition = report::kPageNumberBottomRight;
+  auto fits = [&](int width) {
+    if (!report::PreparePaper(t, width, s)) return false;
+    report::SetPrintedPage(t, width, s);
+    return true;
+  };
   t.setPageSettings(report::PageSettings{});
-  ASSERT_TRUE(print::ApplyPageSetup(t, 800, s));
+  ASSERT_TRUE(fits(800));
   report::PageSettings page = t.pageSettings();
   EXPECT_EQ(page.leftMargin, (1280 + 200 - 800) / 2);  // the report in the paper's middle
   EXPECT_EQ(page.topMargin, 180);
@@ -131,7 +159,7 @@ TEST_F(ReportPagingTest, CentredOrFixedLeftMarginWhenTheReportFits) {
   s.centred = 0;
   s.orientation = 1;
   t.setPageSettings(report::PageSettings{});
-  ASSERT_TRUE(print::ApplyPageSetup(t, 1280, s));  // exactly as wide: no question
+  ASSERT_TRUE(fits(1280));  // exactly as wide: no question
   EXPECT_EQ(t.pageSettings().leftMargin, 180);
   EXPECT_EQ(t.pageSettings().orientation, 1);
   EXPECT_TRUE(boxes.empty());

@@ -33,25 +33,6 @@ constexpr int kLargestFontSize = 3000;
 
 QColor Colour(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-// 宋体 lays out Chinese at twice the width of ASCII, which the page header
-// and footer lines rely on (their parts are spread with blanks counted in
-// GBK bytes); where it is missing the monospaced WenQuanYi face keeps that.
-QFont ReportFont(const report::CellFormat& format, double pixelsPerUnit) {
-  QFont font;
-  QStringList families{QString::fromStdString(format.fontName)};
-  if (format.fontName == "宋体") {
-    families << QStringLiteral("SimSun") << QStringLiteral("NSimSun")
-             << QStringLiteral("WenQuanYi Micro Hei Mono");
-  }
-  families << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC");
-  font.setFamilies(families);
-  // Letters beyond a page's height would only strain the font engine.
-  const double size = std::clamp(format.fontSize, 1, kLargestFontSize) * kUnitsPerFontSize * pixelsPerUnit;
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
-  font.setBold(format.bold);
-  return font;
-}
-
 int AlignmentFlags(int code) {
   switch (code) {
     case report::kAlignTopLeft: return Qt::AlignLeft | Qt::AlignTop;
@@ -304,6 +285,25 @@ void PaintPageNumber(QPainter& painter, const report::ReportTable& table, const 
 }
 
 }  // namespace
+
+// 宋体 lays out Chinese at twice the width of ASCII, which the page header
+// and footer lines rely on (their parts are spread with blanks counted in
+// GBK bytes); where it is missing the monospaced WenQuanYi face keeps that.
+QFont ReportFont(const report::CellFormat& format, double pixelsPerUnit) {
+  QFont font;
+  QStringList families{QString::fromStdString(format.fontName)};
+  if (format.fontName == "宋体") {
+    families << QStringLiteral("SimSun") << QStringLiteral("NSimSun")
+             << QStringLiteral("WenQuanYi Micro Hei Mono");
+  }
+  families << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC");
+  font.setFamilies(families);
+  // Letters beyond a page's height would only strain the font engine.
+  const double size = std::clamp(format.fontSize, 1, kLargestFontSize) * kUnitsPerFontSize * pixelsPerUnit;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+  font.setBold(format.bold);
+  return font;
+}
 
 void DrawReportPage(QPainter& painter, const report::ReportTable& table, const report::ReportLayout& layout,
                     int pageIndex, double devicePerUnit) {

@@ -10,16 +10,22 @@
 // resolution / 254 for a printer.
 #pragma once
 
+class QFont;
 class QPainter;
 class QPrinter;
 
 namespace report {
+struct CellFormat;
 class ReportTable;
 struct ReportLayout;
 }  // namespace report
 
 namespace ui {
 
+
+// The font a cell of this format prints in, at that many device pixels per
+// table unit.
+QFont ReportFont(const report::CellFormat& format, double pixelsPerUnit);
 
 void DrawReportPage(QPainter& painter, const report::ReportTable& table, const report::ReportLayout& layout,
                     int pageIndex, double devicePerUnit);
