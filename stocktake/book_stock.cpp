@@ -1,0 +1,172 @@
+#include "stocktake/book_stock.h"
+
+#include <cstdio>
+#include <set>
+
+#include "platform/sql_connection.h"
+#include "platform/sql_stream.h"
+#include "platform/text_encoding.h"
+
+namespace stocktake {
+namespace {
+
+using platform::Error;
+using platform::sql::Statement;
+
+// ` in (v1,v2,...)`; never empty (callers pass at least one value).
+Statement& InList(Statement& s, const std::vector<std::string>& values) {
+  s.Sql(" in (");
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) s.Sql(",");
+    s.Value(values[i]);
+  }
+  return s.Sql(")");
+}
+
+Error StatementError(const platform::sql::SqlError& e, const Statement& s) {
+  Error error = Error::Database("a statement failed: " + e.message);
+  error.sqlErrno = e.number;
+  error.sqlState = e.sqlState;
+  error.statement = s.Describe();
+  return error;
+}
+
+// Streams `s`, handing each record's fields (UTF-8) to `take`.
+platform::Status Stream(MYSQL* connection, const Statement& s, int fieldCount,
+                        const std::function<void(const std::vector<std::string>&)>& take) {
+  const std::string charset = platform::sql::ConnectionCharset(connection);
+  std::vector<std::string> fields(static_cast<size_t>(fieldCount));
+  const auto outcome = platform::sql::StreamBytes(
+      connection, s.Encode(charset), [](const platform::sql::StreamFields&) { return true; },
+      [&](const platform::sql::StreamRecord& r) {
+        for (int f = 0; f < fieldCount; ++f)
+          fields[static_cast<size_t>(f)] = platform::CharsetToUtf8(r.Bytes(f), charset);
+        take(fields);
+        return true;
+      });
+  if (outcome.end == platform::sql::StreamEnd::kFailed) return StatementError(outcome.error, s);
+  return {};
+}
+
+// The lines of one side (detail table of `headers`, whose date field is
+// `dateField`).
+Statement SideStatement(const std::string& detail, const std::string& headers,
+                        const std::string& dateField, const BookQuery& q) {
+  Statement s("select `货位`,`商品编号`,`数量` from ");
+  s.Sql(detail).Sql(q.key == StockKey::kLocation ? " where `货位`" : " where `商品编号`");
+  InList(s, q.values);
+  if (q.asOf) {
+    // By the day of the date, so a document of the as-of day counts
+    // whatever its time and whether the field is a date, a date-time or text.
+    s.Sql(" and `单据号` in (select `单据号` from ")
+        .Sql(headers)
+        .Sql(" where DATE_FORMAT(`")
+        .Sql(dateField)
+        .Sql("`,'%Y-%m-%d')<='")
+        .Sql(IsoDate(*q.asOf))
+        .Sql("')");
+  }
+  return s;
+}
+
+std::vector<std::string> Distinct(const std::vector<std::string>& values) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const auto& v : values)
+    if (seen.insert(v).second) out.push_back(v);
+  return out;
+}
+
+}  // namespace
+
+std::string IsoDate(const platform::CalendarDate& d) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return text;
+}
+
+platform::Result<std::vector<BookItem>> ReadBookStock(MYSQL* connection, const StockTables& t,
+                                                      const BookQuery& q) {
+  std::map<std::pair<std::string, std::string>, QuantitySum> sums;
+  if (q.values.empty()) return std::vector<BookItem>{};
+  BookQuery distinct = q;
+  distinct.values = Distinct(q.values);
+  const struct {
+    const std::string& detail;
+    const std::string& headers;
+    std::string dateField;
+    int sign;
+  } sides[] = {{t.detail, t.master, "开票日期", 1},
+               {t.extraDetail, t.extraMaster, t.extraDateField, -1}};
+  for (const auto& side : sides) {
+    const Statement s = SideStatement(side.detail, side.headers, side.dateField, distinct);
+    platform::Status status = Stream(connection, s, 3, [&](const std::vector<std::string>& f) {
+      if (f[1].empty()) return;
+      bool over = false;
+      const int64_t units = LineQuantity(f[2], q.rule, &over);
+      QuantitySum& sum = sums[{f[0], f[1]}];
+      if (over) sum.MarkOverflowed();
+      if (side.sign > 0) sum.Add(units);
+      else sum.Subtract(units);
+    });
+    if (!status.ok()) return status.error();
+  }
+  std::vector<BookItem> items;
+  for (const auto& [key, sum] : sums) {
+    if (sum.overflowed())
+      return Error::InvalidInput("the book quantity of " + key.second + " at " + key.first +
+                                 " is beyond what can be counted exactly (" +
+                                 FormatQuantity(INT64_MAX) + ")");
+    items.push_back({key.first, key.second, sum.value()});
+  }
+  return items;
+}
+
+platform::Result<std::vector<Location>> ReadLocations(MYSQL* connection,
+                                                      const std::vector<std::string>& ids) {
+  std::map<std::string, Location> found;
+  if (!ids.empty()) {
+    Statement s("select `id`,`类别编号`,`类别名称` from personmanage_sort where `id`");
+    InList(s, Distinct(ids));
+    platform::Status status = Stream(connection, s, 3, [&](const std::vector<std::string>& f) {
+      found.emplace(f[0], Location{f[0], f[1], f[2]});
+    });
+    if (!status.ok()) return status.error();
+  }
+  std::vector<Location> locations;
+  for (const auto& id : ids) {
+    const auto it = found.find(id);
+    if (it == found.end()) return Error::NotFound("no location has the id " + id);
+    locations.push_back(it->second);
+  }
+  return locations;
+}
+
+platform::Result<std::map<std::string, std::string>> ReadLocationNames(
+    MYSQL* connection, const std::vector<std::string>& numbers) {
+  std::map<std::string, std::string> names;
+  if (numbers.empty()) return names;
+  Statement s("select `类别编号`,`类别名称` from personmanage_sort where `类别编号`");
+  InList(s, Distinct(numbers));
+  platform::Status status = Stream(connection, s, 2, [&](const std::vector<std::string>& f) {
+    names.emplace(f[0], f[1]);
+  });
+  if (!status.ok()) return status.error();
+  return names;
+}
+
+platform::Result<std::map<std::string, std::string>> ReadGoodsNames(
+    MYSQL* connection, const std::string& goodsTable, const std::vector<std::string>& goodsNos) {
+  std::map<std::string, std::string> names;
+  if (goodsNos.empty()) return names;
+  Statement s("select `货品编号`,`品名` from ");
+  s.Sql(goodsTable).Sql(" where `货品编号`");
+  InList(s, Distinct(goodsNos));
+  platform::Status status = Stream(connection, s, 2, [&](const std::vector<std::string>& f) {
+    names.emplace(f[0], f[1]);
+  });
+  if (!status.ok()) return status.error();
+  return names;
+}
+
+}  // namespace stocktake

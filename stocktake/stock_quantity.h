@@ -1,0 +1,56 @@
+// Quantities of the stock on hand (count sheets, variances) as whole
+// numbers of ten-thousandths in 64 bits, so that sums are exact and do not
+// depend on the order the server returns lines in.
+//
+// Two rules read a `数量` text (its leading number, as platform::TextToNumber
+// reads it):
+//   whole  each line counts its number truncated toward zero (2.9 counts 2),
+//          the rule the host's users know;
+//   exact  each line counts its number exactly, to four decimal places
+//          (a fifth place and beyond is rounded half away from zero).
+// A sum that would leave the range stays at the range's end and says so
+// (QuantitySum::overflowed), so a caller can report it instead of showing a
+// wrong figure.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stocktake {
+
+enum class QuantityRule { kWhole, kExact };
+
+inline constexpr int64_t kQuantityScale = 10000;  // units per whole item
+
+// The `数量` text as units under `rule`. `overflowed` (if given) is set when
+// the number lies beyond the range and was saturated.
+int64_t LineQuantity(std::string_view text, QuantityRule rule, bool* overflowed = nullptr);
+
+// A typed quantity: optional blanks, an optional sign, digits with at most
+// one decimal point and at most four decimal places, blanks. nullopt for any
+// other text (also for "", "1e3", "12kg", "1.23456").
+std::optional<int64_t> ParseQuantity(std::string_view text);
+
+// Up to four decimal places, trailing zeros trimmed: 12, -0.5, 3.1416.
+std::string FormatQuantity(int64_t units);
+
+// a + b and a - b, saturated; `overflowed` set when they saturated.
+int64_t AddQuantities(int64_t a, int64_t b, bool& overflowed);
+int64_t SubtractQuantities(int64_t a, int64_t b, bool& overflowed);
+
+class QuantitySum {
+ public:
+  void Add(int64_t units) { value_ = AddQuantities(value_, units, overflowed_); }
+  void Subtract(int64_t units) { value_ = SubtractQuantities(value_, units, overflowed_); }
+  void MarkOverflowed() { overflowed_ = true; }
+  int64_t value() const { return value_; }
+  bool overflowed() const { return overflowed_; }
+
+ private:
+  int64_t value_ = 0;
+  bool overflowed_ = false;
+};
+
+}  // namespace stocktake

@@ -1,0 +1,201 @@
+// Quantities, counts files and the comparison of counts with the book:
+// values only, no database.
+#include <gtest/gtest.h>
+
+#include "platform/text_encoding.h"
+#include "stocktake/count_file.h"
+#include "stocktake/stock_count.h"
+#include "stocktake/stock_quantity.h"
+
+namespace {
+
+using namespace stocktake;
+
+constexpr int64_t kUnit = kQuantityScale;
+
+TEST(StockQuantity, LinesReadByRule) {
+  static const struct {
+    const char* text;
+    int64_t whole, exact;
+  } cases[] = {
+      {"12.50", 12 * kUnit, 125000},
+      {"2.9", 2 * kUnit, 29000},
+      {"-1.5", -1 * kUnit, -15000},
+      {"0.00005", 0, 1},    // half a unit rounds away from zero
+      {"-0.00004", 0, 0},
+      {"1e3", 1000 * kUnit, 1000 * kUnit},
+      {"2.5e-1", 0, 2500},
+      {"12kg", 12 * kUnit, 12 * kUnit},
+      {"abc", 0, 0},
+      {"", 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LineQuantity(c.text, QuantityRule::kWhole), c.whole) << c.text;
+    EXPECT_EQ(LineQuantity(c.text, QuantityRule::kExact), c.exact) << c.text;
+  }
+  bool overflowed = false;
+  EXPECT_EQ(LineQuantity("1e30", QuantityRule::kExact, &overflowed), INT64_MAX);
+  EXPECT_TRUE(overflowed);
+}
+
+TEST(StockQuantity, TypedQuantitiesAndTheirText) {
+  static const struct {
+    const char* text;
+    std::optional<int64_t> units;
+    const char* shown;
+  } cases[] = {
+      {"12", 12 * kUnit, "12"},
+      {" 3.5 ", 35000, "3.5"},
+      {"-0.25", -2500, "-0.25"},
+      {"3.1416", 31416, "3.1416"},
+      {"10.0000", 10 * kUnit, "10"},
+      {"1.23456", std::nullopt, ""},
+      {"1e3", std::nullopt, ""},
+      {"12kg", std::nullopt, ""},
+      {"", std::nullopt, ""},
+      {"-", std::nullopt, ""},
+      {"99999999999999999999", std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseQuantity(c.text), c.units) << c.text;
+    if (c.units) {
+      EXPECT_EQ(FormatQuantity(*c.units), c.shown) << c.text;
+    }
+  }
+  EXPECT_EQ(FormatQuantity(INT64_MIN), "-922337203685477.5808");
+}
+
+TEST(StockQuantity, SumsSaturateAndSaySo) {
+  QuantitySum sum;
+  sum.Add(INT64_MAX - 1);
+  EXPECT_FALSE(sum.overflowed());
+  sum.Add(2);
+  EXPECT_EQ(sum.value(), INT64_MAX);
+  EXPECT_TRUE(sum.overflowed());
+  QuantitySum low;
+  low.Subtract(INT64_MAX);
+  low.Subtract(2);
+  EXPECT_EQ(low.value(), INT64_MIN);
+  EXPECT_TRUE(low.overflowed());
+}
+
+// The same counts in each form a spreadsheet saves them in.
+TEST(CountFile, ReadsUtf8AndGbkWithOrWithoutMark) {
+  const std::string utf8 =
+      "商品编号,货位,商品名称,实盘数量\r\n"
+      "CL0001,HW01,冷轧钢板,12\r\n"
+      "\r\n"
+      "\"CL,02\",HW01,\"镀锌\"\"钢板\"\"\",3.5\r\n";
+  for (const std::string& bytes :
+       {utf8, "\xEF\xBB\xBF" + utf8, platform::Utf8ToGbk(utf8), std::string(utf8.substr(0, utf8.size() - 2))}) {
+    auto items = ParseCountFile(bytes);
+    ASSERT_TRUE(items.ok()) << items.error().message;
+    ASSERT_EQ(items->size(), 2u);
+    EXPECT_EQ((*items)[0].location, "HW01");
+    EXPECT_EQ((*items)[0].goodsNo, "CL0001");
+    EXPECT_EQ((*items)[0].quantity, 12 * kUnit);
+    EXPECT_EQ((*items)[0].line, 2);
+    EXPECT_EQ((*items)[1].goodsNo, "CL,02");
+    EXPECT_EQ((*items)[1].quantity, 35000);
+    EXPECT_EQ((*items)[1].line, 4);
+  }
+}
+
+TEST(CountFile, ABadRowIsAnErrorNamingItsLine) {
+  static const struct {
+    const char* bytes;
+    const char* message;
+  } cases[] = {
+      {"货位,商品编号,实盘数量\nHW01,CL0001,12\nHW01,CL0002,十二\n", "line 3: 实盘数量 \"十二\""},
+      {"货位,商品编号,实盘数量\nHW01,CL0001,\n", "line 2: 实盘数量"},
+      {"货位,商品编号,实盘数量\n,CL0001,1\n", "line 2: no 货位"},
+      {"货位,商品编号,实盘数量\nHW01,,1\n", "line 2: no 商品编号"},
+      {"货位,商品编号,实盘数量\nHW01,CL0001,1\n\nHW01,CL0001,2\n",
+       "line 4: HW01 CL0001 is counted again (first on line 2)"},
+      {"货位,商品编号,实盘数量\nHW01,\"CL0001,1\n", "line 2: a quoted field is not closed"},
+      {"货位,商品编号,数量\nHW01,CL0001,1\n", "line 1: no column 实盘数量"},
+      {"", "the counts file is empty"},
+      {"\xFF\xFE\x27\x8d", "UTF-16"},
+  };
+  for (const auto& c : cases) {
+    auto items = ParseCountFile(c.bytes);
+    ASSERT_FALSE(items.ok()) << c.bytes;
+    EXPECT_NE(items.error().message.find(c.message), std::string::npos) << items.error().message;
+  }
+}
+
+TEST(CountFile, Utf8Check) {
+  EXPECT_TRUE(IsValidUtf8("货位 abc"));
+  EXPECT_FALSE(IsValidUtf8(platform::Utf8ToGbk("货位")));
+  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));      // overlong '/'
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // a surrogate
+  EXPECT_FALSE(IsValidUtf8("\xE8\xB4"));      // cut short
+}
+
+TEST(CompareCounts, EveryCountedAndEveryBookedItemAppearsOnce) {
+  const std::vector<BookItem> book = {
+      {"HW01", "A", 10 * kUnit},  // counted as booked
+      {"HW01", "B", 5 * kUnit},   // counted short
+      {"HW01", "C", 2 * kUnit},   // not counted
+      {"HW01", "D", 0},           // came and went: nothing to count
+      {"HW02", "A", 1 * kUnit},   // counted over
+  };
+  const std::vector<CountedItem> counted = {
+      {"HW02", "A", 35000, 2}, {"HW01", "B", 3 * kUnit, 3}, {"HW01", "A", 10 * kUnit, 4},
+      {"HW01", "E", 4 * kUnit, 5},  // no book line
+      {"HW01", "D", 0, 6},          // zero on the book, zero counted
+  };
+  auto report = CompareCounts(book, counted, {{"A", "甲"}, {"E", "戊"}});
+  ASSERT_TRUE(report.ok()) << report.error().message;
+  const auto& l = report->lines;
+  ASSERT_EQ(l.size(), 6u);
+  const struct {
+    const char *location, *goods;
+    VarianceOutcome outcome;
+    int64_t book;
+    std::optional<int64_t> difference;
+  } expected[] = {
+      {"HW01", "A", VarianceOutcome::kMatched, 10 * kUnit, 0},
+      {"HW01", "B", VarianceOutcome::kShortage, 5 * kUnit, -2 * kUnit},
+      {"HW01", "C", VarianceOutcome::kNotCounted, 2 * kUnit, std::nullopt},
+      {"HW01", "D", VarianceOutcome::kMatched, 0, 0},
+      {"HW01", "E", VarianceOutcome::kNoBook, 0, 4 * kUnit},
+      {"HW02", "A", VarianceOutcome::kSurplus, 1 * kUnit, 25000},
+  };
+  for (size_t i = 0; i < l.size(); ++i) {
+    EXPECT_EQ(l[i].location, expected[i].location) << i;
+    EXPECT_EQ(l[i].goodsNo, expected[i].goods) << i;
+    EXPECT_EQ(l[i].outcome, expected[i].outcome) << i;
+    EXPECT_EQ(l[i].book, expected[i].book) << i;
+    EXPECT_EQ(l[i].difference, expected[i].difference) << i;
+  }
+  EXPECT_EQ(l[0].goodsName, "甲");
+  EXPECT_FALSE(l[2].counted.has_value());
+  const VarianceSummary& s = report->summary;
+  EXPECT_EQ(s.counted, 5);
+  EXPECT_EQ(s.matched, 2);
+  EXPECT_EQ(s.surplusItems, 2);
+  EXPECT_EQ(s.surplus, 4 * kUnit + 25000);
+  EXPECT_EQ(s.shortageItems, 1);
+  EXPECT_EQ(s.shortage, 2 * kUnit);
+  EXPECT_EQ(s.notCounted, 1);
+  EXPECT_EQ(s.notCountedBook, 2 * kUnit);
+  EXPECT_EQ(VarianceSummaryLines(s)[1], "盘盈 2 项，数量 6.5");
+}
+
+TEST(CountSheet, SectionsFollowTheKeysAndListStockOnTheBook) {
+  const std::vector<BookItem> book = {
+      {"HW01", "A", 3 * kUnit}, {"HW01", "B", 0}, {"HW02", "A", 1 * kUnit}};
+  const auto byGoods = CountSheetSections(StockKey::kGoods, {"B", "A"}, {"商品 B", "商品 A"}, book, {});
+  ASSERT_EQ(byGoods.size(), 2u);
+  EXPECT_EQ(byGoods[0].heading, "商品 B");
+  EXPECT_TRUE(byGoods[0].lines.empty());
+  ASSERT_EQ(byGoods[1].lines.size(), 2u);
+  EXPECT_EQ(byGoods[1].lines[1].location, "HW02");
+  const auto byLocation = CountSheetSections(StockKey::kLocation, {"HW01"}, {}, book, {{"A", "甲"}});
+  ASSERT_EQ(byLocation[0].lines.size(), 1u);
+  EXPECT_EQ(byLocation[0].lines[0].goodsName, "甲");
+  EXPECT_EQ(byLocation[0].heading, "HW01");
+}
+
+}  // namespace
