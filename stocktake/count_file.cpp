@@ -90,38 +90,13 @@ std::string LineError(int line, const std::string& what) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = 0;
-    uint32_t cp = 0;
-    if (c < 0x80) { ++i; continue; }
-    if ((c & 0xE0) == 0xC0) n = 1, cp = c & 0x1F;
-    else if ((c & 0xF0) == 0xE0) n = 2, cp = c & 0x0F;
-    else if ((c & 0xF8) == 0xF0) n = 3, cp = c & 0x07;
-    else return false;
-    for (size_t k = 1; k <= n; ++k) {
-      if (i + k >= s.size()) return false;
-      const unsigned char t = static_cast<unsigned char>(s[i + k]);
-      if ((t & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (t & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-    static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 platform::Result<std::vector<CountedItem>> ParseCountFile(std::string_view bytes) {
   if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
     return Error::InvalidInput(
         "the counts file is UTF-16; save it as CSV in UTF-8 or GBK (ANSI)");
   std::string text;
   if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) text = bytes.substr(kUtf8Bom.size());
-  else if (IsValidUtf8(bytes)) text = bytes;
+  else if (platform::IsValidUtf8(bytes)) text = bytes;
   else text = platform::GbkToUtf8(bytes);
 
   auto split = SplitCsv(text);

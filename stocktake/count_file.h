@@ -40,7 +40,4 @@ platform::Result<std::vector<CountedItem>> ParseCountFile(std::string_view bytes
 // Reads and parses the file at `path`.
 platform::Result<std::vector<CountedItem>> ReadCountFile(const std::string& path);
 
-// True when `bytes` are well-formed UTF-8.
-bool IsValidUtf8(std::string_view bytes);
-
 }  // namespace stocktake

@@ -73,12 +73,17 @@ std::string CheckReportPath(const std::string& pdfPath) {
   return {};
 }
 
-platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath) {
+platform::Status StartOffscreenDrawing() {
   // Nothing is shown: the report is drawn offscreen, whatever display there is.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   NameRuntimeDirectory();
   if (!ui::EnsureApplication())
     return platform::Error::Unavailable("cannot start the offscreen drawing of the report");
+  return {};
+}
+
+platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath) {
+  if (platform::Status started = StartOffscreenDrawing(); !started) return started;
 
   const report::ReportSource source = SourceOf(table);
   std::optional<platform::Error> problem;

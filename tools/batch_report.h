@@ -15,6 +15,9 @@ namespace tools {
 // Leaves no file behind that was not there.
 std::string CheckReportPath(const std::string& pdfPath);
 
+// The offscreen Qt application reports are drawn in, made once.
+platform::Status StartOffscreenDrawing();
+
 platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath);
 
 }  // namespace tools

@@ -30,14 +30,18 @@ void String(std::ostream& out, const std::string& cell) {
   out.put('"');
 }
 
-// A JSON integer: optional "-", then "0" or digits without a leading zero.
-bool IsJsonInteger(const std::string& text) {
+// A JSON number without exponent: optional "-", then "0" or digits without
+// a leading zero, then optionally "." and digits.
+bool IsJsonNumber(const std::string& text) {
   size_t i = text.starts_with('-') ? 1 : 0;
-  if (i >= text.size()) return false;
-  if (text[i] == '0') return i + 1 == text.size();
-  for (; i < text.size(); ++i)
-    if (text[i] < '0' || text[i] > '9') return false;
-  return true;
+  const size_t first = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == first || (text[first] == '0' && i > first + 1)) return false;
+  if (i == text.size()) return true;
+  if (text[i] != '.') return false;
+  const size_t fraction = ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  return i > fraction && i == text.size();
 }
 
 }  // namespace
@@ -53,8 +57,8 @@ void WriteJson(const ResultTable& table, std::ostream& out) {
       out << ": ";
       const ResultCell empty;
       const ResultCell& cell = c < row.size() ? row[c] : empty;
-      // A quantity is always whole; anything else would be a string.
-      if (cell.quantity && IsJsonInteger(cell.text)) out << cell.text;
+      // A quantity shows as a number; a text that is none stays a string.
+      if (cell.quantity && IsJsonNumber(cell.text)) out << cell.text;
       else String(out, cell.text);
     }
     out << '}';

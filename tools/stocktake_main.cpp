@@ -8,14 +8,32 @@
 #include "tools/batch_command.h"
 #include "tools/batch_run.h"
 #include "tools/connection/standard_descriptors.h"
+#include "tools/stock_count_command.h"
 
 int main(int argc, char** argv) {
   const tools::ClosedDescriptors closed = tools::HoldStandardDescriptors();
-  tools::BatchCommand command;
   std::string error;
+  if (tools::IsStockCountCommand(argc, argv)) {
+    tools::StockCountCommand command;
+    switch (tools::ParseStockCountCommand(argc, argv, command, error)) {
+      case tools::ParseStatus::kHelp:
+        std::cout << tools::StockCountUsage();
+        return 0;
+      case tools::ParseStatus::kBad:
+        std::cerr << "stocktake: " << error << "\n" << tools::StockCountUsage();
+        return 2;
+      case tools::ParseStatus::kRun: break;
+    }
+    if (closed.output && command.output.empty()) {
+      std::cerr << "stocktake: standard output is closed; there is nowhere to write the result\n";
+      return 1;
+    }
+    return tools::RunStockCount(command);
+  }
+  tools::BatchCommand command;
   switch (tools::ParseBatchCommand(argc, argv, command, error)) {
     case tools::ParseStatus::kHelp:
-      std::cout << tools::BatchUsage();
+      std::cout << tools::BatchUsage() << "\n" << tools::StockCountUsage();
       return 0;
     case tools::ParseStatus::kBad:
       std::cerr << "stocktake: " << error << "\n" << tools::BatchUsage();

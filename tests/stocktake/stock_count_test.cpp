@@ -124,14 +124,6 @@ TEST(CountFile, ABadRowIsAnErrorNamingItsLine) {
   }
 }
 
-TEST(CountFile, Utf8Check) {
-  EXPECT_TRUE(IsValidUtf8("货位 abc"));
-  EXPECT_FALSE(IsValidUtf8(platform::Utf8ToGbk("货位")));
-  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));      // overlong '/'
-  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // a surrogate
-  EXPECT_FALSE(IsValidUtf8("\xE8\xB4"));      // cut short
-}
-
 TEST(CompareCounts, EveryCountedAndEveryBookedItemAppearsOnce) {
   const std::vector<BookItem> book = {
       {"HW01", "A", 10 * kUnit},  // counted as booked

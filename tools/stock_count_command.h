@@ -1,0 +1,48 @@
+// The stocktaking commands of the front end: `stocktake count-sheet` (the
+// sheet a clerk counts on) and `stocktake variance` (counts against the
+// book). Parsing only checks the arguments; RunStockCount connects, reads
+// and writes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/calendar_date.h"
+#include "stocktake/book_stock.h"
+#include "tools/batch_command.h"
+#include "tools/connection/connection_options.h"
+
+namespace tools {
+
+enum class StockCountAction { kCountSheet, kVariance };
+enum class StockCountFormat { kTable, kCsv, kJson, kPdf };
+
+struct StockCountCommand {
+  StockCountAction action = StockCountAction::kCountSheet;
+  ConnectionOptions connection;
+  stocktake::StockKey key = stocktake::StockKey::kLocation;  // count sheet
+  std::vector<std::string> items;  // location ids or goods numbers, in order
+  std::string goodsTable;          // "" for the default of the master table
+  bool blind = false;              // count sheet without the book quantity
+  bool exact = false;              // quantities to four decimal places
+  platform::CalendarDate asOf;     // today when not given
+  std::string counts;              // variance: the counts file
+  StockCountFormat format = StockCountFormat::kPdf;
+  bool bom = false;
+  std::string output;  // "" for standard output (table, CSV, JSON)
+};
+
+// True when argv[1] names one of these commands.
+bool IsStockCountCommand(int argc, char** argv);
+
+ParseStatus ParseStockCountCommand(int argc, char** argv, StockCountCommand& command,
+                                   std::string& error);
+
+std::string StockCountUsage();
+
+// 0 done; 1 a connection or SQL failure, an unreadable or bad counts file,
+// an id that names no location, a file that cannot be written.
+int RunStockCount(const StockCountCommand& command);
+
+}  // namespace tools

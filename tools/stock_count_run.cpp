@@ -1,0 +1,210 @@
+// `stocktake count-sheet` and `stocktake variance` from parsed arguments to
+// exit status: connect, read the book (and the counts), write the sheet or
+// the variance as table, CSV, JSON or PDF.
+#include <errmsg.h>
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "print/print_settings.h"
+#include "stocktake/result_export.h"
+#include "stocktake/stock_count_report.h"
+#include "stocktake/stock_count_table.h"
+#include "stocktake/window_creation.h"
+#include "tools/batch_report.h"
+#include "tools/result_writers.h"
+#include "tools/stock_count_command.h"
+#include "tools/table_check.h"
+
+namespace tools {
+namespace {
+
+using namespace stocktake;
+
+int Fail(const std::string& what) {
+  std::cerr << "stocktake: " << what << "\n";
+  return 1;
+}
+
+struct OpenedConnection {
+  MYSQL* mysql = nullptr;
+  ~OpenedConnection() {
+    if (mysql) mysql_close(mysql);
+  }
+};
+
+StockTables TablesOf(const StockCountCommand& c) {
+  const auto& t = c.connection.tables;
+  return {t[0], t[1], t[2], t[3], ExtraDateFieldFor(t[2])};
+}
+
+std::string GoodsTableOf(const StockCountCommand& c) {
+  BatchCommand batch;
+  batch.connection = c.connection;
+  batch.goodsTable = c.goodsTable;
+  return ResolvedGoodsTable(batch);
+}
+
+ResultTable ResultTableOf(const StockTable& t) {
+  ResultTable r;
+  r.titles = t.titles;
+  r.widths = t.widths;
+  for (const auto& row : t.rows) {
+    auto& cells = r.rows.emplace_back();
+    for (size_t c = 0; c < row.size(); ++c) cells.push_back({row[c], t.quantity[c] && !row[c].empty()});
+  }
+  return r;
+}
+
+std::vector<std::string> GoodsNosOf(const std::vector<BookItem>& book,
+                                    const std::vector<CountedItem>& counted = {}) {
+  std::vector<std::string> nos;
+  for (const auto& b : book) nos.push_back(b.goodsNo);
+  for (const auto& c : counted) nos.push_back(c.goodsNo);
+  return nos;
+}
+
+// The summary of a variance as a JSON object, keyed by what it counts.
+std::string SummaryJson(const VarianceSummary& s) {
+  std::ostringstream out;
+  out << "{\"盘点项数\": " << s.counted << ", \"账实相符项数\": " << s.matched
+      << ", \"盘盈项数\": " << s.surplusItems << ", \"盘盈数量\": " << FormatQuantity(s.surplus)
+      << ", \"盘亏项数\": " << s.shortageItems << ", \"盘亏数量\": " << FormatQuantity(s.shortage)
+      << ", \"未盘点项数\": " << s.notCounted
+      << ", \"未盘点账面数量\": " << FormatQuantity(s.notCountedBook) << "}";
+  return out.str();
+}
+
+// Table, CSV or JSON text of the result, to standard output or the file.
+int WriteText(const StockCountCommand& c, const std::string& text, size_t rows) {
+  if (c.output.empty()) {
+    std::cout << text;
+    std::cout.flush();
+    if (!std::cout) return Fail("cannot write the result to standard output");
+    return 0;
+  }
+  if (platform::Status s = WriteTextFile(text, c.output); !s.ok()) return Fail(s.error().message);
+  std::cerr << "stocktake: wrote " << rows << " rows to " << c.output << "\n";
+  return 0;
+}
+
+int WritePdf(const StockCountCommand& c, const platform::Result<StockReport>& report, size_t rows) {
+  if (!report) return Fail(report.error().message);
+  std::set<std::string> told;
+  for (const auto& notice : report->notices)
+    if (told.insert(notice).second) std::cerr << "stocktake: 提示: " << notice << "\n";
+  if (platform::Status s = WriteStockReportPdf(*report, c.output); !s.ok())
+    return Fail(s.error().message);
+  std::cerr << "stocktake: wrote " << rows << " rows to " << c.output << "\n";
+  return 0;
+}
+
+int RunCountSheet(const StockCountCommand& c, MYSQL* mysql) {
+  BookQuery query;
+  query.key = c.key;
+  query.asOf = c.asOf;
+  query.rule = c.exact ? QuantityRule::kExact : QuantityRule::kWhole;
+  std::vector<std::string> keys, headings;
+  if (c.key == StockKey::kLocation) {
+    auto locations = ReadLocations(mysql, c.items);
+    if (!locations) return Fail(locations.error().message);
+    for (const auto& l : *locations) {
+      keys.push_back(l.number);
+      headings.push_back("货位：" + l.number + " " + l.name);
+    }
+  } else {
+    keys = c.items;
+  }
+  query.values = keys;
+  auto book = ReadBookStock(mysql, TablesOf(c), query);
+  if (!book) return Fail(book.error().message);
+  auto names = ReadGoodsNames(mysql, GoodsTableOf(c), c.key == StockKey::kGoods ? keys : GoodsNosOf(*book));
+  if (!names) return Fail(names.error().message);
+  if (c.key == StockKey::kGoods)
+    for (const auto& no : keys) {
+      const auto it = names->find(no);
+      headings.push_back("商品：" + no + (it == names->end() ? "" : " " + it->second));
+    }
+  const auto sections = CountSheetSections(c.key, keys, headings, *book, *names);
+  const StockTable table = CountSheetTable(sections, c.blind);
+  switch (c.format) {
+    case StockCountFormat::kPdf:
+      if (platform::Status started = StartOffscreenDrawing(); !started)
+        return Fail(started.error().message);
+      return WritePdf(c, CountSheetReport(sections, c.blind, IsoDate(c.asOf), print::LoadPrintSettings()),
+                      table.rows.size());
+    case StockCountFormat::kCsv: {
+      std::ostringstream out;
+      WriteCsv(ResultTableOf(table), out, c.bom);
+      return WriteText(c, out.str(), table.rows.size());
+    }
+    default: {
+      std::ostringstream out;
+      for (size_t s = 0; s < sections.size(); ++s) {
+        out << (s ? "\n" : "") << sections[s].heading << "\n";
+        WriteTextTable(ResultTableOf(CountSheetTable({sections[s]}, c.blind)), out);
+      }
+      return WriteText(c, out.str(), table.rows.size());
+    }
+  }
+}
+
+int RunVariance(const StockCountCommand& c, MYSQL* mysql) {
+  auto counted = ReadCountFile(c.counts);
+  if (!counted) return Fail(c.counts + ": " + counted.error().message);
+  BookQuery query;
+  query.key = StockKey::kLocation;
+  query.asOf = c.asOf;
+  query.rule = c.exact ? QuantityRule::kExact : QuantityRule::kWhole;
+  for (const auto& item : *counted) query.values.push_back(item.location);
+  auto book = ReadBookStock(mysql, TablesOf(c), query);
+  if (!book) return Fail(book.error().message);
+  auto names = ReadGoodsNames(mysql, GoodsTableOf(c), GoodsNosOf(*book, *counted));
+  if (!names) return Fail(names.error().message);
+  auto variance = CompareCounts(*book, *counted, *names);
+  if (!variance) return Fail(variance.error().message);
+  const StockTable table = VarianceTable(*variance);
+  const std::vector<std::string> summary = VarianceSummaryLines(variance->summary);
+  std::ostringstream out;
+  switch (c.format) {
+    case StockCountFormat::kPdf:
+      if (platform::Status started = StartOffscreenDrawing(); !started)
+        return Fail(started.error().message);
+      return WritePdf(c, VarianceReportOf(*variance, IsoDate(c.asOf), print::LoadPrintSettings()),
+                      table.rows.size());
+    case StockCountFormat::kCsv: WriteCsv(ResultTableOf(table), out, c.bom); break;
+    case StockCountFormat::kJson:
+      out << "{\"截至\": \"" << IsoDate(c.asOf) << "\", \"明细\": ";
+      WriteJson(ResultTableOf(table), out);
+      out << ", \"汇总\": " << SummaryJson(variance->summary) << "}\n";
+      break;
+    case StockCountFormat::kTable:
+      out << "截至 " << IsoDate(c.asOf) << "\n";
+      WriteTextTable(ResultTableOf(table), out);
+      for (const auto& line : summary) out << line << "\n";
+      break;
+  }
+  return WriteText(c, out.str(), table.rows.size());
+}
+
+}  // namespace
+
+int RunStockCount(const StockCountCommand& c) {
+  if (c.format == StockCountFormat::kPdf)
+    if (std::string bad = CheckReportPath(c.output); !bad.empty()) return Fail(bad);
+  std::string error;
+  OpenedConnection connection;
+  connection.mysql = OpenConnection(c.connection, error);
+  if (!connection.mysql) return Fail(error);
+  std::vector<std::string> tables(c.connection.tables.begin(), c.connection.tables.end());
+  tables.push_back(GoodsTableOf(c));
+  if (c.action == StockCountAction::kCountSheet && c.key == StockKey::kLocation)
+    tables.push_back("personmanage_sort");
+  if (std::string bad = CheckTablesReadable(connection.mysql, tables); !bad.empty()) return Fail(bad);
+  return c.action == StockCountAction::kCountSheet ? RunCountSheet(c, connection.mysql)
+                                                   : RunVariance(c, connection.mysql);
+}
+
+}  // namespace tools
