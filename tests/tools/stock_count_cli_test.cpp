@@ -1,0 +1,243 @@
+// `stocktake count-sheet` and `stocktake variance` as a clerk runs them at a
+// monthly close, on the sample database: the sheet's PDF and CSV, the counts
+// handed back, the variance read back from CSV and PDF.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "platform/text_encoding.h"
+#include "tests/stocktake/statistics_fixture.h"
+#include "tests/support/test_database.h"
+#include "tests/tools/run_program.h"
+
+namespace {
+
+using tools_test::RunProgram;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Rows of a CSV without quoted fields (what these commands write here).
+std::vector<std::vector<std::string>> CsvRows(std::string text) {
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream parts(line);
+    while (std::getline(parts, field, ',')) fields.push_back(field);
+    if (!line.empty() && line.back() == ',') fields.push_back("");
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+struct PdfWord {
+  int page = 0;
+  double xMin = 0, yMin = 0, xMax = 0;
+  std::string text;
+};
+
+class StockCountCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(stocktake_test::LoadSampleDatabase(db));
+    dir_ = "/tmp/stock_count_" + db.name();
+    ASSERT_EQ(std::system(("mkdir -p " + dir_).c_str()), 0);
+  }
+  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+
+  tools_test::ProgramRun Run(const std::string& command, std::vector<std::string> args) {
+    std::vector<std::string> all = {command, "--socket", testsupport::TestServerSocket(), "--user",
+                                    "root", "--database", db.name()};
+    all.insert(all.end(), args.begin(), args.end());
+    // No saved print settings: the print dialog's first values.
+    return RunProgram("stocktake", all,
+                      {{"STOCKTAKE_PASSWORD", ""}, {"STOCKTAKE_SETTINGS_DIR", dir_},
+                       {"XDG_RUNTIME_DIR", std::nullopt}});
+  }
+
+  // Every word of the PDF with its page and place, as pdftotext -bbox finds it.
+  std::vector<PdfWord> Words(const std::string& pdf) {
+    const std::string html = pdf + ".html";
+    EXPECT_EQ(std::system(("pdftotext -bbox " + pdf + " " + html).c_str()), 0);
+    const std::string content = Slurp(html);
+    static const std::regex token(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (std::sregex_iterator i(content.begin(), content.end(), token), end; i != end; ++i) {
+      if ((*i)[1].matched) words.push_back({page, std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), (*i)[4]});
+      else ++page;
+    }
+    return words;
+  }
+
+  testsupport::TestDatabase db;
+  std::string dir_;
+};
+
+const PdfWord* Find(const std::vector<PdfWord>& words, int page, const std::string& text) {
+  for (const auto& w : words)
+    if (w.page == page && w.text == text) return &w;
+  return nullptr;
+}
+
+// Book of one location and goods item as the server sums it.
+std::string ServerBook(testsupport::TestDatabase& db, const std::string& location, const std::string& goods) {
+  const auto r = db.Query(
+      "select coalesce((select sum(truncate(数量,0)) from cl_rkmx where 货位='" + location +
+      "' and 商品编号='" + goods + "'),0) - coalesce((select sum(truncate(数量,0)) from kqgl_lyglmx where 货位='" +
+      location + "' and 商品编号='" + goods + "'),0)");
+  return r.at(0).at(0);
+}
+
+TEST_F(StockCountCli, CountSheetHasASectionAPageAndEmptyColumnsToWriteIn) {
+  const std::string pdf = dir_ + "/sheet.pdf";
+  const auto run = Run("count-sheet", {"--by-location", "4,1", "--output", pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::ofstream(tools_test::BinaryDirectory() + "count_sheet.pdf", std::ios::binary) << Slurp(pdf);
+  const auto words = Words(pdf);
+  // Sections in the order asked, each on its own page with its signature line.
+  ASSERT_NE(Find(words, 1, "货位：HW04"), nullptr);
+  ASSERT_NE(Find(words, 2, "货位：HW01"), nullptr);
+  EXPECT_EQ(Find(words, 1, "货位：HW01"), nullptr);
+  for (int page : {1, 2}) {
+    EXPECT_NE(Find(words, page, "盘点表"), nullptr) << page;
+    EXPECT_NE(Find(words, page, "盘点人：______________"), nullptr) << page;
+    const PdfWord* name = Find(words, page, "商品名称");
+    const PdfWord* book = Find(words, page, "账面数量");
+    const PdfWord* counted = Find(words, page, "实盘数量");
+    const PdfWord* difference = Find(words, page, "差异");
+    ASSERT_TRUE(name && book && counted && difference) << page;
+    // The three quantity columns are equally wide: each reaches halfway to
+    // the headings beside it. Below the headings the count's column is
+    // empty and the book's holds figures.
+    const auto centre = [](const PdfWord* w) { return (w->xMin + w->xMax) / 2; };
+    const double half = (centre(counted) - centre(book)) / 2;
+    int inCounted = 0, inBook = 0;
+    for (const auto& w : words) {
+      if (w.page != page || w.yMin <= counted->yMin + 1 || w.text.find("：") != std::string::npos) continue;
+      if (w.xMin > centre(counted) - half && w.xMax < centre(counted) + half) ++inCounted;
+      if (w.xMin > centre(book) - half && w.xMax < centre(book) + half) ++inBook;
+    }
+    EXPECT_LT(centre(difference) - centre(counted), 2 * half + 2);
+    EXPECT_EQ(inCounted, 0) << page;
+    EXPECT_GT(inBook, 5) << page;
+  }
+  // The book figure of a line is the server's own sum for it.
+  const PdfWord* line = nullptr;
+  for (const auto& w : words)
+    if (w.page == 2 && w.text == "CL0001") line = &w;
+  ASSERT_NE(line, nullptr);
+  std::string figure;
+  for (const auto& w : words)
+    if (w.page == 2 && std::abs(w.yMin - line->yMin) < 2 && w.xMin > Find(words, 2, "商品名称")->xMax &&
+        w.xMax < Find(words, 2, "实盘数量")->xMin - 5)
+      figure = w.text;
+  EXPECT_EQ(figure, ServerBook(db, "HW01", "CL0001"));
+
+  const std::string blind = dir_ + "/blind.pdf";
+  ASSERT_EQ(Run("count-sheet", {"--by-goods", "CL0001", "--blind", "--output", blind}).exitCode, 0);
+  const auto blindWords = Words(blind);
+  EXPECT_NE(Find(blindWords, 1, "商品：CL0001"), nullptr);
+  EXPECT_NE(Find(blindWords, 1, "实盘数量"), nullptr);
+  EXPECT_EQ(Find(blindWords, 1, "账面数量"), nullptr);
+  EXPECT_EQ(Find(blindWords, 1, ServerBook(db, "HW02", "CL0001")), nullptr) << "no book figures";
+}
+
+// The monthly close: the sheet as CSV, filled in (saved by a spreadsheet in
+// GBK), handed back, and the variance read back.
+TEST_F(StockCountCli, CountsHandedBackGiveTheVariance) {
+  const std::string sheet = dir_ + "/sheet.csv";
+  ASSERT_EQ(Run("count-sheet", {"--by-location", "1", "--format", "csv", "--output", sheet}).exitCode, 0);
+  auto rows = CsvRows(Slurp(sheet));
+  ASSERT_GT(rows.size(), 5u);
+  ASSERT_EQ(rows[0], (std::vector<std::string>{"货位", "商品编号", "商品名称", "账面数量", "实盘数量", "差异"}));
+  // Counted as booked, but: one item 2 short, one 3 over, one not counted,
+  // and one found that has no book line.
+  std::string counts = "货位,商品编号,商品名称,账面数量,实盘数量,差异\r\n";
+  std::map<std::string, std::string> book;
+  for (size_t r = 1; r < rows.size(); ++r) {
+    const std::string& goods = rows[r][1];
+    book[goods] = rows[r][3];
+    long counted = std::stol(rows[r][3]);
+    if (r == 1) counted -= 2;
+    if (r == 2) counted += 3;
+    if (r == 3) continue;
+    counts += rows[r][0] + "," + goods + "," + rows[r][2] + "," + rows[r][3] + "," + std::to_string(counted) + ",\r\n";
+  }
+  counts += "HW01,CL0049,,,4,\r\n";
+  const std::string countsFile = dir_ + "/counts.csv";
+  std::ofstream(countsFile, std::ios::binary) << platform::Utf8ToGbk(counts);
+
+  const auto run = Run("variance", {"--counts", countsFile, "--format", "csv"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto variance = CsvRows(run.out);
+  ASSERT_EQ(variance[0].back(), "盘点结果");
+  std::map<std::string, std::vector<std::string>> byGoods;
+  for (size_t r = 1; r < variance.size(); ++r) byGoods[variance[r][1]] = variance[r];
+  ASSERT_EQ(byGoods.size(), rows.size());  // every booked item, and the one found
+  const std::string& shortGoods = rows[1][1];
+  EXPECT_EQ(byGoods[shortGoods][5], "-2");
+  EXPECT_EQ(byGoods[shortGoods][6], "盘亏");
+  EXPECT_EQ(byGoods[rows[2][1]][6], "盘盈");
+  EXPECT_EQ(byGoods[rows[3][1]][4], "");
+  EXPECT_EQ(byGoods[rows[3][1]][6], "未盘点");
+  EXPECT_EQ(byGoods["CL0049"][3], "0");
+  EXPECT_EQ(byGoods["CL0049"][5], "4");
+
+  const std::string pdf = dir_ + "/variance.pdf";
+  ASSERT_EQ(Run("variance", {"--counts", countsFile, "--format", "pdf", "--output", pdf}).exitCode, 0);
+  std::ofstream(tools_test::BinaryDirectory() + "variance.pdf", std::ios::binary) << Slurp(pdf);
+  std::string text;
+  for (const auto& w : Words(pdf)) text += w.text + " ";
+  for (const std::string& expected : std::vector<std::string>{"盘盈盘亏表", "盘盈 2 项，数量 7", "盘亏 1 项，数量 2",
+                                     "未盘点 1 项，账面数量 " + book[rows[3][1]]})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+TEST_F(StockCountCli, BadCountsAndArgumentsAreOneLineAndAnExitCode) {
+  const std::string counts = dir_ + "/bad.csv";
+  std::ofstream(counts, std::ios::binary) << "\xEF\xBB\xBF货位,商品编号,实盘数量\nHW01,CL0001,3\nHW01,CL0002,三\n";
+  const auto bad = Run("variance", {"--counts", counts});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.err.find("line 3"), std::string::npos) << bad.err;
+  EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+  EXPECT_TRUE(bad.out.empty());
+
+  const auto missing = Run("variance", {"--counts", dir_ + "/none.csv"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("none.csv"), std::string::npos) << missing.err;
+
+  const auto unknown = Run("count-sheet", {"--by-location", "99", "--format", "table"});
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.err.find("99"), std::string::npos) << unknown.err;
+
+  const std::vector<std::vector<std::string>> wrong = {
+      {"count-sheet"},
+      {"count-sheet", "--by-location", "1", "--by-goods", "CL0001"},
+      {"count-sheet", "--by-location", "1a"},
+      {"count-sheet", "--by-goods", "CL0001", "--format", "json"},
+      {"variance"},
+      {"variance", "--counts", counts, "--as-of", "2024-02-30"},
+      {"variance", "--counts", counts, "--blind"},
+  };
+  for (const auto& args : wrong) {
+    const auto run = Run(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
+    EXPECT_EQ(run.exitCode, 2) << args.back() << " " << run.err;
+    EXPECT_NE(run.err.find("usage: stocktake count-sheet"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
