@@ -4,8 +4,10 @@
 #include <set>
 
 #include "platform/sql_connection.h"
-#include "platform/sql_stream.h"
+#include "platform/sqlaccess/sqlaccess.h"
 #include "platform/text_encoding.h"
+#include "stocktake/fast_statement_stream.h"
+#include "stocktake/statistics_sides.h"
 
 namespace stocktake {
 namespace {
@@ -23,45 +25,45 @@ Statement& InList(Statement& s, const std::vector<std::string>& values) {
   return s.Sql(")");
 }
 
-Error StatementError(const platform::sql::SqlError& e, const Statement& s) {
-  Error error = Error::Database("a statement failed: " + e.message);
-  error.sqlErrno = e.number;
-  error.sqlState = e.sqlState;
-  error.statement = s.Describe();
-  return error;
-}
-
-// Streams `s`, handing each record's fields (UTF-8) to `take`.
-platform::Status Stream(MYSQL* connection, const Statement& s, int fieldCount,
+// Streams `s` on the direct channel, handing each record's first
+// `fieldCount` fields (UTF-8) to `take`. A failed statement is the error.
+platform::Status Stream(const Context& context, const Statement& s, int fieldCount,
                         const std::function<void(const std::vector<std::string>&)>& take) {
+  MYSQL* connection = sqlaccess_connection(context.connection);
+  if (!connection) return Error::Unavailable("no connection to the database");
   const std::string charset = platform::sql::ConnectionCharset(connection);
   std::vector<std::string> fields(static_cast<size_t>(fieldCount));
-  const auto outcome = platform::sql::StreamBytes(
-      connection, s.Encode(charset), [](const platform::sql::StreamFields&) { return true; },
+  StatementLog log;
+  const auto outcome = StreamStatement(
+      context, Channel::kDirect, s, [](const platform::sql::StreamFields&) { return true; },
       [&](const platform::sql::StreamRecord& r) {
         for (int f = 0; f < fieldCount; ++f)
           fields[static_cast<size_t>(f)] = platform::CharsetToUtf8(r.Bytes(f), charset);
         take(fields);
         return true;
-      });
-  if (outcome.end == platform::sql::StreamEnd::kFailed) return StatementError(outcome.error, s);
-  return {};
+      },
+      log);
+  if (outcome.end != platform::sql::StreamEnd::kFailed) return {};
+  Error error = Error::Database("a statement failed: " + outcome.error.message);
+  error.sqlErrno = outcome.error.number;
+  error.sqlState = outcome.error.sqlState;
+  error.statement = s.Describe();
+  return error;
 }
 
 // The lines of one side (detail table of `headers`, whose date field is
 // `dateField`).
-Statement SideStatement(const std::string& detail, const std::string& headers,
-                        const std::string& dateField, const BookQuery& q) {
+Statement SideStatement(const StatisticsSide& side, const BookQuery& q) {
   Statement s("select `货位`,`商品编号`,`数量` from ");
-  s.Sql(detail).Sql(q.key == StockKey::kLocation ? " where `货位`" : " where `商品编号`");
+  s.Sql(side.detailTable).Sql(q.key == StockKey::kLocation ? " where `货位`" : " where `商品编号`");
   InList(s, q.values);
   if (q.asOf) {
     // By the day of the date, so a document of the as-of day counts
     // whatever its time and whether the field is a date, a date-time or text.
     s.Sql(" and `单据号` in (select `单据号` from ")
-        .Sql(headers)
+        .Sql(side.masterTable)
         .Sql(" where DATE_FORMAT(`")
-        .Sql(dateField)
+        .Sql(side.dateField)
         .Sql("`,'%Y-%m-%d')<='")
         .Sql(IsoDate(*q.asOf))
         .Sql("')");
@@ -85,28 +87,20 @@ std::string IsoDate(const platform::CalendarDate& d) {
   return text;
 }
 
-platform::Result<std::vector<BookItem>> ReadBookStock(MYSQL* connection, const StockTables& t,
-                                                      const BookQuery& q) {
+platform::Result<std::vector<BookItem>> ReadBookStock(const Context& context, const BookQuery& q) {
   std::map<std::pair<std::string, std::string>, QuantitySum> sums;
   if (q.values.empty()) return std::vector<BookItem>{};
   BookQuery distinct = q;
   distinct.values = Distinct(q.values);
-  const struct {
-    const std::string& detail;
-    const std::string& headers;
-    std::string dateField;
-    int sign;
-  } sides[] = {{t.detail, t.master, "开票日期", 1},
-               {t.extraDetail, t.extraMaster, t.extraDateField, -1}};
-  for (const auto& side : sides) {
-    const Statement s = SideStatement(side.detail, side.headers, side.dateField, distinct);
-    platform::Status status = Stream(connection, s, 3, [&](const std::vector<std::string>& f) {
+  for (const StatisticsSide& side : StatisticsSides(context)) {
+    const Statement s = SideStatement(side, distinct);
+    platform::Status status = Stream(context, s, 3, [&](const std::vector<std::string>& f) {
       if (f[1].empty()) return;
       bool over = false;
       const int64_t units = LineQuantity(f[2], q.rule, &over);
       QuantitySum& sum = sums[{f[0], f[1]}];
       if (over) sum.MarkOverflowed();
-      if (side.sign > 0) sum.Add(units);
+      if (side.incoming) sum.Add(units);
       else sum.Subtract(units);
     });
     if (!status.ok()) return status.error();
@@ -122,13 +116,13 @@ platform::Result<std::vector<BookItem>> ReadBookStock(MYSQL* connection, const S
   return items;
 }
 
-platform::Result<std::vector<Location>> ReadLocations(MYSQL* connection,
+platform::Result<std::vector<Location>> ReadLocations(const Context& context,
                                                       const std::vector<std::string>& ids) {
   std::map<std::string, Location> found;
   if (!ids.empty()) {
     Statement s("select `id`,`类别编号`,`类别名称` from personmanage_sort where `id`");
     InList(s, Distinct(ids));
-    platform::Status status = Stream(connection, s, 3, [&](const std::vector<std::string>& f) {
+    platform::Status status = Stream(context, s, 3, [&](const std::vector<std::string>& f) {
       found.emplace(f[0], Location{f[0], f[1], f[2]});
     });
     if (!status.ok()) return status.error();
@@ -142,27 +136,14 @@ platform::Result<std::vector<Location>> ReadLocations(MYSQL* connection,
   return locations;
 }
 
-platform::Result<std::map<std::string, std::string>> ReadLocationNames(
-    MYSQL* connection, const std::vector<std::string>& numbers) {
-  std::map<std::string, std::string> names;
-  if (numbers.empty()) return names;
-  Statement s("select `类别编号`,`类别名称` from personmanage_sort where `类别编号`");
-  InList(s, Distinct(numbers));
-  platform::Status status = Stream(connection, s, 2, [&](const std::vector<std::string>& f) {
-    names.emplace(f[0], f[1]);
-  });
-  if (!status.ok()) return status.error();
-  return names;
-}
-
 platform::Result<std::map<std::string, std::string>> ReadGoodsNames(
-    MYSQL* connection, const std::string& goodsTable, const std::vector<std::string>& goodsNos) {
+    const Context& context, const std::string& goodsTable, const std::vector<std::string>& goodsNos) {
   std::map<std::string, std::string> names;
   if (goodsNos.empty()) return names;
   Statement s("select `货品编号`,`品名` from ");
   s.Sql(goodsTable).Sql(" where `货品编号`");
   InList(s, Distinct(goodsNos));
-  platform::Status status = Stream(connection, s, 2, [&](const std::vector<std::string>& f) {
+  platform::Status status = Stream(context, s, 2, [&](const std::vector<std::string>& f) {
     names.emplace(f[0], f[1]);
   });
   if (!status.ok()) return status.error();

@@ -3,7 +3,8 @@
 // dated up to a day. The basis of count sheets and variance reports; it only
 // reads.
 //
-// Each side is one streamed statement:
+// Each side (statistics_sides.h) is one streamed statement on the direct
+// channel:
 //   select `货位`,`商品编号`,`数量` from <detail>
 //     where `KEY` in (values...)
 //     [and `单据号` in (select `单据号` from <master> where <day of date> <= 'as-of')]
@@ -11,8 +12,6 @@
 // SQL. Lines without a goods number are not stock of any item and are left
 // out. A failed statement is an error, never a smaller stock.
 #pragma once
-
-#include <mysql.h>
 
 #include <cstdint>
 #include <map>
@@ -22,14 +21,10 @@
 
 #include "platform/calendar_date.h"
 #include "platform/status.h"
+#include "stocktake/context.h"
 #include "stocktake/stock_quantity.h"
 
 namespace stocktake {
-
-struct StockTables {
-  std::string master, detail, extraMaster, extraDetail;
-  std::string extraDateField;  // date field of the extra master table
-};
 
 enum class StockKey { kLocation, kGoods };
 
@@ -49,8 +44,7 @@ struct BookQuery {
 // One item per location and goods number that has lines, ordered by
 // location then goods number (bytes). A quantity beyond the range is an
 // error naming the item.
-platform::Result<std::vector<BookItem>> ReadBookStock(MYSQL* connection, const StockTables& tables,
-                                                      const BookQuery& query);
+platform::Result<std::vector<BookItem>> ReadBookStock(const Context& context, const BookQuery& query);
 
 struct Location {
   std::string id, number, name;  // personmanage_sort `id`, `类别编号`, `类别名称`
@@ -58,16 +52,12 @@ struct Location {
 
 // The locations of the ids, in the order given; an id that names no
 // location is an error naming it.
-platform::Result<std::vector<Location>> ReadLocations(MYSQL* connection,
+platform::Result<std::vector<Location>> ReadLocations(const Context& context,
                                                       const std::vector<std::string>& ids);
-
-// `类别名称` by `类别编号` for the numbers that have one.
-platform::Result<std::map<std::string, std::string>> ReadLocationNames(
-    MYSQL* connection, const std::vector<std::string>& numbers);
 
 // `品名` by `货品编号` in `goodsTable` (the first record of each number).
 platform::Result<std::map<std::string, std::string>> ReadGoodsNames(
-    MYSQL* connection, const std::string& goodsTable, const std::vector<std::string>& goodsNos);
+    const Context& context, const std::string& goodsTable, const std::vector<std::string>& goodsNos);
 
 // "YYYY-MM-DD".
 std::string IsoDate(const platform::CalendarDate& date);

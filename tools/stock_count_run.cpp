@@ -12,7 +12,8 @@
 #include "stocktake/result_export.h"
 #include "stocktake/stock_count_report.h"
 #include "stocktake/stock_count_table.h"
-#include "stocktake/window_creation.h"
+#include "platform/sqlaccess/sqlaccess.h"
+#include "stocktake/statistic_category.h"
 #include "tools/batch_report.h"
 #include "tools/result_writers.h"
 #include "tools/stock_count_command.h"
@@ -28,23 +29,24 @@ int Fail(const std::string& what) {
   return 1;
 }
 
+// Closes what the run opened, whichever way it leaves.
 struct OpenedConnection {
   MYSQL* mysql = nullptr;
+  int32_t handle = 0;
   ~OpenedConnection() {
+    if (handle) sqlaccess_release(handle);
     if (mysql) mysql_close(mysql);
   }
 };
 
-StockTables TablesOf(const StockCountCommand& c) {
+Context ContextOf(const StockCountCommand& c, int32_t handle) {
   const auto& t = c.connection.tables;
-  return {t[0], t[1], t[2], t[3], ExtraDateFieldFor(t[2])};
+  return MakeContext(handle, c.connection.employee, t[0], t[1], t[2], t[3], c.connection.categoryItem);
 }
 
+// Names come from the table the window's by-goods category uses.
 std::string GoodsTableOf(const StockCountCommand& c) {
-  BatchCommand batch;
-  batch.connection = c.connection;
-  batch.goodsTable = c.goodsTable;
-  return ResolvedGoodsTable(batch);
+  return RuleForCategory(StatisticCategory::ByGoods, c.connection.tables[0], c.goodsTable).goodsTable;
 }
 
 ResultTable ResultTableOf(const StockTable& t) {
@@ -101,14 +103,14 @@ int WritePdf(const StockCountCommand& c, const platform::Result<StockReport>& re
   return 0;
 }
 
-int RunCountSheet(const StockCountCommand& c, MYSQL* mysql) {
+int RunCountSheet(const StockCountCommand& c, const Context& context) {
   BookQuery query;
   query.key = c.key;
   query.asOf = c.asOf;
   query.rule = c.exact ? QuantityRule::kExact : QuantityRule::kWhole;
   std::vector<std::string> keys, headings;
   if (c.key == StockKey::kLocation) {
-    auto locations = ReadLocations(mysql, c.items);
+    auto locations = ReadLocations(context, c.items);
     if (!locations) return Fail(locations.error().message);
     for (const auto& l : *locations) {
       keys.push_back(l.number);
@@ -118,9 +120,9 @@ int RunCountSheet(const StockCountCommand& c, MYSQL* mysql) {
     keys = c.items;
   }
   query.values = keys;
-  auto book = ReadBookStock(mysql, TablesOf(c), query);
+  auto book = ReadBookStock(context, query);
   if (!book) return Fail(book.error().message);
-  auto names = ReadGoodsNames(mysql, GoodsTableOf(c), c.key == StockKey::kGoods ? keys : GoodsNosOf(*book));
+  auto names = ReadGoodsNames(context, GoodsTableOf(c), c.key == StockKey::kGoods ? keys : GoodsNosOf(*book));
   if (!names) return Fail(names.error().message);
   if (c.key == StockKey::kGoods)
     for (const auto& no : keys) {
@@ -151,7 +153,7 @@ int RunCountSheet(const StockCountCommand& c, MYSQL* mysql) {
   }
 }
 
-int RunVariance(const StockCountCommand& c, MYSQL* mysql) {
+int RunVariance(const StockCountCommand& c, const Context& context) {
   auto counted = ReadCountFile(c.counts);
   if (!counted) return Fail(c.counts + ": " + counted.error().message);
   BookQuery query;
@@ -159,9 +161,9 @@ int RunVariance(const StockCountCommand& c, MYSQL* mysql) {
   query.asOf = c.asOf;
   query.rule = c.exact ? QuantityRule::kExact : QuantityRule::kWhole;
   for (const auto& item : *counted) query.values.push_back(item.location);
-  auto book = ReadBookStock(mysql, TablesOf(c), query);
+  auto book = ReadBookStock(context, query);
   if (!book) return Fail(book.error().message);
-  auto names = ReadGoodsNames(mysql, GoodsTableOf(c), GoodsNosOf(*book, *counted));
+  auto names = ReadGoodsNames(context, GoodsTableOf(c), GoodsNosOf(*book, *counted));
   if (!names) return Fail(names.error().message);
   auto variance = CompareCounts(*book, *counted, *names);
   if (!variance) return Fail(variance.error().message);
@@ -203,8 +205,11 @@ int RunStockCount(const StockCountCommand& c) {
   if (c.action == StockCountAction::kCountSheet && c.key == StockKey::kLocation)
     tables.push_back("personmanage_sort");
   if (std::string bad = CheckTablesReadable(connection.mysql, tables); !bad.empty()) return Fail(bad);
-  return c.action == StockCountAction::kCountSheet ? RunCountSheet(c, connection.mysql)
-                                                   : RunVariance(c, connection.mysql);
+  connection.handle = sqlaccess_register(connection.mysql);
+  if (!connection.handle) return Fail("cannot register the connection for the module");
+  const Context context = ContextOf(c, connection.handle);
+  return c.action == StockCountAction::kCountSheet ? RunCountSheet(c, context)
+                                                   : RunVariance(c, context);
 }
 
 }  // namespace tools

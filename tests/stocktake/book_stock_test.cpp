@@ -77,8 +77,8 @@ class BookStock : public ::testing::Test {
     return {"HW00", "HW01", "HW02", "HW03", "HW04", "HW05"};
   }
 
-  StockTables tables{"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "领用时间"};
   testsupport::TestDatabase db;
+  Context tables = MakeContext(db.handle(), "0001", "cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "货位");
 };
 
 // Both rules and both keys, with and without an as-of day, give exactly the
@@ -103,7 +103,7 @@ TEST_F(BookStock, SumsMatchTheServersDecimalSums) {
       BookQuery q{key, {}, c.asOf, c.rule};
       if (key == StockKey::kLocation) q.values = Locations();
       for (int g = 0; key == StockKey::kGoods && g < 20; ++g) q.values.push_back("G" + std::to_string(g));
-      auto book = ReadBookStock(db.mysql(), tables, q);
+      auto book = ReadBookStock(tables, q);
       ASSERT_TRUE(book.ok()) << book.error().message;
       ASSERT_EQ(book->size(), expected.size()) << c.line << " " << c.dated;
       for (const BookItem& item : *book) {
@@ -120,7 +120,7 @@ TEST_F(BookStock, OnlyTheAskedLocationsAndInOrder) {
   ASSERT_TRUE(db.Exec("insert into cl_rk values ('R1', '2024-01-01')"));
   ASSERT_TRUE(db.Exec("insert into cl_rkmx values ('R1','B',2,'HW02'), ('R1','A',1.5,'HW02'),"
                       " ('R1','A',7,'HW01'), ('R1','A',3,'hw02')"));
-  auto book = ReadBookStock(db.mysql(), tables, {StockKey::kLocation, {"HW02"}, std::nullopt, QuantityRule::kExact});
+  auto book = ReadBookStock(tables, {StockKey::kLocation, {"HW02"}, std::nullopt, QuantityRule::kExact});
   ASSERT_TRUE(book.ok()) << book.error().message;
   // The server matches 'hw02' too (its collation ignores case); it stays an
   // item of its own, as the documents write it.
@@ -135,18 +135,18 @@ TEST_F(BookStock, OnlyTheAskedLocationsAndInOrder) {
 TEST_F(BookStock, FailuresAreErrorsNotSmallerStock) {
   ASSERT_TRUE(db.Exec("alter table cl_rkmx modify 数量 varchar(40)"));
   ASSERT_TRUE(db.Exec("insert into cl_rkmx values ('R1','A','900000000000000','HW01'), ('R1','A','900000000000000','HW01')"));
-  auto over = ReadBookStock(db.mysql(), tables, {StockKey::kLocation, {"HW01"}, std::nullopt, QuantityRule::kExact});
+  auto over = ReadBookStock(tables, {StockKey::kLocation, {"HW01"}, std::nullopt, QuantityRule::kExact});
   ASSERT_FALSE(over.ok());
   EXPECT_NE(over.error().message.find("A at HW01"), std::string::npos) << over.error().message;
 
-  StockTables missing = tables;
-  missing.extraDetail = "no_such_lines";
-  auto failed = ReadBookStock(db.mysql(), missing, {StockKey::kLocation, {"HW01"}, std::nullopt, QuantityRule::kWhole});
+  Context missing = tables;
+  missing.extraDetailTable = "no_such_lines";
+  auto failed = ReadBookStock(missing, {StockKey::kLocation, {"HW01"}, std::nullopt, QuantityRule::kWhole});
   ASSERT_FALSE(failed.ok());
   EXPECT_EQ(failed.error().code, platform::ErrorCode::kDatabase);
   EXPECT_NE(failed.error().statement.find("no_such_lines"), std::string::npos);
 
-  auto unknown = ReadLocations(db.mysql(), {"1"});
+  auto unknown = ReadLocations(tables, {"1"});
   ASSERT_FALSE(unknown.ok());  // no personmanage_sort here at all
 }
 
