@@ -36,15 +36,17 @@ std::string StockCountUsage() {
              "usage: stocktake count-sheet [connection] (--by-location ID[,ID...] | --by-goods NO[,NO...]\n"
              "                             [--goods-table kg_hpzl|kg_hpgl]) [--blind] [--as-of DATE]\n"
              "                             [--exact] [--format pdf|csv|table] [--bom] [--output FILE]\n"
-             "       stocktake variance    [connection] --counts FILE.csv [--as-of DATE] [--exact]\n"
-             "                             [--format table|csv|json|pdf] [--bom] [--output FILE]\n"
+             "       stocktake variance    [connection] --counts FILE.csv [--scope locations|goods]\n"
+             "                             [--as-of DATE] [--exact] [--format table|csv|json|pdf]\n"
+             "                             [--bom] [--output FILE]\n"
              "count-sheet: one section per location (or per goods item over its locations)\n"
              "listing 货位, 商品编号, 商品名称, 账面数量 and empty 实盘数量 and 差异 to write in,\n"
              "as a PDF with the saved print settings (default stocktake-count-sheet.pdf) or as\n"
              "CSV to fill in and hand back to variance.\n"
              "variance: the counts (columns 货位, 商品编号, 实盘数量; UTF-8 or GBK) against the\n"
-             "book of the counted locations: book, counted, difference and a summary of surplus\n"
-             "(盘盈) and shortage (盘亏); items not counted and counts without a book line are listed.\n"
+             "book of the counted locations (--scope goods: of the counted goods items at every\n"
+             "location): book, counted, difference and a summary of surplus (盘盈) and shortage\n"
+             "(盘亏); items not counted and counts without a book line are listed.\n"
              "  --as-of DATE    only documents up to that day (default today); YYYY-MM-DD\n"
              "  --blind         leave 账面数量 off the sheet (盲盘)\n"
              "  --exact         quantities to four decimal places instead of whole numbers\n"
@@ -102,6 +104,14 @@ ParseStatus ParseStockCountCommand(int argc, char** argv, StockCountCommand& c, 
         return ParseStatus::kBad;
       }
       c.counts = value;
+      ++i;
+    } else if (!sheet && a == "--scope") {
+      if (value == "locations") c.scope = stocktake::StockKey::kLocation;
+      else if (value == "goods") c.scope = stocktake::StockKey::kGoods;
+      else {
+        error = "--scope must be locations or goods";
+        return ParseStatus::kBad;
+      }
       ++i;
     } else if (a == "--as-of") {
       const auto date = platform::ParseTypedDate(value);

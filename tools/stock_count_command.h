@@ -28,6 +28,9 @@ struct StockCountCommand {
   bool exact = false;              // quantities to four decimal places
   platform::CalendarDate asOf;     // today when not given
   std::string counts;              // variance: the counts file
+  // variance: the book it compares with, that of the counted locations
+  // (kLocation) or of the counted goods items wherever they lie (kGoods).
+  stocktake::StockKey scope = stocktake::StockKey::kLocation;
   StockCountFormat format = StockCountFormat::kPdf;
   bool bom = false;
   std::string output;  // "" for standard output (table, CSV, JSON)

@@ -157,10 +157,11 @@ int RunVariance(const StockCountCommand& c, const Context& context) {
   auto counted = ReadCountFile(c.counts);
   if (!counted) return Fail(c.counts + ": " + counted.error().message);
   BookQuery query;
-  query.key = StockKey::kLocation;
+  query.key = c.scope;
   query.asOf = c.asOf;
   query.rule = c.exact ? QuantityRule::kExact : QuantityRule::kWhole;
-  for (const auto& item : *counted) query.values.push_back(item.location);
+  for (const auto& item : *counted)
+    query.values.push_back(c.scope == StockKey::kLocation ? item.location : item.goodsNo);
   auto book = ReadBookStock(context, query);
   if (!book) return Fail(book.error().message);
   auto names = ReadGoodsNames(context, GoodsTableOf(c), GoodsNosOf(*book, *counted));

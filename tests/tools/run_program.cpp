@@ -15,16 +15,12 @@
 extern char** environ;
 
 namespace tools_test {
-namespace {
-
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
-
-}  // namespace
 
 std::string BinaryDirectory() { return platform::OwnDirectory(); }
 

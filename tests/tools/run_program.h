@@ -20,6 +20,9 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                       const std::map<std::string, std::optional<std::string>>& environment = {});
 
+// The bytes of the file at `path`; "" when it cannot be read.
+std::string Slurp(const std::string& path);
+
 // Directory of the test binary, with a trailing "/".
 std::string BinaryDirectory();
 

@@ -17,13 +17,7 @@
 namespace {
 
 using tools_test::RunProgram;
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tools_test::Slurp;
 
 // Rows of a CSV without quoted fields (what these commands write here).
 std::vector<std::vector<std::string>> CsvRows(std::string text) {
@@ -196,6 +190,21 @@ TEST_F(StockCountCli, CountsHandedBackGiveTheVariance) {
   EXPECT_EQ(byGoods[rows[3][1]][6], "未盘点");
   EXPECT_EQ(byGoods["CL0049"][3], "0");
   EXPECT_EQ(byGoods["CL0049"][5], "4");
+
+  // Against the counted goods items wherever they lie: their other
+  // locations come in as not counted, and no other goods item of HW01 does.
+  const auto goods = Run("variance", {"--counts", countsFile, "--format", "csv", "--scope", "goods"});
+  ASSERT_EQ(goods.exitCode, 0) << goods.err;
+  int elsewhere = 0;
+  for (const auto& row : CsvRows(goods.out)) {
+    if (row[0] == "货位") continue;
+    if (row[0] != "HW01") {
+      ++elsewhere;
+      EXPECT_EQ(row[6], "未盘点") << row[1];
+    }
+    EXPECT_TRUE(row[0] != "HW01" || byGoods.count(row[1])) << row[1];
+  }
+  EXPECT_GT(elsewhere, 0);
 
   const std::string pdf = dir_ + "/variance.pdf";
   ASSERT_EQ(Run("variance", {"--counts", countsFile, "--format", "pdf", "--output", pdf}).exitCode, 0);

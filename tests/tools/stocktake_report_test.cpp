@@ -21,13 +21,7 @@
 namespace {
 
 using tools_test::RunProgram;
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tools_test::Slurp;
 
 // A word of the PDF's first page and where pdftotext -bbox finds it.
 struct PdfWord {
