@@ -107,9 +107,9 @@ platform::Result<VarianceReport> CompareCounts(const std::vector<BookItem>& book
 std::vector<std::string> VarianceSummaryLines(const VarianceSummary& s) {
   return {
       "盘点 " + std::to_string(s.counted) + " 项，账实相符 " + std::to_string(s.matched) + " 项",
+      "未盘点 " + std::to_string(s.notCounted) + " 项，账面数量 " + FormatQuantity(s.notCountedBook),
       "盘盈 " + std::to_string(s.surplusItems) + " 项，数量 " + FormatQuantity(s.surplus),
       "盘亏 " + std::to_string(s.shortageItems) + " 项，数量 " + FormatQuantity(s.shortage),
-      "未盘点 " + std::to_string(s.notCounted) + " 项，账面数量 " + FormatQuantity(s.notCountedBook),
   };
 }
 

@@ -2,17 +2,23 @@
 
 #include "print/saved_report_settings.h"
 #include "report/report_builder.h"
-#include "report/report_page_footers.h"
-#include "report/report_page_setup.h"
-#include "report/report_spread_parts.h"
 #include "stocktake/stock_count_table.h"
 #include "ui/application.h"
 #include "ui/report/report_sections_output.h"
+#include "ui/report/report_text_width.h"
 
 namespace stocktake {
 namespace {
 
 using report::ReportTable;
+
+// The summary's lines two by two: the remark block holds two lines of text.
+std::string SummaryBlock(const std::vector<std::string>& lines) {
+  std::string block;
+  for (size_t i = 0; i < lines.size(); ++i)
+    block += lines[i] + (i + 1 == lines.size() ? "" : i % 2 == 0 ? "    " : "\n");
+  return block;
+}
 
 report::ReportSource SourceOf(const StockTable& t) {
   report::ReportSource source;
@@ -27,24 +33,11 @@ report::ReportSource SourceOf(const StockTable& t) {
   return source;
 }
 
-// A line over the whole width, outside the grid.
-void SetFreeLine(ReportTable& t, int row, const std::string& text, int fontSize) {
-  const int columns = t.columnCount();
-  t.setText(row, 1, text);
-  t.merge({row, 1, 1, columns});
-  t.setAlignment({row, 1, 1, 1}, report::kAlignLeft);
-  t.setFontSize({row, 1, 1, columns}, fontSize);
-  t.setBorders({row, 1, 1, columns}, 0);
-  t.setLineStyle({row, 1, 1, columns}, report::kLineFreeStanding);
-  t.setRowHeights(row, 1, fontSize * 2);
-}
-
-// The table as a report: the saved settings with this report's title, no
-// statistics row or remark, a line naming the section under the header,
-// `closing` lines after the table, then the page footers and the page.
+// The table as a report with the saved settings: this report's title, the
+// section named at the start of the header line, no statistics row, and
+// `closing` (lines) where the remark goes, so the pages are laid out with it.
 platform::Result<ReportTable> BuildSection(const StockTable& table, const std::string& title,
-                                           const std::string& heading,
-                                           const std::vector<std::string>& closing,
+                                           const std::string& heading, const std::string& closing,
                                            const std::optional<print::PrintSettings>& saved,
                                            std::vector<std::string>& notices) {
   const report::ReportSource source = SourceOf(table);
@@ -55,40 +48,17 @@ platform::Result<ReportTable> BuildSection(const StockTable& table, const std::s
   report::ReportSettings& s = *settings;
   s.title = title;
   s.totals = {report::kNoTotals};
-  s.remark.clear();
-  const std::vector<std::string> footer = s.footerParts;
-  // Footers go in last, so that they also follow the closing lines.
-  s.footerParts.clear();
-  platform::Result<report::BuiltReport> built = report::BuildReportTable(source, s);
+  if (s.headerParts.empty()) s.headerParts = {heading};
+  else s.headerParts[0] = heading + "    " + s.headerParts[0];
+  s.remark = closing;
+  platform::Result<report::BuiltReport> built =
+      report::BuildReportTable(source, s, ui::ReportTextWidth());
   if (!built) return built.error();
   for (const auto& n : built->notices) notices.push_back(n);
-  ReportTable t = std::move(built->table);
-
-  t.insertRowBefore(3);
-  SetFreeLine(t, 3, heading, s.fontSize);
-  t.setHeadingRows(4);
-  if (!closing.empty()) {
-    t.appendRows(1);
-    SetFreeLine(t, t.rowCount(), "", s.fontSize);
-  }
-  for (const std::string& line : closing) {
-    t.appendRows(1);
-    SetFreeLine(t, t.rowCount(), line, s.fontSize);
-  }
-  if (!footer.empty()) {
-    const report::SpreadLine line =
-        report::SpreadParts(footer, report::LineCapacity(built->totalWidth));
-    if (line.cut) notices.push_back(report::kFooterTooLong);
-    report::InsertPageFooters(t, s.fontSize, line.text, s.rowsPerPage);
-  }
-  if (report::PreparePaper(t, built->totalWidth, s)) {
-    report::SetPrintedPage(t, built->totalWidth, s);
-  } else {
-    // Unattended, a report too wide for the paper is scaled to it.
-    notices.push_back(report::kTooWideQuestion);
-    report::SetScaledPage(t, s);
-  }
-  return t;
+  // Unattended, the answer that goes on is taken (scaled to the paper, the
+  // rows that fit a page); the user is told.
+  for (const auto& q : built->questions) notices.push_back(q);
+  return std::move(built->table);
 }
 
 }  // namespace
@@ -100,7 +70,7 @@ platform::Result<StockReport> CountSheetReport(const std::vector<CountSheetSecti
   for (const CountSheetSection& section : sections) {
     platform::Result<ReportTable> t =
         BuildSection(CountSheetTable({section}, blind), kCountSheetTitle,
-                     section.heading + "    截至 " + asOf, {kSignatureLine}, saved, out.notices);
+                     section.heading + "    截至 " + asOf, kSignatureLine, saved, out.notices);
     if (!t) return t.error();
     out.sections.push_back(std::move(*t));
   }
@@ -112,7 +82,7 @@ platform::Result<StockReport> VarianceReportOf(const VarianceReport& variance, c
   StockReport out;
   platform::Result<ReportTable> t =
       BuildSection(VarianceTable(variance), kVarianceTitle, "截至 " + asOf,
-                   VarianceSummaryLines(variance.summary), saved, out.notices);
+                   SummaryBlock(VarianceSummaryLines(variance.summary)), saved, out.notices);
   if (!t) return t.error();
   out.sections.push_back(std::move(*t));
   return out;

@@ -3,10 +3,12 @@
 // paper, font size, serial numbers, colours) and titles of their own. Built
 // without a widget; written as PDF through ui/report.
 //
-// A count sheet is one report per section: the title, the header line, a
-// line naming the section, the table, and the signature line (盘点人 /
-// 复核人 / 日期) at its end; each section starts on a new page. A variance
-// report is one report with the summary of surplus and shortage at its end.
+// A count sheet is one report per section: the title, the header line
+// starting with the section's name, the table, and the signature line
+// (盘点人 / 复核人 / 日期) where a report's remark goes; each section starts
+// on a new page. A variance report is one report with the summary of
+// surplus and shortage there. The saved remark belongs to the movement
+// report and is not printed here.
 #pragma once
 
 #include <optional>

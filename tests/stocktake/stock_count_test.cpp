@@ -172,7 +172,7 @@ TEST(CompareCounts, EveryCountedAndEveryBookedItemAppearsOnce) {
   EXPECT_EQ(s.shortage, 2 * kUnit);
   EXPECT_EQ(s.notCounted, 1);
   EXPECT_EQ(s.notCountedBook, 2 * kUnit);
-  EXPECT_EQ(VarianceSummaryLines(s)[1], "盘盈 2 项，数量 6.5");
+  EXPECT_EQ(VarianceSummaryLines(s)[2], "盘盈 2 项，数量 6.5");
 }
 
 TEST(CountSheet, SectionsFollowTheKeysAndListStockOnTheBook) {
