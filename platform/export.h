@@ -10,8 +10,10 @@
 #endif
 
 #if defined(_WIN32)
-#define STOCKTAKE_EXPORT extern "C" __declspec(dllexport)
-// On Windows the GBK names come from the .def file.
+// On Windows the .def file alone decides what leaves the DLL, under the GBK
+// names and ordinals the host expects: __declspec(dllexport) would add the
+// C names beside them (decorated as StocktakeEntry@28 on 32 bits).
+#define STOCKTAKE_EXPORT extern "C"
 #define STOCKTAKE_SYMBOL(gbkName)
 #else
 #define STOCKTAKE_EXPORT extern "C" __attribute__((visibility("default")))

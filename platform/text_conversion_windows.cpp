@@ -15,27 +15,99 @@ UINT CodePage(Encoding e) {
   return CP_UTF8;
 }
 
+bool Trail(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
+
+// Bytes of the character starting at in[0] as the source encoding frames
+// it, or 0 when in[0] cannot start one. The code-page API alone would read
+// a bad byte together with its neighbour ("\x81 " as one '?', losing the
+// space) and takes 0x80 and 0xFF as GBK characters, which GBK lacks.
+size_t CharacterLength(std::string_view in, Encoding from) {
+  const auto c = static_cast<unsigned char>(in[0]);
+  if (c < 0x80) return 1;
+  auto at = [&in](size_t i) { return i < in.size() ? static_cast<unsigned char>(in[i]) : 0; };
+  switch (from) {
+    case Encoding::kWindows1252: return 1;
+    case Encoding::kUtf8: {
+      const size_t n = c > 0xF4 ? 0 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+      if (n == 0) return 0;
+      for (size_t i = 1; i < n; ++i)
+        if (!Trail(at(i))) return 0;
+      return n;
+    }
+    case Encoding::kGbk:
+    case Encoding::kGb18030: {
+      if (c == 0x80 || c == 0xFF) return 0;
+      const unsigned char second = at(1);
+      if (from == Encoding::kGb18030 && second >= 0x30 && second <= 0x39) {
+        const unsigned char third = at(2), fourth = at(3);
+        return third >= 0x81 && third <= 0xFE && fourth >= 0x30 && fourth <= 0x39 ? 4 : 0;
+      }
+      return second >= 0x40 && second <= 0xFE && second != 0x7F ? 2 : 0;
+    }
+  }
+  return 0;
+}
+
+std::wstring Decode(std::string_view in, UINT codePage) {
+  const int n = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, in.data(), int(in.size()), nullptr, 0);
+  if (n <= 0) return std::wstring();
+  std::wstring wide(size_t(n), L'\0');
+  MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, in.data(), int(in.size()), wide.data(), n);
+  return wide;
+}
+
+// False when the target lacks a character (the API would write '?').
+bool Encode(std::wstring_view wide, UINT codePage, std::string* out) {
+  // UTF-8 and GB18030 hold every character; the API refuses a default
+  // character for them and fails the call outright.
+  const bool whole = codePage == CP_UTF8 || codePage == 54936;
+  BOOL usedDefault = FALSE;
+  BOOL* used = whole ? nullptr : &usedDefault;
+  const DWORD flags = whole ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+  const int n = WideCharToMultiByte(codePage, flags, wide.data(), int(wide.size()), nullptr, 0, nullptr, used);
+  if (n <= 0 || usedDefault) return false;
+  const size_t start = out->size();
+  out->resize(start + size_t(n));
+  WideCharToMultiByte(codePage, flags, wide.data(), int(wide.size()), out->data() + start, n, nullptr, nullptr);
+  return true;
+}
+
 }  // namespace
 
-// Through UTF-16. Without MB_ERR_INVALID_CHARS the API replaces what it
-// cannot read (U+FFFD) instead of failing the whole text.
+// Character by character through UTF-16, with the same replacements as the
+// iconv version: one per byte that cannot be read, and one per source byte
+// of a character the target lacks. A text without any goes in one call.
 std::string Convert(std::string_view in, Encoding from, Encoding to) {
-  if (in.empty()) return std::string();
-  const int inLength = static_cast<int>(in.size());
-  const int wideLength = MultiByteToWideChar(CodePage(from), 0, in.data(), inLength, nullptr, 0);
-  if (wideLength <= 0) return std::string();
-  std::wstring wide(wideLength, L'\0');
-  MultiByteToWideChar(CodePage(from), 0, in.data(), inLength, wide.data(), wideLength);
+  std::string out;
+  if (in.empty()) return out;
+  const UINT source = CodePage(from), target = CodePage(to);
+  const char* replacement = to == Encoding::kUtf8 ? "\xEF\xBF\xBD" : "?";
 
-  const UINT target = CodePage(to);
-  // CP_UTF8 takes no default character; the others write '?'.
-  const char* defaultChar = target == CP_UTF8 ? nullptr : "?";
-  const int outLength =
-      WideCharToMultiByte(target, 0, wide.data(), wideLength, nullptr, 0, defaultChar, nullptr);
-  if (outLength <= 0) return std::string();
-  std::string out(outLength, '\0');
-  WideCharToMultiByte(target, 0, wide.data(), wideLength, out.data(), outLength, defaultChar,
-                      nullptr);
+  bool clean = true;
+  for (size_t i = 0; i < in.size() && clean;) {
+    const size_t n = CharacterLength(in.substr(i), from);
+    clean = n > 0;
+    i += n;
+  }
+  if (clean) {
+    const std::wstring wide = Decode(in, source);
+    if (!wide.empty() && Encode(wide, target, &out)) return out;
+    out.clear();
+  }
+
+  out.reserve(in.size() * 2);
+  for (size_t i = 0; i < in.size();) {
+    const size_t n = CharacterLength(in.substr(i), from);
+    const std::wstring wide = n > 0 ? Decode(in.substr(i, n), source) : std::wstring();
+    if (wide.empty()) {
+      out += replacement;
+      ++i;
+      continue;
+    }
+    if (!Encode(wide, target, &out))
+      for (size_t k = 0; k < n; ++k) out += replacement;
+    i += n;
+  }
   return out;
 }
 

@@ -1,6 +1,11 @@
 #include "report/expression_evaluator.h"
 
+// muparser's headers switch to wide strings when _UNICODE is defined, as Qt
+// defines it on Windows; the library itself is built narrow.
+#pragma push_macro("_UNICODE")
+#undef _UNICODE
 #include <muParser.h>
+#pragma pop_macro("_UNICODE")
 
 #include <charconv>
 #include <cmath>

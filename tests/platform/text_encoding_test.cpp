@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using platform::GbkByteLength;
 using platform::GbkToUtf8;
 using platform::Utf8ToGbk;
@@ -68,4 +70,34 @@ TEST(TextEncoding, ValidUtf8ReplacesEachByteThatStartsNoSequence) {
     EXPECT_EQ(ValidUtf8(c.in), c.out) << c.in;
     EXPECT_EQ(IsValidUtf8(c.in), c.in == c.out) << c.in;
   }
+}
+
+struct CharsetCase {
+  const char* charset;
+  std::string utf8;
+  std::string bytes;
+};
+
+void ExpectRoundTrips(const std::vector<CharsetCase>& cases) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::Utf8ToCharset(c.utf8, c.charset), c.bytes) << c.charset;
+    EXPECT_EQ(platform::CharsetToUtf8(c.bytes, c.charset), c.utf8) << c.charset;
+  }
+}
+
+TEST(TextEncoding, ConnectionCharsetsRoundTripTheirOwnCharacters) {
+  ExpectRoundTrips({
+      {"latin1", "é€", "\xe9\x80"},  // as MySQL's latin1: cp1252
+      {"utf8mb4", "盘点", "盘点"},
+      {"gbk", "盘点", "\xc5\xcc\xb5\xe3"},
+  });
+}
+
+TEST(TextEncoding, Gb18030HoldsWhatGbkLacks) {
+  ExpectRoundTrips({
+      {"gb18030", "盘点€", "\xc5\xcc\xb5\xe3\xa2\xe3"},
+      {"gb18030", "\xF0\x9F\x98\x80", "\x94\x39\xfc\x36"},  // four bytes beyond the BMP
+  });
+  // A four-byte sequence cut short: each byte is replaced alone.
+  EXPECT_EQ(platform::CharsetToUtf8("\x94\x39z", "gb18030"), "\xEF\xBF\xBD" "9z");
 }

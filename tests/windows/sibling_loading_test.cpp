@@ -1,0 +1,54 @@
+// Sibling libraries are found in the folder of the binary holding the
+// loader, whatever the current directory: probe/loader_probe.dll finds
+// probe/svcbase.dll, which this program's own folder does not hold.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/routine_names.h"
+#include "platform/library_loader.h"
+
+namespace {
+
+using ProbeRoutine = void* (*)(const char*);
+
+std::string ExeFolder() {
+  char path[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string dir(path, n);
+  return dir.substr(0, dir.find_last_of('\\') + 1);
+}
+
+TEST(SiblingLoading, OwnDirectoryIsTheFolderOfTheBinaryHoldingTheLoader) {
+  EXPECT_EQ(platform::OwnDirectory(), ExeFolder());
+}
+
+TEST(SiblingLoading, FoundInTheLoadersFolderByGbkRoutineName) {
+  char temp[MAX_PATH];
+  ASSERT_GT(GetTempPathA(MAX_PATH, temp), 0u);
+  ASSERT_TRUE(SetCurrentDirectoryA(temp));  // not the program's folder
+
+  std::string why;
+  EXPECT_EQ(platform::LoadSiblingLibrary("svcbase", &why), nullptr);
+  EXPECT_NE(why.find("svcbase.dll"), std::string::npos) << why;
+
+  HMODULE probe = LoadLibraryA((ExeFolder() + "probe\\loader_probe.dll").c_str());
+  ASSERT_NE(probe, nullptr) << GetLastError();
+  auto find = reinterpret_cast<ProbeRoutine>(reinterpret_cast<void (*)()>(GetProcAddress(probe, "ProbeSibling")));
+  ASSERT_NE(find, nullptr);
+  void* sibling = find("svcbase");
+  ASSERT_NE(sibling, nullptr);
+  EXPECT_EQ(find("svcbase"), sibling);  // loaded once
+  EXPECT_EQ(find("no_such_sibling"), nullptr);
+
+  char path[MAX_PATH];
+  GetModuleFileNameA(static_cast<HMODULE>(sibling), path, MAX_PATH);
+  EXPECT_EQ(std::string(path), ExeFolder() + "probe\\svcbase.dll");
+  EXPECT_NE(platform::FindRoutine(sibling, HOST_ROUTINE_ERROR_REPORT), nullptr);
+  EXPECT_EQ(platform::FindRoutine(sibling, "ErrorReport"), nullptr);  // only the GBK name
+  EXPECT_EQ(platform::FindRoutine(sibling, nullptr), nullptr);
+}
+
+}  // namespace

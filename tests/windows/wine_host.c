@@ -1,0 +1,388 @@
+/* A 32-bit Windows host for the module, as the business application is one:
+   it loads stocktake.dll from its own folder, checks the export table and
+   the information texts, connects to MariaDB over TCP and calls the entry
+   routine with the MYSQL* itself. A driver thread works the window with
+   mouse messages, as a user would: a by-time statistic, the print settings,
+   the preview, close. A watchdog ends the process when a step hangs.
+
+   Environment: STOCKTAKE_DB_PORT, STOCKTAKE_DB_USER, STOCKTAKE_DB_PASSWORD,
+   STOCKTAKE_DB_NAME (the server is on 127.0.0.1), STOCKTAKE_WINE_LOG (the
+   stand-in siblings' call log), STOCKTAKE_WINE_SHOTS (folder for
+   screenshots, optional). Prints one line per check; exit code 0 when all
+   passed. */
+#include <stdarg.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <windows.h>
+
+#include <mysql.h>
+
+typedef int32_t(__stdcall* EntryRoutine)(int32_t connection, const char* employee,
+                                         const char* master, const char* detail,
+                                         const char* extraMaster, const char* extraDetail,
+                                         const char* categoryItem);
+typedef const char*(__stdcall* InfoRoutine)(void);
+
+/* The GBK bytes of the three names, spelt out here rather than taken from
+   the module's headers, with the ordinal each must have. */
+static const struct {
+  const char* name;
+  WORD ordinal;
+} kExports[] = {
+    {"\xcd\xe2\xb2\xbf\xbd\xd3\xbf\xda\x5f\xb2\xc4\xc1\xcf\xb9\xdc\xc0\xed\x5f\xc5\xcc\xb5\xe3", 1}, /* 外部接口_材料管理_盘点 */
+    {"\xcf\xb5\xcd\xb3\xbd\xd3\xbf\xda\x5f\xc8\xa1\xb0\xe6\xb1\xbe\xd0\xc5\xcf\xa2", 2}, /* 系统接口_取版本信息 */
+    {"\xcf\xb5\xcd\xb3\xbd\xd3\xbf\xda\x5f\xc8\xa1\xbd\xd3\xbf\xda\xd0\xc5\xcf\xa2", 3}, /* 系统接口_取接口信息 */
+};
+static const char kVersionStart[] = "\xc4\xa3\xbf\xe9\xb1\xe0\xba\xc5\xa3\xba\x30\x35\x33\x0d\x0a"; /* 模块编号：053\r\n */
+static const char kInterfaceEntry[] =
+    "\x2e\xd7\xd3\xb3\xcc\xd0\xf2\x20\xcd\xe2\xb2\xbf\xbd\xd3\xbf\xda\x5f\xb2\xc4\xc1\xcf\xb9\xdc"
+    "\xc0\xed\x5f\xc5\xcc\xb5\xe3\x2c\x20\xc2\xdf\xbc\xad\xd0\xcd"; /* .子程序 外部接口_材料管理_盘点, 逻辑型 */
+
+static int failures = 0;
+static volatile const char* step = "start";
+
+static void Check(int ok, const char* what, ...) {
+  va_list args;
+  va_start(args, what);
+  printf("%s: ", ok ? "ok" : "FAILED");
+  vprintf(what, args);
+  printf("\n");
+  fflush(stdout);
+  va_end(args);
+  if (!ok) ++failures;
+}
+
+static long DarkPixels(HWND window, int left, int top, int width, int height, const char* shot);
+
+/* On a timeout: which windows were open, with a screenshot of each. */
+static BOOL CALLBACK ReportWindow(HWND window, LPARAM count) {
+  wchar_t caption[128];
+  char utf8[512], shot[32];
+  RECT client;
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
+  caption[0] = 0;
+  GetWindowTextW(window, caption, 128);
+  WideCharToMultiByte(CP_UTF8, 0, caption, -1, utf8, sizeof utf8, NULL, NULL);
+  snprintf(shot, sizeof shot, "timeout-%d", (int)++*(int*)count);
+  printf("open window '%s' (%s)\n", utf8, shot);
+  GetClientRect(window, &client);
+  DarkPixels(window, 0, 0, client.right, client.bottom, shot);
+  return TRUE;
+}
+
+static DWORD WINAPI Watchdog(LPVOID seconds) {
+  int count = 0;
+  Sleep((DWORD)(uintptr_t)seconds * 1000);
+  printf("FAILED: timed out at step: %s\n", step);
+  EnumWindows(ReportWindow, (LPARAM)&count);
+  fflush(stdout);
+  ExitProcess(3);
+  return 0;
+}
+
+/* ---- export table and information texts ---- */
+
+static void CheckExportTable(HMODULE module) {
+  const BYTE* base = (const BYTE*)module;
+  const IMAGE_NT_HEADERS32* nt =
+      (const IMAGE_NT_HEADERS32*)(base + ((const IMAGE_DOS_HEADER*)base)->e_lfanew);
+  const IMAGE_DATA_DIRECTORY* dir = &nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  const IMAGE_EXPORT_DIRECTORY* exports = (const IMAGE_EXPORT_DIRECTORY*)(base + dir->VirtualAddress);
+  const DWORD* names = (const DWORD*)(base + exports->AddressOfNames);
+  const WORD* ordinals = (const WORD*)(base + exports->AddressOfNameOrdinals);
+  int seen[3] = {0, 0, 0};
+  DWORD i;
+  size_t k;
+
+  Check(nt->FileHeader.Machine == IMAGE_FILE_MACHINE_I386, "stocktake.dll is a 32-bit x86 DLL");
+  Check(exports->NumberOfNames == 3 && exports->NumberOfFunctions == 3 && exports->Base == 1,
+        "export table has exactly three routines from ordinal 1 (names %lu, routines %lu, base %lu)",
+        (unsigned long)exports->NumberOfNames, (unsigned long)exports->NumberOfFunctions,
+        (unsigned long)exports->Base);
+  for (i = 0; i < exports->NumberOfNames; ++i) {
+    const char* name = (const char*)(base + names[i]);
+    const WORD ordinal = (WORD)(exports->Base + ordinals[i]);
+    int known = 0;
+    for (k = 0; k < 3; ++k)
+      if (strcmp(name, kExports[k].name) == 0) {
+        known = 1;
+        Check(ordinal == kExports[k].ordinal, "export %u has ordinal %u (wanted %u)", (unsigned)k + 1,
+              ordinal, kExports[k].ordinal);
+        Check(GetProcAddress(module, name) == GetProcAddress(module, MAKEINTRESOURCEA(ordinal)),
+              "export %u is the same routine by name and by ordinal", (unsigned)k + 1);
+        ++seen[k];
+      }
+    Check(known && !strchr(name, '@'), "exported name '%s' is one of the three GBK names, undecorated",
+          name);
+  }
+  for (k = 0; k < 3; ++k) Check(seen[k] == 1, "GBK name %u is exported once", (unsigned)k + 1);
+}
+
+static int ValidGbk(const char* text) {
+  return MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, text, -1, NULL, 0) > 0;
+}
+
+static void CheckInfoTexts(HMODULE module) {
+  InfoRoutine version = (InfoRoutine)(void (*)(void))GetProcAddress(module, kExports[1].name);
+  InfoRoutine interfaceInfo = (InfoRoutine)(void (*)(void))GetProcAddress(module, kExports[2].name);
+  const char* text;
+  if (!version || !interfaceInfo) {
+    Check(0, "information routines found");
+    return;
+  }
+  text = version();
+  Check(text && strncmp(text, kVersionStart, strlen(kVersionStart)) == 0 && ValidGbk(text),
+        "version information is GBK and starts with the module number");
+  text = interfaceInfo();
+  Check(text && strstr(text, kInterfaceEntry) && ValidGbk(text),
+        "interface information is GBK and declares the entry routine");
+}
+
+/* ---- the window, driven by mouse messages ---- */
+
+struct Search {
+  const wchar_t* caption;
+  HWND found;
+};
+
+static BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
+  struct Search* search = (struct Search*)param;
+  wchar_t text[128];
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
+  if (GetWindowTextW(window, text, 128) > 0 && wcscmp(text, search->caption) == 0) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+static HWND FindOwnWindow(const wchar_t* caption) {
+  struct Search search = {caption, NULL};
+  EnumWindows(MatchWindow, (LPARAM)&search);
+  return search.found;
+}
+
+static HWND WaitForWindow(const wchar_t* caption, int present) {
+  HWND window;
+  for (;;) {
+    window = FindOwnWindow(caption);
+    if ((window != NULL) == present) return window;
+    Sleep(100);
+  }
+}
+
+static void Click(HWND window, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  PostMessageW(window, WM_MOUSEMOVE, 0, at);
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(window, WM_LBUTTONUP, 0, at);
+}
+
+/* Copies a part of the window's client area; counts the dark (text) pixels
+   and, when STOCKTAKE_WINE_SHOTS is set, saves it as a BMP file. */
+static long DarkPixels(HWND window, int left, int top, int width, int height, const char* shot) {
+  HDC windowDc = GetDC(window);
+  HDC memory = CreateCompatibleDC(windowDc);
+  BITMAPINFO info;
+  void* bits = NULL;
+  HBITMAP bitmap;
+  long dark = 0;
+  int i;
+  const char* dir = getenv("STOCKTAKE_WINE_SHOTS");
+
+  memset(&info, 0, sizeof info);
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+  SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, windowDc, left, top, SRCCOPY);
+  GdiFlush();
+  for (i = 0; i < width * height; ++i) {
+    const BYTE* p = (const BYTE*)bits + 4 * i;
+    if (p[0] + p[1] + p[2] < 3 * 110) ++dark;
+  }
+  if (dir && *dir && shot) {
+    char path[MAX_PATH];
+    FILE* f;
+    BITMAPFILEHEADER file;
+    const DWORD size = (DWORD)(width * height * 4);
+    snprintf(path, sizeof path, "%s\\%s.bmp", dir, shot);
+    memset(&file, 0, sizeof file);
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+    file.bfSize = file.bfOffBits + size;
+    if ((f = fopen(path, "wb")) != NULL) {
+      fwrite(&file, sizeof file, 1, f);
+      fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, f);
+      fwrite(bits, size, 1, f);
+      fclose(f);
+    }
+  }
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+  ReleaseDC(window, windowDc);
+  return dark;
+}
+
+/* Places in the client area of the 634 x 448 window, as it arranges its
+   controls for the by-time category: the result list's body below its
+   header, and the centres of four buttons. */
+#define LIST_ROWS 8, 80, 618, 120
+#define STATISTIC_BUTTON 443, 38
+#define PRINT_BUTTON 500, 430
+#define CLOSE_BUTTON 586, 430
+/* In the print settings dialog: the tab 行列设置, its box 全选 that ticks
+   every column to print, and the button 打印预览. */
+#define COLUMNS_TAB 112, 18
+#define ALL_COLUMNS_BOX 30, 63
+#define PREVIEW_BUTTON 157, 339
+
+static long listBefore = -1, listAfter = -1;
+
+static DWORD WINAPI DriveWindow(LPVOID unused) {
+  HWND main, setup, preview;
+  RECT client;
+  int i;
+
+  step = "waiting for the stocktaking window";
+  main = WaitForWindow(L"统计", 1);
+  Sleep(1500); /* first paint */
+  GetClientRect(main, &client);
+  printf("window client area %ldx%ld\n", client.right, client.bottom);
+  DarkPixels(main, 0, 0, client.right, client.bottom, "window-opened");
+  listBefore = DarkPixels(main, LIST_ROWS, NULL);
+
+  step = "by-time statistic";
+  Click(main, STATISTIC_BUTTON);
+  for (i = 0; i < 600; ++i) { /* up to a minute for the rows to show */
+    Sleep(100);
+    listAfter = DarkPixels(main, LIST_ROWS, NULL);
+    if (listAfter > listBefore + 200) break;
+  }
+  Sleep(500);
+  listAfter = DarkPixels(main, LIST_ROWS, "list-rows");
+  DarkPixels(main, 0, 0, client.right, client.bottom, "window-counted");
+
+  step = "print settings dialog";
+  Click(main, PRINT_BUTTON);
+  setup = WaitForWindow(L"打印预览设置", 1);
+  Sleep(1000);
+  GetClientRect(setup, &client);
+  DarkPixels(setup, 0, 0, client.right, client.bottom, "print-settings");
+
+  step = "picking the columns to print";
+  Click(setup, COLUMNS_TAB);
+  Sleep(700);
+  Click(setup, ALL_COLUMNS_BOX);
+  Sleep(700);
+  DarkPixels(setup, 0, 0, client.right, client.bottom, "print-columns");
+
+  step = "print preview";
+  Click(setup, PREVIEW_BUTTON);
+  preview = WaitForWindow(L"打印预览", 1);
+  Sleep(2000);
+  GetClientRect(preview, &client);
+  DarkPixels(preview, 0, 0, client.right, client.bottom, "preview");
+  PostMessageW(preview, WM_CLOSE, 0, 0);
+  WaitForWindow(L"打印预览", 0);
+
+  step = "closing the window";
+  Sleep(500);
+  setup = FindOwnWindow(L"打印预览设置");
+  if (setup) {
+    PostMessageW(setup, WM_CLOSE, 0, 0);
+    WaitForWindow(L"打印预览设置", 0);
+  }
+  Click(main, CLOSE_BUTTON);
+  step = "waiting for the entry routine to return";
+  return 0;
+}
+
+/* ---- after the run ---- */
+
+static char* ReadLog(void) {
+  const char* path = getenv("STOCKTAKE_WINE_LOG");
+  FILE* f = path ? fopen(path, "rb") : NULL;
+  static char text[1 << 16];
+  size_t n = 0;
+  if (f) {
+    n = fread(text, 1, sizeof text - 1, f);
+    fclose(f);
+  }
+  text[n] = '\0';
+  return text;
+}
+
+static DWORD StoredNumber(const wchar_t* name) {
+  DWORD value = 0xFFFFFFFF, size = sizeof value;
+  if (RegGetValueW(HKEY_CURRENT_USER, L"software\\打印设置", name, RRF_RT_REG_DWORD, NULL, &value,
+                   &size) != ERROR_SUCCESS)
+    return 0xFFFFFFFF;
+  return value;
+}
+
+int main(void) {
+  char dir[MAX_PATH], path[MAX_PATH];
+  const char* port = getenv("STOCKTAKE_DB_PORT");
+  HMODULE module;
+  EntryRoutine entry;
+  MYSQL* connection;
+  int32_t result;
+  char* log;
+  char* slash;
+
+  CreateThread(NULL, 0, Watchdog, (LPVOID)(uintptr_t)90, 0, NULL);
+  GetModuleFileNameA(NULL, dir, MAX_PATH);
+  if ((slash = strrchr(dir, '\\')) != NULL) slash[1] = '\0';
+  snprintf(path, sizeof path, "%sstocktake.dll", dir);
+
+  step = "loading stocktake.dll";
+  module = LoadLibraryA(path);
+  Check(module != NULL, "stocktake.dll loads (error %lu)", module ? 0ul : GetLastError());
+  if (!module) return 1;
+  CheckExportTable(module);
+  CheckInfoTexts(module);
+  entry = (EntryRoutine)(void (*)(void))GetProcAddress(module, kExports[0].name);
+  if (!entry || failures) return 1;
+
+  step = "connecting";
+  connection = mysql_init(NULL);
+  mysql_options(connection, MYSQL_SET_CHARSET_NAME, "gbk");
+  if (!mysql_real_connect(connection, "127.0.0.1", getenv("STOCKTAKE_DB_USER"),
+                          getenv("STOCKTAKE_DB_PASSWORD"), getenv("STOCKTAKE_DB_NAME"),
+                          (unsigned)atoi(port ? port : "0"), NULL, 0)) {
+    Check(0, "connect to MariaDB on 127.0.0.1:%s: %s", port ? port : "?", mysql_error(connection));
+    return 1;
+  }
+  Check(1, "connected to MariaDB %s over TCP", mysql_get_server_info(connection));
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"software\\打印设置");
+
+  CreateThread(NULL, 0, DriveWindow, NULL, 0, NULL);
+  step = "entry routine";
+  result = entry((int32_t)(intptr_t)connection, "0042", "cl_rk", "cl_rkmx", "kqgl_lygl",
+                 "kqgl_lyglmx", "");
+  Check(result == 1, "entry routine returns 1 after the window is closed (returned %d)", (int)result);
+
+  log = ReadLog();
+  Check(strstr(log, "version-check") != NULL, "module asked the host's version check");
+  Check(strstr(log, "breadcrumb 1001_053_1001_008") != NULL, "statistics button reached the module");
+  Check(strstr(log, "message 001_053_00002") == NULL, "no 'no records in the date range' message");
+  Check(listAfter > listBefore + 200, "result rows drawn in the list (dark pixels %ld before, %ld after)",
+        listBefore, listAfter);
+  Check(StoredNumber(L"ID") == 1, "print settings saved under HKCU\\software\\打印设置 (ID = 1)");
+  Check(mysql_ping(connection) == 0, "host's connection still usable after the module returned");
+  mysql_close(connection);
+
+  printf("%s: %d failed\n", failures ? "FAILED" : "ok", failures);
+  return failures ? 1 : 0;
+}
