@@ -1,7 +1,7 @@
 #include "report/expression_evaluator.h"
 
-// muparser's headers switch to wide strings when _UNICODE is defined, as Qt
-// defines it on Windows; the library itself is built narrow.
+// muparser's headers switch to wide strings when _UNICODE is defined (Qt
+// and many Windows builds define it); the library itself is built narrow.
 #pragma push_macro("_UNICODE")
 #undef _UNICODE
 #include <muParser.h>
