@@ -54,13 +54,12 @@ static void Check(int ok, const char* what, ...) {
   if (!ok) ++failures;
 }
 
-static long DarkPixels(HWND window, int left, int top, int width, int height, const char* shot);
+static void Shot(HWND window, const char* name);
 
 /* On a timeout: which windows were open, with a screenshot of each. */
 static BOOL CALLBACK ReportWindow(HWND window, LPARAM count) {
   wchar_t caption[128];
   char utf8[512], shot[32];
-  RECT client;
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
   if (pid != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
@@ -69,8 +68,7 @@ static BOOL CALLBACK ReportWindow(HWND window, LPARAM count) {
   WideCharToMultiByte(CP_UTF8, 0, caption, -1, utf8, sizeof utf8, NULL, NULL);
   snprintf(shot, sizeof shot, "timeout-%d", (int)++*(int*)count);
   printf("open window '%s' (%s)\n", utf8, shot);
-  GetClientRect(window, &client);
-  DarkPixels(window, 0, 0, client.right, client.bottom, shot);
+  Shot(window, shot);
   return TRUE;
 }
 
@@ -234,6 +232,13 @@ static long DarkPixels(HWND window, int left, int top, int width, int height, co
   return dark;
 }
 
+/* The whole client area, saved for a look afterwards. */
+static void Shot(HWND window, const char* name) {
+  RECT client;
+  GetClientRect(window, &client);
+  DarkPixels(window, 0, 0, client.right, client.bottom, name);
+}
+
 /* Places in the client area of the 634 x 448 window, as it arranges its
    controls for the by-time category: the result list's body below its
    header, and the centres of four buttons. */
@@ -259,7 +264,7 @@ static DWORD WINAPI DriveWindow(LPVOID unused) {
   Sleep(1500); /* first paint */
   GetClientRect(main, &client);
   printf("window client area %ldx%ld\n", client.right, client.bottom);
-  DarkPixels(main, 0, 0, client.right, client.bottom, "window-opened");
+  Shot(main, "window-opened");
   listBefore = DarkPixels(main, LIST_ROWS, NULL);
 
   step = "by-time statistic";
@@ -271,28 +276,26 @@ static DWORD WINAPI DriveWindow(LPVOID unused) {
   }
   Sleep(500);
   listAfter = DarkPixels(main, LIST_ROWS, "list-rows");
-  DarkPixels(main, 0, 0, client.right, client.bottom, "window-counted");
+  Shot(main, "window-counted");
 
   step = "print settings dialog";
   Click(main, PRINT_BUTTON);
   setup = WaitForWindow(L"打印预览设置", 1);
   Sleep(1000);
-  GetClientRect(setup, &client);
-  DarkPixels(setup, 0, 0, client.right, client.bottom, "print-settings");
+  Shot(setup, "print-settings");
 
   step = "picking the columns to print";
   Click(setup, COLUMNS_TAB);
   Sleep(700);
   Click(setup, ALL_COLUMNS_BOX);
   Sleep(700);
-  DarkPixels(setup, 0, 0, client.right, client.bottom, "print-columns");
+  Shot(setup, "print-columns");
 
   step = "print preview";
   Click(setup, PREVIEW_BUTTON);
   preview = WaitForWindow(L"打印预览", 1);
   Sleep(2000);
-  GetClientRect(preview, &client);
-  DarkPixels(preview, 0, 0, client.right, client.bottom, "preview");
+  Shot(preview, "preview");
   PostMessageW(preview, WM_CLOSE, 0, 0);
   WaitForWindow(L"打印预览", 0);
 
