@@ -8,6 +8,9 @@ set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
+# GCC 12 for 32-bit targets sees overlapping copies in std::string's own
+# inlined code that are not there (a known false positive of -Wrestrict).
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 if(NOT STOCKTAKE_WIN32_PREFIX AND DEFINED ENV{STOCKTAKE_WIN32_PREFIX})
   set(STOCKTAKE_WIN32_PREFIX "$ENV{STOCKTAKE_WIN32_PREFIX}")

@@ -139,7 +139,7 @@ platform::Status WriteXlsxFile(const ListedResult& result, const std::string& pa
 
 #else
 
-platform::Status WriteXlsxFile(const ListedResult&, const std::string& path) {
+platform::Status WriteXlsxFile(const ListedResult&, const std::string&) {
   return platform::Error::Unavailable("此版本不带 Excel (.xlsx) 导出；请改用 CSV");
 }
 

@@ -49,7 +49,7 @@ TEST_F(RegistrySettingsTest, NumbersAreDwordsAndTextsStringsUnderTheirChineseNam
                              {"纸张方向", -1},
                              {"增加序号", std::string("真")},
                              {"页眉", std::string("")}})
-                  .ok);
+                  .ok());
   DWORD type = 0;
   std::vector<BYTE> data;
   ASSERT_TRUE(Raw(L"ID", &type, &data));
@@ -83,8 +83,8 @@ TEST_F(RegistrySettingsTest, NoKeyReadsAsNoSettings) {
 
 TEST_F(RegistrySettingsTest, LaterWriteChangesOnlyTheValuesItNames) {
   const std::string longText(20000, 'x');
-  ASSERT_TRUE(StoreSettings({{"ID", 1}, {"标题", std::string("一")}, {"备注", longText}}).ok);
-  ASSERT_TRUE(StoreSettings({{"ID", 0}, {"标题", 7}, {"标题", std::string("二")}}).ok);
+  ASSERT_TRUE(StoreSettings({{"ID", 1}, {"标题", std::string("一")}, {"备注", longText}}).ok());
+  ASSERT_TRUE(StoreSettings({{"ID", 0}, {"标题", 7}, {"标题", std::string("二")}}).ok());
   auto settings = LoadSettings();
   EXPECT_EQ(settings.Number("ID"), 0);
   EXPECT_EQ(settings.Text("标题"), "二");
@@ -106,7 +106,7 @@ TEST_F(RegistrySettingsTest, ValuesOfOtherProgramsOrDamagedOnesReadAsZeroOrEmpty
   EXPECT_EQ(settings.Number("纸张"), 0);
   EXPECT_EQ(settings.Text("标题"), "好的");
   EXPECT_EQ(settings.Text("页脚").substr(0, 1), "a");
-  ASSERT_TRUE(StoreSettings({{"ID", 1}}).ok);
+  ASSERT_TRUE(StoreSettings({{"ID", 1}}).ok());
   EXPECT_EQ(LoadSettings().Number("ID"), 1);
 }
 
@@ -115,7 +115,7 @@ TEST_F(RegistrySettingsTest, ValuesOfOtherProgramsOrDamagedOnesReadAsZeroOrEmpty
 int WriteUntilKilled() {
   const std::string big(100000, 'y');
   for (int i = 0;; ++i)
-    StoreSettings({{"ID", 1}, {"标题", "第" + std::to_string(i) + "次"}, {"备注", big}, {"纸张", i}});
+    (void)StoreSettings({{"ID", 1}, {"标题", "第" + std::to_string(i) + "次"}, {"备注", big}, {"纸张", i}});
 }
 
 TEST_F(RegistrySettingsTest, ProcessKilledWhileWritingLeavesEveryValueWhole) {
@@ -123,7 +123,7 @@ TEST_F(RegistrySettingsTest, ProcessKilledWhileWritingLeavesEveryValueWhole) {
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   SetEnvironmentVariableW(L"STOCKTAKE_REGISTRY_WRITER", L"1");
   for (int round = 0; round < 5; ++round) {
-    ASSERT_TRUE(StoreSettings({{"ID", 1}, {"标题", std::string("起始")}}).ok);
+    ASSERT_TRUE(StoreSettings({{"ID", 1}, {"标题", std::string("起始")}}).ok());
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

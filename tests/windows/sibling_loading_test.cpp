@@ -7,10 +7,12 @@
 
 #include <string>
 
-#include "host/routine_names.h"
 #include "platform/library_loader.h"
 
 namespace {
+
+// 外部接口_错误报告, the routine of svcbase.dll, in GBK.
+const char kErrorReport[] = "\xcd\xe2\xb2\xbf\xbd\xd3\xbf\xda\x5f\xb4\xed\xce\xf3\xb1\xa8\xb8\xe6";
 
 using ProbeRoutine = void* (*)(const char*);
 
@@ -46,7 +48,7 @@ TEST(SiblingLoading, FoundInTheLoadersFolderByGbkRoutineName) {
   char path[MAX_PATH];
   GetModuleFileNameA(static_cast<HMODULE>(sibling), path, MAX_PATH);
   EXPECT_EQ(std::string(path), ExeFolder() + "probe\\svcbase.dll");
-  EXPECT_NE(platform::FindRoutine(sibling, HOST_ROUTINE_ERROR_REPORT), nullptr);
+  EXPECT_NE(platform::FindRoutine(sibling, kErrorReport), nullptr);
   EXPECT_EQ(platform::FindRoutine(sibling, "ErrorReport"), nullptr);  // only the GBK name
   EXPECT_EQ(platform::FindRoutine(sibling, nullptr), nullptr);
 }

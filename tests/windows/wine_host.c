@@ -258,6 +258,7 @@ static DWORD WINAPI DriveWindow(LPVOID unused) {
   HWND main, setup, preview;
   RECT client;
   int i;
+  (void)unused;
 
   step = "waiting for the stocktaking window";
   main = WaitForWindow(L"统计", 1);
