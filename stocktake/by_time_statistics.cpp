@@ -1,8 +1,9 @@
 #include "stocktake/by_time_statistics.h"
 
+#include <algorithm>
+
 #include "host/host_codes.h"
 #include "host/host_services.h"
-#include "platform/text_number.h"
 #include "stocktake/quantity_rules.h"
 
 namespace stocktake {
@@ -19,23 +20,27 @@ std::vector<std::string> DocumentNumbers(const StatementResult& result) {
   return docs;
 }
 
-// Appends the goods numbers of one document's lines (empty ones skipped).
+// Appends the goods numbers of one document's lines (empty ones skipped),
+// ordered by their bytes: the order the server reads a document's lines in
+// depends on its plan, this one does not.
 void CollectLines(const StatementResult& lines, const std::string& date, CollectedGoods& out) {
+  std::vector<std::string> goods;
   for (size_t i = 0; i < lines.rows().RecordCount(); ++i) {
     std::string g = lines.rows().Text(i, "商品编号");
-    if (g.empty()) continue;
+    if (!g.empty()) goods.push_back(std::move(g));
+  }
+  std::stable_sort(goods.begin(), goods.end());
+  for (std::string& g : goods) {
     out.goodsNos.push_back(std::move(g));
     out.dates.push_back(date);
   }
 }
 
-// Adds `q` to the row of `g`, scanning all of them.
-void AddToKey(const std::string& g, int32_t q, bool incoming, std::vector<StockRow>& rows) {
-  for (StockRow& row : rows)
-    if (row.key == g) {
-      int32_t& sum = incoming ? row.in : row.out;
-      sum = AddQuantity(sum, q);
-    }
+// Adds `q` to the total of every row whose goods number is `g`.
+void AddToKey(const std::vector<StockRow>& rows, const std::string& g, int32_t q,
+              std::vector<QuantityTotal>& totals) {
+  for (size_t k = 0; k < rows.size(); ++k)
+    if (rows[k].key == g) totals[k].Add(q);
 }
 
 }  // namespace
@@ -86,15 +91,17 @@ void CountTimeQuantities(const Context& context, const std::array<StatisticsSide
                          std::vector<StockRow>& rows, StatementLog& log) {
   host::Breadcrumb(host::code::kTimeQuantitiesCounted);
   for (const StatisticsSide& side : sides) {
+    std::vector<QuantityTotal> totals;
+    for (const StockRow& row : rows) totals.emplace_back(side.incoming ? row.in : row.out);
     const auto docs = DocumentNumbers(RunStatement(context, side.countPeriodChannel, side.period, log));
     for (const std::string& doc : docs) {
       const auto lines = RunStatement(context, side.countLinesChannel, DocumentLines(side, doc), log);
       if (!lines.succeeded()) continue;
-      for (size_t i = 0; i < lines.rows().RecordCount(); ++i) {
-        const int32_t q = platform::TruncateToInt32(QuantityOf(lines.rows().Text(i, "数量")));
-        AddToKey(lines.rows().Text(i, "商品编号"), q, side.incoming, rows);
-      }
+      for (size_t i = 0; i < lines.rows().RecordCount(); ++i)
+        AddToKey(rows, lines.rows().Text(i, "商品编号"), LineQuantity(QuantityOf(lines.rows().Text(i, "数量"))),
+                 totals);
     }
+    for (size_t k = 0; k < rows.size(); ++k) (side.incoming ? rows[k].in : rows[k].out) = totals[k].value();
   }
 }
 

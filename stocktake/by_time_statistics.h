@@ -25,7 +25,8 @@
 namespace stocktake {
 
 // One entry per document line that has a goods number, in collection order
-// (incoming documents first), with the date of the line's document.
+// (incoming documents first, each document's lines by their goods numbers'
+// bytes), with the date of the line's document.
 struct CollectedGoods {
   std::vector<std::string> goodsNos;
   std::vector<std::string> dates;
@@ -36,7 +37,8 @@ CollectedGoods CollectTimeGoods(const Context& context, const std::array<Statist
                                 StatementLog& log);
 
 // The rows of `collected`: each goods number once (exact, case-sensitive
-// comparison), at the place and with the date of its first occurrence,
+// comparison), at the place and with the date of its first occurrence, so
+// goods first seen in one document come in the order of their bytes;
 // quantities 0; then CountTimeQuantities. Breadcrumb "1001_053_1001_012".
 std::vector<StockRow> BuildTimeKeys(const Context& context, const std::array<StatisticsSide, 2>& sides,
                                     const CollectedGoods& collected, StatementLog& log);

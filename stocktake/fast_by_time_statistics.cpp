@@ -3,18 +3,16 @@
 // to their lines on the server. One read serves both the collection and the
 // quantities.
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 
 #include "host/host_codes.h"
 #include "host/host_services.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
-#include "platform/text_number.h"
 #include "stocktake/by_time_statistics.h"
 #include "stocktake/fast_statement_stream.h"
 #include "stocktake/fast_statistics.h"
 #include "stocktake/fast_tally.h"
+#include "stocktake/quantity_rules.h"
 
 namespace stocktake {
 namespace {
@@ -24,22 +22,15 @@ using platform::sql::StreamEnd;
 using platform::sql::StreamFields;
 using platform::sql::StreamRecord;
 
-// Where a goods number first occurs in collection order: document index
-// (documents of both sides numbered in collection order) and line counter.
-struct FirstSeen {
-  int64_t document = -1;
-  int64_t line = 0;
-};
-
 struct Tally {
   explicit Tally(const std::string& charset) : charset(charset), goods(charset) {}
   std::string charset;
   fast::GoodsTexts goods;
-  std::vector<FirstSeen> first;  // per goods id
-  std::vector<int64_t> in, out;  // per goods id
-  std::vector<int64_t> moved;    // per goods id: sum of |quantity|, the bound of any running sum
+  // Per goods id: the document it first occurs in (documents of both sides
+  // numbered in collection order), and its totals.
+  std::vector<int64_t> firstDocument;
+  std::vector<QuantityTotal> in, out;
   std::vector<std::string> dates;  // per document index
-  int64_t lines = 0;
   int64_t records = 0;
 };
 
@@ -100,20 +91,14 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
         // changed in between) is not part of this run.
         if (goods.empty() || doc == documents.end()) return !cancelled;
         const int id = t.goods.Id(goods);
-        if (static_cast<size_t>(id) >= t.first.size()) {
-          t.first.resize(id + 1);
-          t.in.resize(id + 1, 0);
-          t.out.resize(id + 1, 0);
-          t.moved.resize(id + 1, 0);
+        if (static_cast<size_t>(id) >= t.firstDocument.size()) {
+          t.firstDocument.resize(id + 1, -1);
+          t.in.resize(id + 1);
+          t.out.resize(id + 1);
         }
-        FirstSeen& f = t.first[id];
-        const int64_t line = t.lines++;
-        // Lines of one document arrive in their order, so the first line
-        // seen for a document is its first occurrence there.
-        if (f.document < 0 || doc->second < f.document) f = FirstSeen{doc->second, line};
-        const int32_t q = platform::TruncateToInt32(fast::QuantityOfBytes(r.Bytes(2), t.charset));
-        (side.incoming ? t.in : t.out)[id] += q;
-        t.moved[id] += std::llabs(static_cast<int64_t>(q));
+        int64_t& first = t.firstDocument[id];
+        if (first < 0 || doc->second < first) first = doc->second;
+        (side.incoming ? t.in : t.out)[id].Add(LineQuantity(fast::QuantityOfBytes(r.Bytes(2), t.charset)));
         return !cancelled;
       },
       log);
@@ -187,16 +172,13 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
   }
   StockRows result;
   if (t.goods.size() == 0) return result;
-  // Below this bound no running sum, in any order, reaches the end of the
-  // 32-bit range, so the totals are those of line-by-line saturating sums.
-  for (int64_t moved : t.moved)
-    if (moved > std::numeric_limits<int32_t>::max()) return StatementByStatement(context, range, log);
-
+  // Collection order: by first document, and the goods first seen in one
+  // document by their bytes, whatever order the server read the lines in.
   std::vector<int> order(t.goods.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::sort(order.begin(), order.end(), [&](int a, int b) {
-    const FirstSeen &fa = t.first[a], &fb = t.first[b];
-    return fa.document != fb.document ? fa.document < fb.document : fa.line < fb.line;
+    if (t.firstDocument[a] != t.firstDocument[b]) return t.firstDocument[a] < t.firstDocument[b];
+    return t.goods.Text(a) < t.goods.Text(b);
   });
 
   // The rows, then their quantities, on what was read, with the breadcrumbs
@@ -206,9 +188,9 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
   for (int id : order) {
     StockRow row;
     row.key = t.goods.Text(id);
-    row.date = t.dates[t.first[id].document];
-    row.in = static_cast<int32_t>(t.in[id]);
-    row.out = static_cast<int32_t>(t.out[id]);
+    row.date = t.dates[t.firstDocument[id]];
+    row.in = t.in[id].value();
+    row.out = t.out[id].value();
     result.rows.push_back(std::move(row));
   }
   host::Breadcrumb(host::code::kTimeQuantitiesCounted);

@@ -1,8 +1,7 @@
 // The by-location and by-goods-number counts in one streamed statement per
 // direction. The server matches every picked value under the column's
-// collation exactly as `field = value` does, and each value's lines arrive
-// in the order that statement returns them, which the truncating running
-// sum depends on. Two forms:
+// collation exactly as `field = value` does; the lines' order does not
+// matter to their total. Two forms:
 //   - a few values: `where field in (values)`, which the optimizer can plan
 //     from the values themselves (often one scan beats many look-ups), with
 //     field(l.field, values) naming the first value each line equals; the
@@ -50,10 +49,10 @@ Statement SumsStatement(const std::string& table, const char* field,
   return s;
 }
 
-// Adds one line's quantity to the running sum of value `index`.
-void AddLine(std::vector<int32_t>& sums, size_t index, std::string_view quantity,
+// Adds one line's quantity to the total of value `index`.
+void AddLine(std::vector<QuantityTotal>& sums, size_t index, std::string_view quantity,
              const std::string& charset) {
-  sums[index] = AddQuantity(sums[index], fast::QuantityOfBytes(quantity, charset));
+  sums[index].Add(LineQuantity(fast::QuantityOfBytes(quantity, charset)));
 }
 
 bool ReadIndex(std::string_view text, size_t& index) {
@@ -107,7 +106,7 @@ std::optional<std::vector<size_t>> FirstEqualValues(MYSQL* connection, const std
 // The list form: select field(l.f, values), l.`数量` from <table> l where l.f in (values)
 SumsEnd SumFromList(const Context& context, Channel channel, MYSQL* connection,
                     const std::string& table, const char* field,
-                    const std::vector<std::string>& values, std::vector<int32_t>& sums,
+                    const std::vector<std::string>& values, std::vector<QuantityTotal>& sums,
                     int64_t& records, const RunProgress& progress, StatementLog& log) {
   const std::string charset = platform::sql::ConnectionCharset(connection);
   const auto first = FirstEqualValues(connection, table, field, values);
@@ -136,16 +135,16 @@ SumsEnd SumFromList(const Context& context, Channel channel, MYSQL* connection,
   return SumsEnd::kDone;
 }
 
-// sums[i] := the quantity sum of the lines of `table` whose `field` equals
-// values[i], as QuantitySum adds them up record by record.
+// sums[i] := the quantity total of the lines of `table` whose `field`
+// equals values[i], as QuantitySum adds them up.
 SumsEnd SumPerValue(const Context& context, Channel channel, const std::string& table,
                     const char* field, const std::vector<std::string>& values,
-                    std::vector<int32_t>& sums, int64_t& records, const RunProgress& progress,
+                    std::vector<QuantityTotal>& sums, int64_t& records, const RunProgress& progress,
                     StatementLog& log) {
   MYSQL* connection = sqlaccess_connection(context.connection);
   if (!connection) return SumsEnd::kFailed;
   const std::string charset = platform::sql::ConnectionCharset(connection);
-  sums.assign(values.size(), 0);
+  sums.assign(values.size(), QuantityTotal());
   if (values.empty()) return SumsEnd::kDone;
   if (!progress.Continue(records)) return SumsEnd::kCancelled;
   if (values.size() <= kMostValuesForList)
@@ -191,7 +190,7 @@ platform::Result<StockRows> CountBothSides(const Context& context, const char* f
   StatementLog log;
   StockRows result;
   result.rows = picked;
-  std::vector<int32_t> sums[2];
+  std::vector<QuantityTotal> sums[2];
   int64_t records = 0;
   SumsEnd end = SumsEnd::kDone;
   const auto sides = StatisticsSides(context);
@@ -206,8 +205,8 @@ platform::Result<StockRows> CountBothSides(const Context& context, const char* f
       break;
     case SumsEnd::kDone:
       for (size_t i = 0; i < result.rows.size(); ++i) {
-        result.rows[i].in = sums[0][i];
-        result.rows[i].out = sums[1][i];
+        result.rows[i].in = sums[0][i].value();
+        result.rows[i].out = sums[1][i].value();
       }
       break;
   }

@@ -14,13 +14,11 @@
 //   - The module still decides identity: goods numbers become rows by exact
 //     comparison of their texts, as BuildTimeKeys does, through a hash.
 //   - Order: the period statements run as they stand, so documents come in
-//     their order; a document's lines keep the order the server reads them
-//     in (clustered order, which a `单据号 = value` statement also returns,
-//     by index or by scan). Each goods number's first occurrence is kept as
-//     (document, line), so the rows come out in collection order.
-//   - Quantities are summed per line with the same rules (quantity_rules.h).
-//     A by-time total that could leave the 32-bit range, where the order of
-//     saturating additions would matter, is counted statement by statement.
+//     their order; the goods first seen in one document are ordered by the
+//     bytes of their numbers, which both engines do by construction, so the
+//     order of a document's lines (the server's plan) changes nothing.
+//   - Quantities are added per line with the same rules (quantity_rules.h),
+//     which no order of the lines changes either.
 //   - Results are streamed (mysql_use_result), both passes share one read,
 //     and a run gives its rows only when it has completed.
 //   - Whatever the batched form cannot promise to match — a failed batched

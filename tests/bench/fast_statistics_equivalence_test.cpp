@@ -225,18 +225,23 @@ TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) 
   ExpectSameCounts(ReferenceLocations(), FastLocations(), locations);
   hostkit::SetAnswer("外部接口_执行语句.fail", std::nullopt);
 
-  // Totals that could pass the 32-bit end, where the order of the
-  // saturating additions decides the result.
+  // Totals near the 32-bit end: the lines add exactly, whatever their
+  // order, and only a total beyond the range is held at its end.
   ASSERT_TRUE(db.Exec("insert into cl_rk (单据号, 开票日期) values ('BIG1', '2024-06-01'), "
                       "('BIG2', '2024-06-02'), ('BIG3', '2024-06-03')"));
   ASSERT_TRUE(db.Exec("insert into cl_rkmx (单据号, 商品编号, 数量, 货位) values "
                       "('BIG1', 'BIG', 2000000000, 'HW001'), ('BIG2', 'BIG', 2000000000, 'HW001'), "
-                      "('BIG3', 'BIG', -2000000000, 'HW001')"));
+                      "('BIG3', 'BIG', -2000000000, 'HW001'), ('BIG1', 'HUGE', 2000000000, 'HW001'), "
+                      "('BIG2', 'HUGE', 2000000000, 'HW001')"));
   const ByTime reference = Reference(from, to);
   ExpectSameRows(reference, Fast(from, to), "near the 32-bit end");
-  const auto big = std::find(reference.keys.begin(), reference.keys.end(), "BIG");
-  ASSERT_NE(big, reference.keys.end());
-  EXPECT_EQ(reference.in[big - reference.keys.begin()], 147483647);  // saturated, then less 2e9
+  const auto at = [&](const char* key) {
+    const auto found = std::find(reference.keys.begin(), reference.keys.end(), key);
+    EXPECT_NE(found, reference.keys.end()) << key;
+    return found == reference.keys.end() ? -1 : reference.in[found - reference.keys.begin()];
+  };
+  EXPECT_EQ(at("BIG"), 2000000000);
+  EXPECT_EQ(at("HUGE"), 2147483647);
 }
 
 TEST_F(FastStatistics, ACancelledRunGivesNoResult) {

@@ -74,19 +74,23 @@ TEST_F(ByLocation, TwoLocationsCountTheirOwnLinesInBothDirections) {
   EXPECT_EQ(Out(rows), (Quantities{2, 0}));
 }
 
-TEST_F(ByLocation, QuantitySumTruncatesAfterEveryRecord) {
+TEST_F(ByLocation, EachLineIsTruncatedThenTheLinesAreAdded) {
   static const struct {
     const char* location;
     std::vector<const char*> quantities;
     int32_t sum;
   } cases[] = {
-      {"A", {"2.9", "2.9"}, 4},         // 2, then trunc(2 + 2.9)
-      {"B", {"-1.5", "1.5"}, 0},        // -1, then trunc(-1 + 1.5)
+      {"A", {"2.9", "2.9"}, 4},         // 2 + 2
+      {"B", {"-1.5", "1.5"}, 0},        // -1 + 1
       {"C", {"abc", "", "7"}, 7},       // no number counts 0
       {"D", {"12kg", " 1"}, 13},        // the leading number counts
-      {"E", {"0.6", "0.6", "0.6"}, 0},  // each step truncates back to 0
-      {"F", {"2000000000", "2000000000"}, 2147483647},  // saturates, no wrap
+      {"E", {"0.6", "0.6", "0.6"}, 0},  // each line is 0
+      {"F", {"2000000000", "2000000000"}, 2147483647},  // held at the end, no wrap
       {"G", {"-2.5"}, -2},
+      {"H", {"2.5", "-0.5"}, 2},        // 2 + 0, in either order:
+      {"I", {"-0.5", "2.5"}, 2},
+      {"J", {"2000000000", "2000000000", "-2000000000"}, 2000000000},  // exact, then held
+      {"K", {"-2000000000", "2000000000", "2000000000"}, 2000000000},
   };
   std::vector<Line> lines;
   for (const auto& c : cases)
@@ -222,12 +226,13 @@ TEST_F(ByTime, AFailedPeriodStatementSkipsItsDocuments) {
   AddIncoming("R1", "2007-01-03", {{"A", "5", "L1"}});
   AddOutgoing("C1", "2007-01-05 10:00:00", {{"B", "2", "L1"}, {"A", "1", "L1"}});
   // The host channel fails every incoming period statement: nothing incoming
-  // is collected or counted, the outgoing documents still are.
+  // is collected or counted, the outgoing documents still are (their goods
+  // in the order of their numbers).
   hostkit::SetAnswer("外部接口_执行语句.fail", "`开票日期`>=");
   const auto result = RunByTime("2007-01-01", "2007-01-31");
-  EXPECT_EQ(Keys(result.rows), (Texts{"B", "A"}));
+  EXPECT_EQ(Keys(result.rows), (Texts{"A", "B"}));
   EXPECT_EQ(In(result.rows), (Quantities{0, 0}));
-  EXPECT_EQ(Out(result.rows), (Quantities{2, 1}));
+  EXPECT_EQ(Out(result.rows), (Quantities{1, 2}));
   // Both incoming period statements failed; the first is named.
   EXPECT_EQ(result.failedStatements, 2);
   ASSERT_TRUE(result.firstFailure);
