@@ -277,4 +277,134 @@ TEST_F(FastStatistics, ACancelledRunGivesNoResult) {
   ExpectSameRows(Reference("2024-01-01", "2024-12-31"), Fast("2024-01-01", "2024-12-31"), "after cancel");
 }
 
+// One answer whatever the plan: the same rows give the same statistics, row
+// for row, when the detail tables' keys sort their lines by another column,
+// when they have no key at all, and when `单据号` is binary-collated in the
+// lines (which the statement-by-statement count serves); and a location's
+// total does not depend on how many other locations are picked with it.
+class OneAnswer : public FastStatistics {
+ protected:
+  struct Answer {
+    ByTime byTime;
+    Counts fewLocations, manyLocations, goods;
+  };
+
+  // Fast and statement by statement agree, and the answer is returned.
+  Answer Both(const std::string& what) {
+    SCOPED_TRACE(what);
+    Answer a;
+    a.byTime = Fast(kFrom, kTo);
+    ExpectSameRows(Reference(kFrom, kTo), a.byTime, what);
+    const auto all = locations;
+    locations.resize(20);  // a list
+    a.fewLocations = FastLocations();
+    ExpectSameCounts(ReferenceLocations(), a.fewLocations, locations);
+    locations = all;  // a derived table
+    a.manyLocations = FastLocations();
+    ExpectSameCounts(ReferenceLocations(), a.manyLocations, locations);
+    a.goods = FastGoods();
+    ExpectSameCounts(ReferenceGoods(), a.goods, goods);
+    return a;
+  }
+
+  void ExpectSameAnswer(const Answer& expected, const Answer& actual, const std::string& what) {
+    SCOPED_TRACE(what);
+    ExpectSameRows(expected.byTime, actual.byTime, what);
+    ExpectSameCounts(expected.fewLocations, actual.fewLocations,
+                     std::vector<std::string>(locations.begin(), locations.begin() + 20));
+    ExpectSameCounts(expected.manyLocations, actual.manyLocations, locations);
+    ExpectSameCounts(expected.goods, actual.goods, goods);
+  }
+
+  static constexpr char kFrom[] = "2024-01-01";
+  static constexpr char kTo[] = "2024-12-31";
+};
+
+TEST_F(OneAnswer, KeysOfAnotherOrderNoKeyAndBinaryDocumentNumbersGiveTheSameStatistics) {
+  bench::DataShape shape;
+  shape.detailLines = 3000;
+  shape.seed = 12;
+  Load(shape);
+  UseTables(bench::MaterialTables());
+  Pick(shape, bench::MaterialTables(), 70, 200);
+  // Fractional negatives whose running truncation would depend on the
+  // order: per document, per location and per goods item.
+  ASSERT_TRUE(db.Exec("insert into cl_rk (单据号, 开票日期) values ('ORD1', '2024-05-05')"));
+  ASSERT_TRUE(db.Exec("insert into cl_rkmx (单据号, 商品编号, 数量, 单价, 货位) values "
+                      "('ORD1', 'ZZ9', 1, 0, '" + locations[0] + "'), ('ORD1', 'AA1', -0.5, 0, '" +
+                      locations[0] + "'), ('ORD1', 'MM5', 2.5, 0, '" + locations[1] + "'), "
+                      "('ORD1', 'AA1', 1, 0, '" + locations[1] + "'), ('ORD1', 'ZZ9', -0.5, 0, '" +
+                      locations[0] + "')"));
+  goods.push_back("ZZ9");
+  goods.push_back("AA1");
+  const Answer base = Both("as generated");
+  // Goods first seen in ORD1 come in the order of their numbers.
+  const auto aa = std::find(base.byTime.keys.begin(), base.byTime.keys.end(), "AA1");
+  const auto mm = std::find(base.byTime.keys.begin(), base.byTime.keys.end(), "MM5");
+  const auto zz = std::find(base.byTime.keys.begin(), base.byTime.keys.end(), "ZZ9");
+  ASSERT_NE(zz, base.byTime.keys.end());
+  EXPECT_TRUE(aa < mm && mm < zz);
+  EXPECT_EQ(base.byTime.in[aa - base.byTime.keys.begin()], 1);  // 0 + 1, in either order
+  EXPECT_EQ(base.byTime.in[zz - base.byTime.keys.begin()], 1);  // 1 + 0
+
+  // The binary collation asks another question of the same rows (the
+  // generated document numbers that differ in case or a trailing blank no
+  // longer match), so there the engines must agree with each other only.
+  const struct {
+    const char* what;
+    std::vector<std::string> alter;
+    bool sameAsGenerated = true;
+  } variants[] = {
+      {"lines keyed by location",
+       {"modify 序号 int not null", "drop primary key", "add primary key (货位, 序号)"}},
+      {"lines keyed by document and goods number",
+       {"modify 序号 int not null", "drop primary key", "add primary key (单据号, 商品编号, 序号)"}},
+      {"lines keyed by goods number, descending",
+       {"modify 序号 int not null", "drop primary key", "add primary key (商品编号 desc, 序号 desc)"}},
+      {"lines without any key",
+       {"modify 序号 int not null", "drop primary key", "drop key 单据号", "drop key 商品编号",
+        "drop key 货位"}},
+      {"binary document numbers in the lines", {"modify 单据号 varchar(20) collate gbk_bin not null"},
+       false},
+  };
+  for (const auto& v : variants) {
+    for (const char* table : {"cl_rkmx", "kqgl_lyglmx"}) {
+      std::string alter = std::string("alter table ") + table + " ";
+      for (size_t i = 0; i < v.alter.size(); ++i) alter += (i ? ", " : "") + v.alter[i];
+      ASSERT_TRUE(db.Exec("create table " + std::string(table) + "_kept like " + table));
+      ASSERT_TRUE(db.Exec("insert into " + std::string(table) + "_kept select * from " + table));
+      ASSERT_TRUE(db.Exec(alter)) << alter;
+    }
+    const Answer answer = Both(v.what);
+    if (v.sameAsGenerated) ExpectSameAnswer(base, answer, v.what);
+    for (const char* table : {"cl_rkmx", "kqgl_lyglmx"}) {
+      ASSERT_TRUE(db.Exec(std::string("drop table ") + table));
+      ASSERT_TRUE(db.Exec(std::string("rename table ") + table + "_kept to " + table));
+    }
+  }
+}
+
+TEST_F(OneAnswer, ALocationsTotalDoesNotDependOnTheOtherPicks) {
+  bench::DataShape shape;
+  shape.detailLines = 3000;
+  shape.seed = 5;
+  Load(shape);
+  UseTables(bench::MaterialTables());
+  Pick(shape, bench::MaterialTables(), 70, 1);
+  const std::vector<std::string> all = locations;
+  const Counts together = FastLocations();
+  for (size_t picked : {size_t{1}, size_t{20}, size_t{65}}) {
+    for (size_t k = 0; k < picked; k += 7) {
+      // Location k picked among the first `picked` (alone when 1).
+      locations.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(picked));
+      if (picked == 1) locations = {all[k]};
+      const Counts c = FastLocations();
+      const size_t at = picked == 1 ? 0 : k;
+      SCOPED_TRACE(all[k] + " among " + std::to_string(picked));
+      EXPECT_EQ(c.in[at], together.in[k]);
+      EXPECT_EQ(c.out[at], together.out[k]);
+    }
+  }
+}
+
 }  // namespace
