@@ -64,6 +64,9 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   StocktakeControls& c = controls;
   for (ui::ImageButton* b : {c.first, c.previous, c.next, c.last})
     b->setFont(ui::kPageBarButtonFont, ui::kPageBarButtonFontPoints);
+  // A long pick is read line by line, scrolling down.
+  c.selection->setMultiLine(true);
+  c.selection->setVerticalScrollBarAlwaysShown(true);
 
   AddResultListTools(*this);
   onCreated([this] {

@@ -1,15 +1,19 @@
 // StocktakeWindow's creation, theme and close guard on real widgets.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "hostkit/state/hostkit_state.h"
-#include "stocktake/window_creation.h"
 #include "paging/pager.h"
 #include "stocktake/close_guard.h"
+#include "stocktake/window_creation.h"
 #include "tests/stocktake/window_fixture.h"
 #include "ui/widgets/combo_box.h"
+#include "ui/widgets/edit_box.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/list_view.h"
@@ -223,6 +227,32 @@ TEST_F(StocktakeWindowTest, CloseGuardWithoutHandleAsksForOne) {
   }
   EXPECT_EQ(stocktake::GuardedWindow(), guarded);
   EXPECT_TRUE(stocktake::CloseAllowed());
+}
+
+}  // namespace
+
+namespace {
+
+// A long pick stays readable: `编辑框_部门` wraps it over lines with a
+// vertical scroll bar, the user still cannot type, and the whole text is
+// what the run reads.
+TEST_F(StocktakeWindowTest, SelectionBoxIsMultiLineWithAVerticalScrollBar) {
+  Open();
+  ChooseCategory(1);
+  auto& box = Find<ui::EditBox>("编辑框_部门");
+  std::string pick;
+  for (int i = 1; i <= 40; ++i) pick += "第" + std::to_string(i) + "号库,";
+  box.setText(pick);
+  auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_TRUE(edit->isReadOnly());
+  EXPECT_EQ(box.text(), pick);
+  QApplication::processEvents();
+  EXPECT_GT(edit->verticalScrollBar()->maximum(), 0) << "the rest is a scroll away";
+  EXPECT_EQ(std::vector<int>({box.left(), box.top(), box.width(), box.height()}),
+            (std::vector<int>{149, 20, 357, 28}))
+      << "laid out as before";
 }
 
 }  // namespace

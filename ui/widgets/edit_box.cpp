@@ -41,6 +41,11 @@ void EditBox::setMultiLine(bool multiLine) {
   applyLook();
 }
 
+void EditBox::setVerticalScrollBarAlwaysShown(bool shown) {
+  scrollBarShown_ = shown;
+  applyLook();
+}
+
 void EditBox::setGreyBackground(bool grey) {
   grey_ = grey;
   applyLook();
@@ -50,7 +55,10 @@ void EditBox::applyLook() {
   QWidget* w = widget();
   if (!w) return;
   if (auto* line = qobject_cast<QLineEdit*>(w)) line->setReadOnly(readOnly_);
-  if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) multi->setReadOnly(readOnly_);
+  if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
+    multi->setReadOnly(readOnly_);
+    multi->setVerticalScrollBarPolicy(scrollBarShown_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  }
   QPalette p = w->palette();
   // The button-face grey of a disabled field, while the text stays readable.
   p.setColor(QPalette::Base, grey_ ? QColor(0xD4, 0xD0, 0xC8) : QPalette().color(QPalette::Base));

@@ -19,11 +19,15 @@ class EditBox : public Control {
   // Keeps text, geometry, visibility and the other options.
   void setMultiLine(bool multiLine);
   bool isMultiLine() const;
+  // A multi-line box's vertical scroll bar always shown (true) or only when
+  // the text is longer than the box (false, the default).
+  void setVerticalScrollBarAlwaysShown(bool shown);
   void setGreyBackground(bool grey);
 
  private:
   bool readOnly_ = false;
   bool grey_ = false;
+  bool scrollBarShown_ = false;
   void applyLook();
 };
 
