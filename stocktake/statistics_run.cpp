@@ -1,5 +1,6 @@
 #include "stocktake/statistics_run.h"
 
+#include <functional>
 #include <string>
 
 #include "host/host_codes.h"
@@ -43,27 +44,32 @@ void EndWithoutRows(StocktakeWindow& w) {
   w.pager.Start();
 }
 
-void EndNothingPicked(StocktakeWindow& w, const char* code) {
+// The message a run ends with is shown once its progress note is gone: a
+// note still waiting to show would come up over the message, empty.
+using EndMessage = std::function<void()>;
+
+void EndNothingPicked(StocktakeWindow& w, const char* code, EndMessage& message) {
   Finish(w);
-  host::ShowCodedMessage(w.context.connection, code);
+  message = [&w, code] { host::ShowCodedMessage(w.context.connection, code); };
 }
 
-void EndNoTimeRows(StocktakeWindow& w) {
+void EndNoTimeRows(StocktakeWindow& w, EndMessage& message) {
   Finish(w);
   w.pager.CountRows(w.results.byTime.size());
   w.pager.Start();
-  host::ShowCodedMessage(w.context.connection, host::code::kNoTimeRows);
+  message = [&w] { host::ShowCodedMessage(w.context.connection, host::code::kNoTimeRows); };
 }
 
 // The user stopped the run: nothing of it is kept (the engine changes the
 // result only when it completes), the list and the page bar are empty, and
-// the by-location row count is the pick's again.
-void EndCancelled(StocktakeWindow& w, StatisticCategory category) {
+// the by-location row count is the pick's again. The run had already
+// emptied the list and the previous by-time result, so the message says so.
+void EndCancelled(StocktakeWindow& w, StatisticCategory category, EndMessage& message) {
   Finish(w);
   w.pager.CountRows(0);
   w.pager.Start();
   if (category == StatisticCategory::ByLocation) w.pager.CountRows(w.results.locations.size());
-  ui::ShowMessageBox("统计已取消，统计结果未更新。", "提示", ui::kMbIconInformation);
+  message = [] { ui::ShowMessageBox("统计已取消，列表已清空，请重新统计。", "提示", ui::kMbIconInformation); };
 }
 
 // Failed statements are skipped by the counting rules, which leaves numbers
@@ -116,6 +122,7 @@ void RunStatistics(StocktakeWindow& w) {
   StartRun(w.results);
   ClearResultList(w);
   int failed = 0;
+  EndMessage message;
   {
     ui::BusyCursor busy;
     ui::ProgressNote note(&w, "统计");
@@ -133,8 +140,8 @@ void RunStatistics(StocktakeWindow& w) {
     switch (rule.category) {
       case StatisticCategory::ByTime: {
         const auto result = run();
-        if (!result) EndCancelled(w, rule.category);
-        else if (w.results.byTime.empty()) EndNoTimeRows(w);
+        if (!result) EndCancelled(w, rule.category, message);
+        else if (w.results.byTime.empty()) EndNoTimeRows(w, message);
         else {
           w.pager.CountRows(w.results.byTime.size());
           failed += EndWithRows(w);
@@ -142,17 +149,17 @@ void RunStatistics(StocktakeWindow& w) {
         break;
       }
       case StatisticCategory::ByLocation:
-        if (nothingPicked) EndNothingPicked(w, host::code::kNoLocationPicked);
-        else if (!run()) EndCancelled(w, rule.category);
+        if (nothingPicked) EndNothingPicked(w, host::code::kNoLocationPicked, message);
+        else if (!run()) EndCancelled(w, rule.category, message);
         else failed += EndWithRows(w);
         break;
       case StatisticCategory::ByGoods:
         if (nothingPicked) {
-          EndNothingPicked(w, host::code::kNoGoodsPicked);
+          EndNothingPicked(w, host::code::kNoGoodsPicked, message);
         } else if (w.results.goods.empty()) {
           EndWithoutRows(w);
         } else if (!run()) {
-          EndCancelled(w, rule.category);
+          EndCancelled(w, rule.category, message);
         } else {
           w.pager.CountRows(w.results.goods.size());
           failed += EndWithRows(w);
@@ -165,6 +172,7 @@ void RunStatistics(StocktakeWindow& w) {
   }
   inRun = false;
   ResultReplaced(w);
+  if (message) message();
   ReportIncompleteResult(failed);
 }
 

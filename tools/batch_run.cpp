@@ -94,10 +94,13 @@ int RunBatch(const BatchCommand& c) {
     StatementWatch watch(progress);
     const stocktake::Context context = ContextFor(c, connection.handle);
     progress.SetLabel("counting");
-    const stocktake::CategoryResults results = RunCategory(c, context, progress, notice);
+    std::optional<platform::Error> failure;
+    const stocktake::CategoryResults results = RunCategory(c, context, progress, notice, failure);
     if (watch.firstFailure()) {
       progress.Finish();
-      return connection.Fail(*watch.firstFailure(), c.connection);
+      return connection.Fail(failure ? "SQL failed (" + failure->message + "): " + failure->statement
+                                     : *watch.firstFailure(),
+                             c.connection);
     }
     progress.SetLabel("looking up names");
     // One name the server cannot compare (a number its character set

@@ -47,7 +47,8 @@ stocktake::Context ContextFor(const BatchCommand& c, int32_t connection) {
 }
 
 stocktake::CategoryResults RunCategory(const BatchCommand& c, const stocktake::Context& context,
-                                       ProgressMeter& meter, std::string& notice) {
+                                       ProgressMeter& meter, std::string& notice,
+                                       std::optional<platform::Error>& failure) {
   const stocktake::RunProgress progress{[&meter](int64_t records) {
     meter.SetRecords(records);
     return true;
@@ -70,8 +71,10 @@ stocktake::CategoryResults RunCategory(const BatchCommand& c, const stocktake::C
     case stocktake::StatisticCategory::None: break;
   }
   stocktake::StartRun(results);
-  // A run that nothing cancels always completes.
-  (void)stocktake::RunStatistic(context, rule, range, results, progress);
+  // Nothing cancels a batch run, so it always gives its rows.
+  const auto run = stocktake::RunStatistic(context, rule, range, results, progress);
+  failure = pickLog.firstFailure;
+  if (!failure && run && run->failedStatements > 0) failure = run->firstFailure;
   if (rule.category == stocktake::StatisticCategory::ByTime) {
     if (results.byTime.empty())
       notice = "no goods were moved between " + range.from + " and " + range.to;

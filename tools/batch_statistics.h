@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,12 @@ stocktake::Context ContextFor(const BatchCommand& command, int32_t connection);
 // Runs the command's category on the engine the window's run uses,
 // reporting the records read to `progress`. `notice` says why a result is
 // empty when the window would have shown a message instead of rows.
+// `failure` is the statement that failed first when the result is
+// incomplete (a batched one the statement-by-statement count then stood in
+// for, if that came first); nullopt when the result is whole.
 stocktake::CategoryResults RunCategory(const BatchCommand& command, const stocktake::Context& context,
-                                       ProgressMeter& progress, std::string& notice);
+                                       ProgressMeter& progress, std::string& notice,
+                                       std::optional<platform::Error>& failure);
 
 // Every row of the result in the window's layout and order. By time, a row
 // whose name look-up the server refused keeps an empty name, its goods

@@ -25,6 +25,12 @@ QProgressDialog* VisibleNote() {
   return nullptr;
 }
 
+bool AnyNote() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (qobject_cast<QProgressDialog*>(w)) return true;
+  return false;
+}
+
 class LongRun : public WindowFixture {
  protected:
   void SetUp() override {
@@ -42,6 +48,12 @@ class LongRun : public WindowFixture {
     ASSERT_TRUE(db.Exec("insert into cl_rkmx values " + values));
     OpenWindow();
     SetDates(2007, 1, 1, 2007, 1, 31);
+    // A note still alive under a message would show over it, empty.
+    ui::SetMessageBoxResponder([this](const ui::MessageBoxRecord& r) {
+      boxes.push_back(r);
+      noteUnderABox = noteUnderABox || AnyNote();
+      return ui::kIdOk;
+    });
   }
   void TearDown() override {
     timer.reset();
@@ -68,6 +80,7 @@ class LongRun : public WindowFixture {
   }
 
   std::string seenText;
+  bool noteUnderABox = false;
   std::unique_ptr<QTimer> timer;
 };
 
@@ -76,7 +89,8 @@ TEST_F(LongRun, EscOnTheNoteCancelsTheRunAndTheNextRunCompletes) {
   Click("超级按钮_统计");
   EXPECT_NE(seenText.find("已读取"), std::string::npos) << seenText;
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "统计已取消，统计结果未更新。");
+  EXPECT_EQ(boxes[0].text, "统计已取消，列表已清空，请重新统计。");
+  EXPECT_FALSE(noteUnderABox) << "the message comes once the note is gone";
   EXPECT_EQ(boxes[0].caption, "提示");
   EXPECT_EQ(boxes[0].flags, 0x40);
   EXPECT_FALSE(window().running);

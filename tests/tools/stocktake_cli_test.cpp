@@ -190,9 +190,10 @@ TEST_F(StocktakeCli, HostProgramTakesTheSameOptions) {
 
 // A statement that fails while the run reads (here a detail table whose
 // quantity cannot be computed for one material) stops the batched read; the
-// run goes on statement by statement, and the first of those that fails is
-// named, with nothing on standard output. Both sides: the incoming lines are
-// read by the module itself, the outgoing ones through the host's routine.
+// run goes on statement by statement, where it fails again, and the batched
+// statement that failed first is named, with nothing on standard output.
+// Both sides: the incoming lines are read by the module itself, the
+// outgoing ones through the host's routine.
 TEST_F(StocktakeCli, AStatementFailingInTheRunIsNamedWithExitCode1) {
   for (const char* detail : {"cl_rkmx", "kqgl_lyglmx"}) {
     const std::string broken = std::string(detail) + "_broken";
@@ -200,10 +201,11 @@ TEST_F(StocktakeCli, AStatementFailingInTheRunIsNamedWithExitCode1) {
                         "商品编号 = 'CL0003' THEN (SELECT 1 UNION ALL SELECT 2) ELSE 数量 END AS 数量, "
                         "单价, 货位 FROM " + detail));
   }
+  // What follows the table's name in each category's batched statement.
   const std::vector<std::pair<std::vector<std::string>, std::string>> categories = {
-      {{"--by-time", "2024-01-01", "2024-12-31"}, "`单据号`="},
-      {{"--by-location", "1,2,3,4,5,6,7,8"}, "`货位`="},
-      {{"--by-goods", "CL0001,CL0003", "--goods-table", "kg_hpgl"}, "`商品编号`='CL0003'"},
+      {{"--by-time", "2024-01-01", "2024-12-31"}, " l on l.`单据号`=m.`单据号`"},
+      {{"--by-location", "1,2,3,4,5,6,7,8"}, " l where l.`货位` in ('"},
+      {{"--by-goods", "CL0001,CL0003", "--goods-table", "kg_hpgl"}, " l where l.`商品编号` in ('CL0001'"},
   };
   for (const std::string tables : {"cl_rk,cl_rkmx_broken,kqgl_lygl,kqgl_lyglmx",
                                    "cl_rk,cl_rkmx,kqgl_lygl,kqgl_lyglmx_broken"}) {
@@ -215,10 +217,11 @@ TEST_F(StocktakeCli, AStatementFailingInTheRunIsNamedWithExitCode1) {
       const auto run = Run(args);
       EXPECT_EQ(run.exitCode, 1) << tables << " " << category[0] << "\n" << run.out;
       EXPECT_EQ(Lines(run.err), 1u) << run.err;
-      EXPECT_NE(run.err.find("stocktake: SQL failed (Subquery returns more than 1 row): select * from " +
-                             broken + " where " + where),
-                std::string::npos)
+      EXPECT_EQ(run.err.find("stocktake: SQL failed (Subquery returns more than 1 row): select "), 0u)
           << run.err;
+      EXPECT_NE(run.err.find(broken + where), std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find("select * from " + broken), std::string::npos)
+          << "not the statement-by-statement one: " << run.err;
       EXPECT_TRUE(run.out.empty()) << run.out;
     }
   }
