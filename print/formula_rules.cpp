@@ -25,14 +25,29 @@ std::optional<std::string> MakeTestExpression(const std::string& formula) {
   return text;
 }
 
+std::vector<std::string> ReferencedNames(const std::string& formula) {
+  std::vector<std::string> names;
+  for (size_t open = formula.find('['); open != std::string::npos; open = formula.find('[', open + 1)) {
+    const size_t close = formula.find(']', open);
+    if (close == std::string::npos) break;
+    names.push_back(formula.substr(open + 1, close - open - 1));
+    open = close;
+  }
+  return names;
+}
+
 std::optional<FormulaProblem> CheckFormula(const std::string& title, const std::string& formula,
                                            report::ExpressionEvaluator& evaluator,
+                                           const std::function<bool(const std::string&)>& isPrinted,
                                            const std::function<bool(const std::string&)>& titleClashes) {
   if (title.empty() || formula.empty())
     return FormulaProblem{"自定义列标题或者公式填写错误！", "提示", ui::kMbIconError, false};
+  const FormulaProblem wrong{"公式设置有误！", "提示", ui::kMbIconInformation, true};
+  // A name no printed column has would print 0 on every row.
+  for (const std::string& name : ReferencedNames(formula))
+    if (!isPrinted(name)) return wrong;
   std::optional<std::string> test = MakeTestExpression(formula);
-  if (!test || evaluator.Evaluate(*test).empty())
-    return FormulaProblem{"公式设置有误！", "提示", ui::kMbIconInformation, true};
+  if (!test || evaluator.Evaluate(*test).empty()) return wrong;
   if (titleClashes(title)) return FormulaProblem{"存在同名列！", "错误", ui::kMbIconError, false};
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace report {
 class ExpressionEvaluator;
@@ -28,11 +29,16 @@ struct FormulaProblem {
   bool focusFormula = false;
 };
 
-// Validation in its order: title or formula empty; the test form does not
-// evaluate; the title clashes (`titleClashes` decides, so that adding and
-// modifying can differ). nullopt when the column may be taken.
+// The names between "[" and the next "]", in order.
+std::vector<std::string> ReferencedNames(const std::string& formula);
+
+// Validation in its order: title or formula empty; a reference names no
+// printed column (`isPrinted` decides) or the test form does not evaluate;
+// the title clashes (`titleClashes` decides, so that adding and modifying
+// can differ). nullopt when the column may be taken.
 std::optional<FormulaProblem> CheckFormula(const std::string& title, const std::string& formula,
                                            report::ExpressionEvaluator& evaluator,
+                                           const std::function<bool(const std::string&)>& isPrinted,
                                            const std::function<bool(const std::string&)>& titleClashes);
 
 }  // namespace print

@@ -57,9 +57,14 @@ void InsertReference(FormulaDialog& f) {
 }
 
 // Shows the first problem, if any; true when the column may be taken.
-bool Validate(FormulaDialog& f, const std::function<bool(const std::string&)>& titleClashes) {
+bool Validate(FormulaDialog& f, const PrintSetupDialog& d,
+              const std::function<bool(const std::string&)>& titleClashes) {
+  // The ticked columns, and the serial number when it prints.
+  const auto isPrinted = [&](const std::string& name) {
+    return f.columns->findExact(name) >= 0 || (name == "序号" && d.serialNumbers->isChecked());
+  };
   std::optional<FormulaProblem> problem =
-      CheckFormula(f.title->text(), f.formula->text(), f.evaluator, titleClashes);
+      CheckFormula(f.title->text(), f.formula->text(), f.evaluator, isPrinted, titleClashes);
   if (!problem) return true;
   ui::ShowMessageBox(problem->text, problem->caption, problem->flags);
   if (problem->focusFormula) ui::SetFocus(*f.formula);
@@ -67,7 +72,7 @@ bool Validate(FormulaDialog& f, const std::function<bool(const std::string&)>& t
 }
 
 void Add(FormulaDialog& f, PrintSetupDialog& d) {
-  const bool valid = Validate(f, [&d](const std::string& title) { return ColumnTitleExists(d, title); });
+  const bool valid = Validate(f, d, [&d](const std::string& title) { return ColumnTitleExists(d, title); });
   if (!valid) return;
   const std::string title = f.title->text();
   const std::string formula = f.formula->text();
@@ -80,7 +85,7 @@ void Add(FormulaDialog& f, PrintSetupDialog& d) {
 }
 
 void Modify(FormulaDialog& f, PrintSetupDialog& d) {
-  const bool valid = Validate(f, [&d](const std::string& title) {
+  const bool valid = Validate(f, d, [&d](const std::string& title) {
     return title != ThePrintState().editedColumnName && ColumnTitleExists(d, title);
   });
   if (!valid) return;

@@ -57,7 +57,8 @@ void RunPreviewCommand() {
     chosen(ticked);
   }
 
-  const report::ReportSource source = CurrentReportSource();
+  const report::ReportSource source = CurrentReportSource(
+      d.currentPageOnly->isChecked() ? PrintedRows::kCurrentPage : PrintedRows::kWholeResult);
   const report::ReportSettings settings = CollectReportSettings(d, source.fontPoints);
   if (settings.printColumns.empty()) {
     Refuse(d, "没有选择要进行打印的列！", "错误", ui::kMbIconError, kColumnsTab, nullptr);

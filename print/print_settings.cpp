@@ -40,6 +40,7 @@ constexpr StoredField kFields[] = {
     {"列标", &PrintSettings::columnTitleColour},
     {"奇列", &PrintSettings::oddColumnColour},
     {"偶列", &PrintSettings::evenColumnColour},
+    {"只打印当前页", YesNo{&PrintSettings::currentPageOnly}},
 };
 
 template <class... Ts>

@@ -41,6 +41,8 @@ struct PrintSettings {
   int32_t columnTitleColour = 0;
   int32_t oddColumnColour = 0;
   int32_t evenColumnColour = 0;
+  // Kept since the whole result prints: a file without it prints the whole.
+  bool currentPageOnly = false;  // 只打印当前页
 };
 
 inline constexpr const char* kYes = "真";

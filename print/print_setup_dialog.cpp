@@ -43,6 +43,7 @@ PrintSetupDialog::PrintSetupDialog() : window(std::make_unique<ui::Window>()) {
   rowsPerPage = Find<ui::EditBox>(w, "行数");
   fontSize = Find<ui::EditBox>(w, "字体大小");
   centred = Find<ui::CheckBox>(w, "居中打印");
+  currentPageOnly = Find<ui::CheckBox>(w, "当前页");
 
   selectAllPrintColumns = Find<ui::CheckBox>(w, "打印列全选");
   printColumns = Find<ui::CheckListBox>(w, "显示列表框");

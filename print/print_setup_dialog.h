@@ -47,6 +47,7 @@ struct PrintSetupDialog {
   ui::EditBox* rowsPerPage;  // 行数
   ui::EditBox* fontSize;     // 字体大小
   ui::CheckBox* centred;     // 居中打印
+  ui::CheckBox* currentPageOnly;  // 当前页: the list's page, not the whole result
 
   // 行列设置
   ui::CheckBox* selectAllPrintColumns;  // 打印列全选

@@ -29,6 +29,7 @@ PrintSettings SettingsFromDialog(const PrintSetupDialog& d) {
   s.columnTitleColour = d.columnColours[0]->colour();
   s.oddColumnColour = d.columnColours[1]->colour();
   s.evenColumnColour = d.columnColours[2]->colour();
+  s.currentPageOnly = d.currentPageOnly->isChecked();
   return s;
 }
 
@@ -64,6 +65,7 @@ void RestoreSettings(PrintSetupDialog& d, const PrintSettings& s) {
   d.columnColours[0]->setColour(s.columnTitleColour);
   d.columnColours[1]->setColour(s.oddColumnColour);
   d.columnColours[2]->setColour(s.evenColumnColour);
+  d.currentPageOnly->setChecked(s.currentPageOnly);
 }
 
 bool SaveDialogSettings(const PrintSetupDialog& d) {

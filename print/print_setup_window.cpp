@@ -35,7 +35,8 @@ bool IsOpen() { return OpenDialog() && ui::IsShowing(*OpenDialog()->window); }
 bool FillDialog(PrintSetupDialog& d) {
   if (ui::TopWindowCaption() == "打印预览") return false;
   const std::vector<std::string>& ticked = ThePrintState().tickedColumns;
-  for (const report::ReportColumn& column : CurrentReportSource().columns)
+  // The page's columns are the whole result's, and cost no look-up.
+  for (const report::ReportColumn& column : CurrentReportSource(PrintedRows::kCurrentPage).columns)
     d.printColumns->addItem(column.title,
                             std::find(ticked.begin(), ticked.end(), column.title) != ticked.end());
   RefillStatisticColumnsFromPrintColumns(d);

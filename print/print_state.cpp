@@ -7,9 +7,9 @@ PrintState& ThePrintState() {
   return state;
 }
 
-report::ReportSource CurrentReportSource() {
+report::ReportSource CurrentReportSource(PrintedRows rows) {
   const PrintState& state = ThePrintState();
-  if (state.source) return state.source();
+  if (state.source) return state.source(rows);
   report::ReportSource none;
   none.tabular = false;
   return none;

@@ -18,7 +18,8 @@ namespace print {
 
 // Gives the rows to print as they stand when asked (at the dialog's opening
 // for its column lists, at 打印预览 for the report).
-using ReportSourceProvider = std::function<report::ReportSource()>;
+using report::PrintedRows;
+using ReportSourceProvider = report::ReportSourceProvider;
 
 struct PrintState {
   ReportSourceProvider source;  // empty: nothing to print
@@ -36,7 +37,7 @@ struct PrintState {
 PrintState& ThePrintState();
 
 // The rows to print now; a source that is not tabular when there are none.
-report::ReportSource CurrentReportSource();
+report::ReportSource CurrentReportSource(PrintedRows rows = PrintedRows::kWholeResult);
 
 // Forgets the source and its column choice when `owner` gave it (its window
 // is closing).

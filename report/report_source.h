@@ -3,6 +3,7 @@
 // the builder (report_builder.h) never reads a widget or a global.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,5 +40,12 @@ struct ReportSource {
   // Point size of the list's font: the report's font size when none is set.
   double fontPoints = 9;
 };
+
+// Which rows a print takes: the whole result, or the page the list shows.
+enum class PrintedRows { kWholeResult, kCurrentPage };
+
+// Gives the rows to print as they stand when asked; a source of one page
+// gives the same rows either way.
+using ReportSourceProvider = std::function<ReportSource(PrintedRows)>;
 
 }  // namespace report

@@ -6,6 +6,7 @@
 #include "print/print_setup_window.h"
 #include "stocktake/category_change.h"
 #include "stocktake/page_display.h"
+#include "stocktake/printed_result.h"
 #include "stocktake/remembered_choices.h"
 #include "stocktake/selection_pick.h"
 #include "stocktake/statistics_run.h"
@@ -13,6 +14,7 @@
 #include "stocktake/window_layout.h"
 #include "ui/application.h"
 #include "ui/report/list_report_source.h"
+#include "ui/widgets/control_font.h"
 #include "ui/windows/stocktake_window_definition.h"
 
 namespace stocktake {
@@ -80,7 +82,14 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
     print::PrintState& state = print::ThePrintState();
     state.tickedColumns = remembered.printedColumns;
     state.columnsChosen = [this](const std::vector<std::string>& titles) { remembered.printedColumns = titles; };
-    print::PrintButtonClicked(ui::ReportSourceProviderOf(controls.list), controls.list);
+    // The whole result (as sorted and found) with one running serial number
+    // and its totals, or the page the list shows, as the dialog chooses.
+    print::PrintButtonClicked(
+        [this](report::PrintedRows rows) {
+          if (rows == report::PrintedRows::kCurrentPage) return ui::ReportSourceOf(controls.list);
+          return PrintedResult(ShownResult(*this), ui::FontPointSize(*controls.list));
+        },
+        controls.list);
   });
   c.run->onClicked([this] { RunStatistics(*this); });
   c.select->onClicked([this] { PickSelection(*this); });

@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/text_number.h"
 #include "print/print_settings.h"
 #include "print/saved_report_settings.h"
 #include "report/report_builder.h"
+#include "stocktake/printed_result.h"
 #include "ui/report/report_text_width.h"
 #include "ui/application.h"
 #include "ui/report/report_output.h"
@@ -28,22 +28,14 @@ void Tell(const std::string& caption, const std::string& text) {
   std::cerr << "stocktake: " << caption << ": " << text << "\n";
 }
 
-// The result as the window's list shows it, quantities with their numbers.
+// The result as the window's list shows it.
 report::ReportSource SourceOf(const ResultTable& table) {
-  report::ReportSource source;
-  source.fontPoints = ui::ListFontPointSize();
-  for (size_t c = 0; c < table.titles.size(); ++c)
-    source.columns.push_back({table.titles[c], c < table.widths.size() ? table.widths[c] : 100,
-                              stocktake::ResultColumnFormat(c, table.titles.size()),
-                              IsQuantityColumn(table, c)});
+  stocktake::ListedResult listed{table.titles, table.widths, {}};
   for (const auto& row : table.rows) {
-    std::vector<report::ReportCell>& cells = source.rows.emplace_back();
-    for (const ResultCell& cell : row) {
-      cells.push_back({cell.text});
-      if (cell.quantity) cells.back().number = platform::TextToNumber(cell.text);
-    }
+    std::vector<std::string>& cells = listed.rows.emplace_back();
+    for (const ResultCell& cell : row) cells.push_back(cell.text);
   }
-  return source;
+  return stocktake::PrintedResult(listed, ui::ListFontPointSize());
 }
 
 // Without XDG_RUNTIME_DIR (cron, plain containers) the drawing library

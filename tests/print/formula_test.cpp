@@ -110,6 +110,10 @@ TEST_F(FormulaTest, RefusedEntriesKeepTheWindowOpenWithTheirMessage) {
       {"新列", "[入库数量]/0", "公式设置有误！", "提示", 0x40},
       {"新列", "[入库数量", "公式设置有误！", "提示", 0x40},
       {"新列", "]x[入库数量]", "公式设置有误！", "提示", 0x40},
+      // References to what does not print: they would read 0 on every row.
+      {"新列", "[不存在]*2", "公式设置有误！", "提示", 0x40},
+      {"新列", "[ 入库数量 ]", "公式设置有误！", "提示", 0x40},
+      {"新列", "[品名]+1", "公式设置有误！", "提示", 0x40},  // not ticked for print
       {"入库数量", "1", "存在同名列！", "错误", 0x10},  // a ticked printable column
       {"品名", "1", "存在同名列！", "错误", 0x10},      // an unticked one
   };

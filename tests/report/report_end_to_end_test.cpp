@@ -80,6 +80,7 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   d.printColumns->setChecked(0, false);  // not the date
   d.serialNumbers->setChecked(true);
   d.centred->setChecked(true);
+  d.currentPageOnly->setChecked(true);  // the page the list shows
   d.builtInColours->click();
   AddComputedColumn(d, "差额", "[入库数量]-[出库数量]");
   ASSERT_EQ(print::ThePrintState().customColumns.size(), 2u);
@@ -149,6 +150,55 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
     QThread::msleep(10);
   }
   EXPECT_EQ(print::CurrentBusyWindow(), nullptr);
+}
+
+// By default 打印 prints the whole result, not the page on screen: one
+// running serial number over every row and a total over them all.
+TEST_F(ReportEndToEnd, PrintsTheWholeResultWithARunningSerialAndItsTotal) {
+  OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
+  SetDates(2024, 1, 1, 2024, 6, 30);
+  Click("超级按钮_统计");
+  const Cells page = ListCells();
+  const Cells all = AllPages();
+  ASSERT_GT(all.size(), page.size());
+
+  Click("超级按钮_打印");
+  print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
+  ASSERT_NE(dialog, nullptr);
+  print::PrintSetupDialog& d = *dialog;
+  EXPECT_FALSE(d.currentPageOnly->isChecked());
+  d.rowsPerPage->setText("15");
+  d.footer->setText("制表人：");
+  d.selectAllPrintColumns->click();
+  d.serialNumbers->setChecked(true);
+  d.statistics->click();
+  d.tabs->chooseAsUser(2);
+  d.statisticColumns->setChecked(d.statisticColumns->findExact("入库数量"), true);
+  boxes.clear();
+  d.preview->click();
+  for (const auto& box : boxes) ADD_FAILURE() << box.text;
+  print::BusyWindow* busy = print::CurrentBusyWindow();
+  ASSERT_NE(busy, nullptr);
+  const report::ReportTable& t = busy->dataSource.table();
+
+  const int in = 4;  // serial, date, goods number, name, then 入库数量
+  ASSERT_EQ(t.text(3, in + 1), "入库数量");
+  size_t serial = 0;
+  long long sum = 0;
+  for (int row = 4; row <= t.rowCount(); ++row) {
+    if (t.text(row, 1) == std::to_string(serial + 1)) {
+      EXPECT_EQ(t.text(row, 3), all[serial][1]) << row;
+      sum += std::stoll(t.text(row, in + 1));
+      ++serial;
+    } else if (t.text(row, 1) == "统计") {
+      EXPECT_EQ(t.text(row, in + 1), std::to_string(sum) + ".00");  // 2 places, as the dialog starts
+      break;
+    }
+  }
+  EXPECT_EQ(serial, all.size());
+  long long expected = 0;
+  for (const auto& r : all) expected += std::stoll(r[3]);
+  EXPECT_EQ(sum, expected);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ report::ReportSource ReportSourceOf(const ListView* list) {
   return source;
 }
 
-std::function<report::ReportSource()> ReportSourceProviderOf(const ListView* list) {
-  return [list] { return ReportSourceOf(list); };
+report::ReportSourceProvider ReportSourceProviderOf(const ListView* list) {
+  return [list](report::PrintedRows) { return ReportSourceOf(list); };
 }
 
 }  // namespace ui

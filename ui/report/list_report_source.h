@@ -3,8 +3,6 @@
 // ticked ones when it shows check boxes. Cells carry their texts alone.
 #pragma once
 
-#include <functional>
-
 #include "report/report_source.h"
 
 namespace ui {
@@ -14,7 +12,8 @@ class ListView;
 // No list, or one not in report style: a source that is not tabular.
 report::ReportSource ReportSourceOf(const ListView* list);
 
-// ReportSourceOf(list) each time it is called: the rows as they stand then.
-std::function<report::ReportSource()> ReportSourceProviderOf(const ListView* list);
+// ReportSourceOf(list) each time it is called: the rows as they stand then,
+// whichever rows are asked for (the list shows them all).
+report::ReportSourceProvider ReportSourceProviderOf(const ListView* list);
 
 }  // namespace ui

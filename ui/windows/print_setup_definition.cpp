@@ -55,6 +55,7 @@ constexpr DialogControlDefinition kControls[] = {
     {"字体大小", K::EditBox, kBasic, {80, 275, 33, 16}, "30"},
     {"标签14", K::Label, kBasic, {117, 275, 49, 16}, "(可为空)"},
     {"居中打印", K::CheckBox, kBasic, {194, 276, 69, 16}, "居中打印"},
+    {"当前页", K::CheckBox, kBasic, {270, 276, 100, 16}, "只打印当前页"},
 
     // 行列设置
     {"分组框5", K::GroupBox, kRowsColumns, {5, 29, 118, 266}, "打印列"},

@@ -1,0 +1,25 @@
+#include "stocktake/printed_result.h"
+
+#include "platform/text_number.h"
+#include "stocktake/result_columns.h"
+
+namespace stocktake {
+
+report::ReportSource PrintedResult(const ListedResult& result, double listFontPoints) {
+  report::ReportSource source;
+  source.fontPoints = listFontPoints;
+  const size_t count = result.titles.size();
+  for (size_t c = 0; c < count; ++c)
+    source.columns.push_back({result.titles[c], c < result.widths.size() ? result.widths[c] : 100,
+                              ResultColumnFormat(c, count), IsQuantityColumn(c, count)});
+  for (const std::vector<std::string>& row : result.rows) {
+    std::vector<report::ReportCell>& cells = source.rows.emplace_back();
+    for (size_t c = 0; c < row.size(); ++c) {
+      cells.push_back({row[c]});
+      if (IsQuantityColumn(c, count)) cells.back().number = platform::TextToNumber(row[c]);
+    }
+  }
+  return source;
+}
+
+}  // namespace stocktake
