@@ -30,8 +30,7 @@ void CategoryChanged(StocktakeWindow& window) {
   window.pager.CountRows(0);
   window.pager.Start();
   // Another layout has other columns to sort by.
-  ResultCleared(window);
-  ApplySort(window, -1, false);
+  ResultCleared(window, true);
 }
 
 }  // namespace stocktake

@@ -48,6 +48,7 @@ const std::vector<StockRow>* ResultRows(const StocktakeWindow& w, const Category
 }
 
 size_t ResultSize(const StocktakeWindow& w) {
+  if (!w.listState.listed) return 0;
   const std::vector<StockRow>* rows = ResultRows(w, CurrentCategory(w));
   return rows ? rows->size() : 0;
 }
@@ -56,7 +57,7 @@ size_t ResultSize(const StocktakeWindow& w) {
 QuantityTotals ResultTotals(const StocktakeWindow& w) {
   QuantityTotals t;
   const std::vector<StockRow>* rows = ResultRows(w, CurrentCategory(w));
-  if (!rows) return t;
+  if (!rows || !w.listState.listed) return t;
   for (const StockRow& r : *rows) {
     t.in += r.in;
     t.out += r.out;
@@ -145,7 +146,7 @@ void AddResultListTools(StocktakeWindow& w) {
   original->setEnabled(false);
   original->onClicked([&w] { ApplySort(w, -1, false); });
   w.add<ui::Label>(kTotalsLabel, "", {8, 0, 0, 20})->setTransparent(true);
-  auto* exportButton = w.add<ui::ImageButton>(kExportButton, "", {0, 0, 80, 20});
+  auto* exportButton = w.add<ui::ImageButton>(kExportButton, "", {0, 2, 55, 18});
   exportButton->setCaption("导出");
   exportButton->onClicked([&w] { ExportClicked(w); });
   w.controls.list->onHeadingClicked([&w](int column) { HeadingClicked(w, column); });
@@ -164,14 +165,17 @@ void ArrangeResultListTools(StocktakeWindow& w) {
   box->move(W - box->width() - 8, box->top());
   label->move(box->left() - label->width() - 2, box->top());
   original->move(label->left() - original->width() - 5, box->top());
-  exportButton->move(print->left() - exportButton->width() - 5, print->top());
-  totals->setGeometry({8, print->top(), exportButton->left() - 5 - 8, print->height()});
+  exportButton->move(original->left() - exportButton->width() - 5, box->top());
+  // The whole bottom row left of 打印: the filtered line is long.
+  totals->setGeometry({8, print->top(), print->left() - 5 - 8, print->height()});
 }
 
 void ResultReplaced(StocktakeWindow& w) {
   ResultListState& s = w.listState;
   s.whole.reset();
   s.shown.clear();
+  // A run that ended with rows has shown its columns.
+  s.listed = w.controls.list->columnCount() > 0;
   if (ChoiceIsOn(s.choice) && ResultSize(w) > 0) {
     Reapply(w);
     return;
@@ -180,10 +184,15 @@ void ResultReplaced(StocktakeWindow& w) {
   ShowTotals(w);
 }
 
-void ResultCleared(StocktakeWindow& w) {
+void ResultCleared(StocktakeWindow& w, bool dropSort) {
   ResultListState& s = w.listState;
   s.whole.reset();
   s.shown.clear();
+  s.listed = false;
+  if (dropSort) {
+    s.choice.sortColumn = -1;
+    s.choice.descending = false;
+  }
   ShowSortArrow(w);
   if (auto* label = w.find<ui::Label>(kTotalsLabel)) label->setCaption("");
 }

@@ -30,6 +30,9 @@ inline constexpr char kExportButton[] = "超级按钮_导出";
 // The window's sort and filter, and the whole result's cells once built.
 struct ResultListState {
   ListChoice choice;
+  // The list shows a run's result; a pick alone, a cancelled run or a new
+  // category leave nothing to sort, find, total or export.
+  bool listed = false;
   std::optional<ListedResult> whole;  // dropped when the result changes
   std::vector<size_t> shown;          // indices into whole->rows, in the order shown
 };
@@ -37,15 +40,16 @@ struct ResultListState {
 // Adds the controls to a new StocktakeWindow and connects them.
 void AddResultListTools(StocktakeWindow& window);
 
-// Places them: the find box at the top right, the totals line and 导出 in
-// the bottom row left of 打印. Called after the window's own layout.
+// Places them: 导出, 原顺序 and the find box at the top right, the totals
+// line in the bottom row left of 打印. Called after the window's own layout.
 void ArrangeResultListTools(StocktakeWindow& window);
 
 // A statistics run ended: the sort and filter apply to the new result, the
 // page bar counts what is shown, the totals are recounted.
 void ResultReplaced(StocktakeWindow& window);
-// The list was emptied (category change, a new pick); the choice stays.
-void ResultCleared(StocktakeWindow& window);
+// The list was emptied (a new pick; a category change, which also drops the
+// sort, as the columns differ); the filter stays.
+void ResultCleared(StocktakeWindow& window, bool dropSort = false);
 
 // While a sort or filter is on: the cells of shown rows [first, last) and how
 // many rows are shown; nullopt when the list shows the plain result.

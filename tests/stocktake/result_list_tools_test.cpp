@@ -138,6 +138,17 @@ TEST_F(ListToolsTest, HeadingsSortTheWholeResultAndThePagesFollow) {
   ClickHeading(1);
   ClickHeading(1);
   EXPECT_EQ(AllPages(), collected) << "so does a third click";
+
+  // Another category empties the list and drops the sort; coming back
+  // shows nothing until the next run, whatever is clicked.
+  ClickHeading(3);
+  ChooseCategory(2);
+  ChooseCategory(0);
+  EXPECT_EQ(ListColumns(), 0);
+  EXPECT_EQ(SortArrowColumn(), -1);
+  Click(stocktake::kExportButton);
+  EXPECT_EQ(boxes.back().text, "还没有可导出的结果：请先统计。");
+  EXPECT_EQ(Caption(stocktake::kTotalsLabel), "");
 }
 
 TEST_F(ListToolsTest, FindFiltersTheWholeResultAndTheTotalsFollow) {
@@ -217,7 +228,10 @@ TEST_F(ListExportTest, ExportWritesTheRowsAsShownToCsvAndXlsx) {
   ClickHeading(3);  // 入库数量, descending
   const Cells shown = AllPages();
   ASSERT_GE(shown.size(), 3u);
-  // For the eye: a wider window, the list sorted, filtered and totalled.
+  // For the eye: the list sorted, filtered and totalled, at the design size
+  // and wider.
+  QApplication::processEvents();
+  window().widget()->grab().save(QString::fromStdString(testing::TempDir() + "stocktake_list_tools_634.png"));
   window().setClientSize(800, 448);
   QApplication::processEvents();
   window().widget()->grab().save(QString::fromStdString(testing::TempDir() + "stocktake_list_tools.png"));
@@ -271,28 +285,12 @@ TEST_F(ListToolsTest, AReopenedWindowBringsBackDatesSortAndPick) {
   ClickHeading(4);  // 出库数量, descending
   const Cells sorted = AllPages();
 
-  // Two columns ticked for print, and a preview made of them.
-  Click("超级按钮_打印");
-  print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
-  ASSERT_TRUE(dialog);
-  EXPECT_FALSE(dialog->printColumns->isChecked(1)) << "nothing ticked the first time";
-  dialog->printColumns->setChecked(1, true);
-  dialog->printColumns->setChecked(5, true);
-  dialog->preview->click();
-  ClosePreviewAndDialog();
-
   ReopenWindow();
   EXPECT_EQ(window().find<ui::DatePicker>("日期框_从")->date(), (platform::CalendarDate{2024, 3, 1}));
   EXPECT_EQ(window().find<ui::DatePicker>("日期框_至")->date(), (platform::CalendarDate{2024, 3, 31}));
   EXPECT_EQ(SortArrowColumn(), 4);
   Click("超级按钮_统计");
   EXPECT_EQ(AllPages(), sorted) << "the sort applies to the new run";
-  Click("超级按钮_打印");
-  dialog = print::CurrentPrintSetupDialog();
-  ASSERT_TRUE(dialog);
-  for (int i = 0; i < dialog->printColumns->count(); ++i)
-    EXPECT_EQ(dialog->printColumns->isChecked(i), i == 1 || i == 5) << dialog->printColumns->itemText(i);
-  ClosePreviewAndDialog();
 
   // Materials picked (category 3, 按商品编号显示), then the window closed.
   ChooseCategory(2);
@@ -303,8 +301,34 @@ TEST_F(ListToolsTest, AReopenedWindowBringsBackDatesSortAndPick) {
   EXPECT_EQ(window().find<ui::ComboBox>("组合框_类别")->selectedIndex(), 2);
   EXPECT_EQ(SelectionText(), "CL0006,CL0001,");
   EXPECT_FALSE(window().findControl("日期框_从")->isShown());
+  EXPECT_EQ(ListColumns(), 0) << "a pick alone lists nothing";
   Click("超级按钮_统计");
   EXPECT_EQ(ColumnOf(ListCells(), 0), (std::vector<std::string>{"CL0006", "CL0001"}));
+}
+
+// A suite of its own, so that it runs last: the preview leaves work for the
+// event loop behind.
+class ListPrintTest : public ListToolsTest {};
+
+TEST_F(ListPrintTest, TheColumnsTickedForPrintComeBack) {
+  Open();
+  RunFirstHalfOf2024();
+  Click("超级按钮_打印");
+  print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(dialog->printColumns->isChecked(1)) << "nothing ticked the first time";
+  dialog->printColumns->setChecked(1, true);
+  dialog->printColumns->setChecked(5, true);
+  dialog->preview->click();
+  ClosePreviewAndDialog();
+
+  ReopenWindow();
+  Click("超级按钮_打印");
+  dialog = print::CurrentPrintSetupDialog();
+  ASSERT_TRUE(dialog);
+  for (int i = 0; i < dialog->printColumns->count(); ++i)
+    EXPECT_EQ(dialog->printColumns->isChecked(i), i == 1 || i == 5) << dialog->printColumns->itemText(i);
+  ClosePreviewAndDialog();
 }
 
 }  // namespace
