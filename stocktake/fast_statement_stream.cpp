@@ -1,8 +1,5 @@
 #include "stocktake/fast_statement_stream.h"
 
-#include <errmsg.h>
-
-#include "host/host_services.h"
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "stocktake/fast_statistics.h"
@@ -10,7 +7,6 @@
 
 namespace stocktake {
 
-using platform::sql::SqlError;
 using platform::sql::StreamEnd;
 using platform::sql::StreamOutcome;
 
@@ -21,15 +17,10 @@ StreamOutcome StreamOnChannel(const Context& context, Channel channel,
                               const platform::sql::FieldsReader& fields,
                               const platform::sql::RecordReader& records) {
   MYSQL* connection = sqlaccess_connection(context.connection);
-  if (!connection)
-    return {StreamEnd::kFailed, SqlError{CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered"}};
+  if (!connection) return {StreamEnd::kFailed, UnregisteredConnection()};
   const std::string bytes = statement.Encode(platform::sql::ConnectionCharset(connection));
   if (channel == Channel::kDirect) return platform::sql::StreamBytes(connection, bytes, fields, records);
-  if (host::ExecuteStatement(context.connection, bytes) != 1) {
-    SqlError error = platform::sql::LastError(connection);
-    if (error.number == 0) error = SqlError{CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement"};
-    return {StreamEnd::kFailed, std::move(error)};
-  }
+  if (auto error = RunOnHost(context, connection, bytes)) return {StreamEnd::kFailed, std::move(*error)};
   return platform::sql::StreamPendingResult(connection, fields, records);
 }
 

@@ -22,21 +22,25 @@ StatementObserver& Observer() {
 
 StatementResult RunOnChannel(const Context& context, Channel channel, const Statement& statement) {
   MYSQL* connection = sqlaccess_connection(context.connection);
-  if (!connection)
-    return StatementResult::Error(
-        SqlError{CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered"});
+  if (!connection) return StatementResult::Error(UnregisteredConnection());
   if (channel == Channel::kDirect) return platform::sql::Execute(connection, statement);
-
   const std::string bytes = statement.Encode(platform::sql::ConnectionCharset(connection));
-  if (host::ExecuteStatement(context.connection, bytes) != 1) {
-    SqlError error = platform::sql::LastError(connection);
-    if (error.number == 0) error = SqlError{CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement"};
-    return StatementResult::Error(std::move(error));
-  }
+  if (auto error = RunOnHost(context, connection, bytes)) return StatementResult::Error(std::move(*error));
   return platform::sql::TakeResult(connection);
 }
 
 }  // namespace
+
+SqlError UnregisteredConnection() {
+  return SqlError{CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered"};
+}
+
+std::optional<SqlError> RunOnHost(const Context& context, MYSQL* connection, const std::string& bytes) {
+  if (host::ExecuteStatement(context.connection, bytes) == 1) return std::nullopt;
+  SqlError error = platform::sql::LastError(connection);
+  if (error.number == 0) error = SqlError{CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement"};
+  return error;
+}
 
 void StatementLog::NoteFailure(const Statement& statement, const SqlError& error, bool skipped) {
   if (skipped) ++failed;

@@ -8,8 +8,11 @@
 // run, a pick, a page) is noted in that work's StatementLog.
 #pragma once
 
+#include <mysql.h>
+
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/sql_result.h"
@@ -53,6 +56,16 @@ void SetStatementObserver(StatementObserver observer);
 // is noted as the first failure, neither counted nor observed.
 void NoteStreamedStatement(const platform::sql::Statement& statement,
                            const platform::sql::SqlError* error, StatementLog& log);
+
+// The host routine runs `bytes` (a statement encoded for `connection`, the
+// host's connection of `context`); nullopt when it ran, otherwise the
+// connection's error (or one saying the host did not run it). The module
+// then takes the result from the connection.
+std::optional<platform::sql::SqlError> RunOnHost(const Context& context, MYSQL* connection,
+                                                 const std::string& bytes);
+
+// The error of a statement when the context's connection is not registered.
+platform::sql::SqlError UnregisteredConnection();
 
 // select * from <table> where `<field>`=<value>: the table name as the host
 // passed it, the value as a string value.
