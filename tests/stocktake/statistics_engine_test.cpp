@@ -253,3 +253,33 @@ TEST_F(ByTime, DateTimeInvoiceDatesCompareAsTheServerComparesThem) {
 
 }  // namespace
 }  // namespace stocktake_test
+
+namespace stocktake_test {
+namespace {
+
+// Over the same lines the three categories give the same totals, whatever
+// the order of the lines: a goods item's by-goods total is its by-time row,
+// and its locations' totals add up to it.
+TEST_F(ByTime, TheThreeCategoriesAddUpTheSameLines) {
+  AddIncoming("R1", "2007-01-03", {{"G", "2.5", "L1"}, {"G", "-0.5", "L2"}, {"G", "1.9", "L1"}});
+  AddIncoming("R2", "2007-01-04", {{"G", "-1.5", "L2"}, {"G", "0.7", "L1"}});
+  AddOutgoing("C1", "2007-01-05 08:00:00", {{"G", "-0.5", "L1"}, {"G", "3.9", "L2"}});
+  const Rows byTime = RunByTime("2007-01-01", "2007-01-31").rows;
+  ASSERT_EQ(Keys(byTime), Texts{"G"});
+  EXPECT_EQ(In(byTime), Quantities{2});   // 2 + 0 + 1 - 1 + 0
+  EXPECT_EQ(Out(byTime), Quantities{3});  // 0 + 3
+
+  Rows byGoods = Picked({"G"});
+  Rows byLocation = Picked({"L1", "L2"});
+  stocktake::StatementLog log;
+  stocktake::CountGoodsStatementByStatement(context, byGoods, log);
+  stocktake::CountLocationsStatementByStatement(context, byLocation, log);
+  EXPECT_EQ(In(byGoods), In(byTime));
+  EXPECT_EQ(Out(byGoods), Out(byTime));
+  EXPECT_EQ(byLocation[0].in + byLocation[1].in, byTime[0].in);
+  EXPECT_EQ(byLocation[0].out + byLocation[1].out, byTime[0].out);
+  EXPECT_EQ(log.failed, 0);
+}
+
+}  // namespace
+}  // namespace stocktake_test
