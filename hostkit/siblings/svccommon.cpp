@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/host_codes.h"
 #include "host/routine_names.h"
 #include "hostkit/siblings/interactive.h"
 #include "hostkit/siblings/stand_in.h"
@@ -22,10 +23,10 @@ namespace {
 
 // The texts the real host shows for the codes the module uses.
 const char* MessageText(const std::string& code) {
-  if (code == "001_1000_00057") return "缺少数据库连接或员工编号，无法打开。";
-  if (code == "001_053_00001") return "请先选择要统计的商品。";
-  if (code == "001_053_00002") return "所选日期范围内没有商品出入库记录。";
-  if (code == "001_053_00003") return "请先选择要统计的货位。";
+  if (code == host::code::kNoConnectionOrEmployee) return "缺少数据库连接或员工编号，无法打开。";
+  if (code == host::code::kNoGoodsPicked) return "请先选择要统计的商品。";
+  if (code == host::code::kNoTimeRows) return "所选日期范围内没有商品出入库记录。";
+  if (code == host::code::kNoLocationPicked) return "请先选择要统计的货位。";
   return "未知信息。";
 }
 
