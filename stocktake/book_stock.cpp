@@ -3,11 +3,8 @@
 #include <cstdio>
 #include <set>
 
-#include "platform/sql_connection.h"
-#include "platform/sqlaccess/sqlaccess.h"
-#include "platform/text_encoding.h"
-#include "stocktake/fast_statement_stream.h"
 #include "stocktake/statistics_sides.h"
+#include "stocktake/streamed_texts.h"
 
 namespace stocktake {
 namespace {
@@ -23,32 +20,6 @@ Statement& InList(Statement& s, const std::vector<std::string>& values) {
     s.Value(values[i]);
   }
   return s.Sql(")");
-}
-
-// Streams `s` on the direct channel, handing each record's first
-// `fieldCount` fields (UTF-8) to `take`. A failed statement is the error.
-platform::Status Stream(const Context& context, const Statement& s, int fieldCount,
-                        const std::function<void(const std::vector<std::string>&)>& take) {
-  MYSQL* connection = sqlaccess_connection(context.connection);
-  if (!connection) return Error::Unavailable("no connection to the database");
-  const std::string charset = platform::sql::ConnectionCharset(connection);
-  std::vector<std::string> fields(static_cast<size_t>(fieldCount));
-  StatementLog log;
-  const auto outcome = StreamStatement(
-      context, Channel::kDirect, s, [](const platform::sql::StreamFields&) { return true; },
-      [&](const platform::sql::StreamRecord& r) {
-        for (int f = 0; f < fieldCount; ++f)
-          fields[static_cast<size_t>(f)] = platform::CharsetToUtf8(r.Bytes(f), charset);
-        take(fields);
-        return true;
-      },
-      log);
-  if (outcome.end != platform::sql::StreamEnd::kFailed) return {};
-  Error error = Error::Database("a statement failed: " + outcome.error.message);
-  error.sqlErrno = outcome.error.number;
-  error.sqlState = outcome.error.sqlState;
-  error.statement = s.Describe();
-  return error;
 }
 
 // The lines of one side (detail table of `headers`, whose date field is
@@ -94,7 +65,7 @@ platform::Result<std::vector<BookItem>> ReadBookStock(const Context& context, co
   distinct.values = Distinct(q.values);
   for (const StatisticsSide& side : StatisticsSides(context)) {
     const Statement s = SideStatement(side, distinct);
-    platform::Status status = Stream(context, s, 3, [&](const std::vector<std::string>& f) {
+    platform::Status status = StreamTexts(context, s, 3, [&](const std::vector<std::string>& f) {
       if (f[1].empty()) return;
       bool over = false;
       const int64_t units = LineQuantity(f[2], q.rule, &over);
@@ -122,7 +93,7 @@ platform::Result<std::vector<Location>> ReadLocations(const Context& context,
   if (!ids.empty()) {
     Statement s("select `id`,`类别编号`,`类别名称` from personmanage_sort where `id`");
     InList(s, Distinct(ids));
-    platform::Status status = Stream(context, s, 3, [&](const std::vector<std::string>& f) {
+    platform::Status status = StreamTexts(context, s, 3, [&](const std::vector<std::string>& f) {
       found.emplace(f[0], Location{f[0], f[1], f[2]});
     });
     if (!status.ok()) return status.error();
@@ -143,7 +114,7 @@ platform::Result<std::map<std::string, std::string>> ReadGoodsNames(
   Statement s("select `货品编号`,`品名` from ");
   s.Sql(goodsTable).Sql(" where `货品编号`");
   InList(s, Distinct(goodsNos));
-  platform::Status status = Stream(context, s, 2, [&](const std::vector<std::string>& f) {
+  platform::Status status = StreamTexts(context, s, 2, [&](const std::vector<std::string>& f) {
     names.emplace(f[0], f[1]);
   });
   if (!status.ok()) return status.error();

@@ -50,6 +50,9 @@ std::string BatchUsage() {
              "  --by-goods NO[,NO...]         goods numbers\n"
              "     [--goods-table kg_hpzl|kg_hpgl]   where their names are looked up\n"
              "                                (default: kg_hpgl for cl_rk, else kg_hpzl)\n"
+             "  --with-opening                by time: 期初数量 (before FROM) and 期末数量 columns\n"
+             "  --all-goods                   with --with-opening: also goods with an opening\n"
+             "                                balance that did not move between FROM and TO\n"
              "  --format table|csv|json|xlsx  stats output (default table); xlsx needs --output\n"
              "  --bom                         CSV starts with the UTF-8 byte order mark, so that\n"
              "                                a spreadsheet on Chinese Windows reads it right\n"
@@ -143,6 +146,10 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
         return ParseStatus::kBad;
       }
       formatGiven = true;
+    } else if (a == "--with-opening") {
+      c.withOpening = true;
+    } else if (a == "--all-goods") {
+      c.allGoods = true;
     } else if (a == "--bom") {
       c.bom = true;
     } else if (a == "--output") {
@@ -161,6 +168,14 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
   if (selections != 1) {
     error = selections == 0 ? "say what to count: --by-time, --by-location or --by-goods"
                             : "give only one of --by-time, --by-location and --by-goods";
+    return ParseStatus::kBad;
+  }
+  if ((c.withOpening || c.allGoods) && c.category != BatchCategory::kByTime) {
+    error = "--with-opening and --all-goods belong to --by-time";
+    return ParseStatus::kBad;
+  }
+  if (c.allGoods && !c.withOpening) {
+    error = "--all-goods lists the goods with an opening balance; it needs --with-opening";
     return ParseStatus::kBad;
   }
   if (!c.goodsTable.empty() && c.category != BatchCategory::kByGoods) {

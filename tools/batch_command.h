@@ -25,6 +25,10 @@ struct BatchCommand {
   std::vector<std::string> items;  // location ids or goods numbers, in order
   std::string goodsTable;          // by goods; "" until resolved by ResolvedGoodsTable
   OutputFormat format = OutputFormat::kTable;
+  // By time: 期初数量 and 期末数量 columns; with allGoods also the goods with
+  // an opening balance that did not move in the period.
+  bool withOpening = false;
+  bool allGoods = false;
   bool bom = false;    // CSV starts with the UTF-8 byte order mark
   std::string output;  // report: the PDF file; stats: the file instead of standard output
 };

@@ -89,24 +89,40 @@ int RunBatch(const BatchCommand& c) {
   ResultTable table;
   std::string notice;
   std::vector<std::string> unnamed;
+  std::map<std::string, int32_t> opening;
   {
     ProgressMeter progress;
     StatementWatch watch(progress);
     const stocktake::Context context = ContextFor(c, connection.handle);
     progress.SetLabel("counting");
     std::optional<platform::Error> failure;
-    const stocktake::CategoryResults results = RunCategory(c, context, progress, notice, failure);
+    stocktake::CategoryResults results = RunCategory(c, context, progress, notice, failure);
     if (watch.firstFailure()) {
       progress.Finish();
       return connection.Fail(failure ? "SQL failed (" + failure->message + "): " + failure->statement
                                      : *watch.firstFailure(),
                              c.connection);
     }
+    if (c.withOpening) {
+      progress.SetLabel("counting opening stock");
+      const size_t moved = results.byTime.size();
+      auto counted = CountOpeningStock(c, context, progress, results);
+      if (!counted) {
+        progress.Finish();
+        const platform::Error& e = counted.error();
+        return connection.Fail(e.statement.empty() ? e.message
+                                                   : "SQL failed (" + e.message + "): " + e.statement,
+                               c.connection);
+      }
+      opening = std::move(*counted);
+      if (results.byTime.size() > moved) notice.clear();
+    }
     progress.SetLabel("looking up names");
     // One name the server cannot compare (a number its character set
     // rejects) must not cost the whole list.
     watch.TolerateRefusals();
     table = CollectResultRows(c, context, results, unnamed);
+    if (c.withOpening) InsertOpeningColumns(table, results.byTime, opening);
     progress.Finish();
     if (watch.firstFailure()) return connection.Fail(*watch.firstFailure(), c.connection);
   }

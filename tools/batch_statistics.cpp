@@ -1,6 +1,7 @@
 #include "tools/batch_statistics.h"
 
 #include "stocktake/fast_statistics.h"
+#include "stocktake/opening_stock.h"
 #include "stocktake/page_display.h"
 #include "stocktake/selection_pick.h"
 #include "stocktake/statistic_category.h"
@@ -46,6 +47,15 @@ stocktake::Context ContextFor(const BatchCommand& c, int32_t connection) {
                                 c.connection.categoryItem);
 }
 
+namespace {
+
+stocktake::DateRange RangeOf(const BatchCommand& c) {
+  return {stocktake::DateText(c.from.year, c.from.month, c.from.day),
+          stocktake::DateText(c.to.year, c.to.month, c.to.day)};
+}
+
+}  // namespace
+
 stocktake::CategoryResults RunCategory(const BatchCommand& c, const stocktake::Context& context,
                                        ProgressMeter& meter, std::string& notice,
                                        std::optional<platform::Error>& failure) {
@@ -59,8 +69,7 @@ stocktake::CategoryResults RunCategory(const BatchCommand& c, const stocktake::C
   stocktake::DateRange range;
   switch (rule.category) {
     case stocktake::StatisticCategory::ByTime:
-      range = {stocktake::DateText(c.from.year, c.from.month, c.from.day),
-               stocktake::DateText(c.to.year, c.to.month, c.to.day)};
+      range = RangeOf(c);
       break;
     case stocktake::StatisticCategory::ByLocation:
       results.locations = stocktake::LoadPickedLocations(context, Joined(c.items), pickLog).rows;
@@ -102,6 +111,43 @@ ResultTable CollectResultRows(const BatchCommand& c, const stocktake::Context& c
     table.rows.push_back(std::move(row));
   }
   return table;
+}
+
+platform::Result<std::map<std::string, int32_t>> CountOpeningStock(
+    const BatchCommand& c, const stocktake::Context& context, ProgressMeter& meter,
+    stocktake::CategoryResults& results) {
+  const stocktake::RunProgress progress{[&meter](int64_t records) {
+    meter.SetRecords(records);
+    return true;
+  }};
+  auto opening = stocktake::OpeningStock(context, RangeOf(c), progress);
+  if (opening && c.allGoods)
+    for (auto& row : stocktake::UnmovedGoods(*opening, results.byTime))
+      results.byTime.push_back(std::move(row));
+  return opening;
+}
+
+void InsertOpeningColumns(ResultTable& table, const std::vector<stocktake::StockRow>& rows,
+                          const std::map<std::string, int32_t>& opening) {
+  // The layout's quantities start at 入库数量 and end with 当前库存.
+  const size_t in = table.titles.size() - stocktake::kQuantityColumnCount;
+  table.quantityColumns.assign(table.titles.size(), false);
+  for (size_t c = in; c < table.titles.size(); ++c) table.quantityColumns[c] = true;
+  table.titles.insert(table.titles.begin() + in, "期初数量");
+  table.widths.insert(table.widths.begin() + in, table.widths[in]);
+  table.quantityColumns.insert(table.quantityColumns.begin() + in, true);
+  table.titles.push_back("期末数量");
+  table.widths.push_back(table.widths.back());
+  table.quantityColumns.push_back(true);
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    const stocktake::StockRow empty;
+    const stocktake::StockRow& row = r < rows.size() ? rows[r] : empty;
+    const auto found = opening.find(row.key);
+    const int32_t first = found == opening.end() ? 0 : found->second;
+    auto& cells = table.rows[r];
+    cells.insert(cells.begin() + in, {std::to_string(first), true});
+    cells.push_back({std::to_string(stocktake::ClosingStock(first, row)), true});
+  }
 }
 
 }  // namespace tools

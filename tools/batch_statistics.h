@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,5 +38,17 @@ stocktake::CategoryResults RunCategory(const BatchCommand& command, const stockt
 ResultTable CollectResultRows(const BatchCommand& command, const stocktake::Context& context,
                               const stocktake::CategoryResults& results,
                               std::vector<std::string>& unnamed);
+
+// By time with --with-opening: the opening stock before the period of every
+// goods item; with --all-goods the goods with a balance that did not move
+// are added to `results` (after the moved ones, by goods number).
+platform::Result<std::map<std::string, int32_t>> CountOpeningStock(
+    const BatchCommand& command, const stocktake::Context& context, ProgressMeter& progress,
+    stocktake::CategoryResults& results);
+
+// 期初数量 before 入库数量 and 期末数量 after 当前库存, for `rows` (the by-time
+// result the table lists, in its order).
+void InsertOpeningColumns(ResultTable& table, const std::vector<stocktake::StockRow>& rows,
+                          const std::map<std::string, int32_t>& opening);
 
 }  // namespace tools

@@ -241,11 +241,13 @@ TEST_F(StockCountCli, BadCountsAndArgumentsAreOneLineAndAnExitCode) {
       {"variance"},
       {"variance", "--counts", counts, "--as-of", "2024-02-30"},
       {"variance", "--counts", counts, "--blind"},
+      {"stats", "--by-goods", "CL0001", "--with-opening"},
+      {"stats", "--by-time", "2024-01-01", "2024-01-31", "--all-goods"},
   };
   for (const auto& args : wrong) {
     const auto run = Run(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
     EXPECT_EQ(run.exitCode, 2) << args.back() << " " << run.err;
-    EXPECT_NE(run.err.find("usage: stocktake count-sheet"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("usage: stocktake "), std::string::npos) << run.err;
   }
 }
 

@@ -1,0 +1,106 @@
+// `stocktake stats --by-time ... --with-opening [--all-goods]` on the sample
+// database: one period's closing stock is the next one's opening stock, and
+// the opening stock is what the server sums over the earlier documents.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "tests/stocktake/statistics_fixture.h"
+#include "tests/support/test_database.h"
+#include "tests/tools/run_program.h"
+
+namespace {
+
+using tools_test::RunProgram;
+
+class OpeningStock : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(stocktake_test::LoadSampleDatabase(db)); }
+
+  // Rows of a by-time CSV keyed by goods number: the cells by title.
+  std::map<std::string, std::map<std::string, std::string>> ByTime(const std::string& from,
+                                                                   const std::string& to,
+                                                                   bool allGoods) {
+    std::vector<std::string> args = {"stats", "--socket", testsupport::TestServerSocket(), "--user",
+                                     "root", "--database", db.name(), "--by-time", from, to,
+                                     "--with-opening", "--format", "csv"};
+    if (allGoods) args.push_back("--all-goods");
+    const auto run = RunProgram("stocktake", args, {{"STOCKTAKE_PASSWORD", ""}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::map<std::string, std::map<std::string, std::string>> rows;
+    std::istringstream lines(run.out);
+    std::vector<std::string> titles;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      std::vector<std::string> cells;
+      std::istringstream parts(line);
+      for (std::string cell; std::getline(parts, cell, ',');) cells.push_back(cell);
+      if (titles.empty()) {
+        titles = cells;
+        continue;
+      }
+      auto& row = rows[cells.at(1)];
+      for (size_t c = 0; c < titles.size() && c < cells.size(); ++c) row[titles[c]] = cells[c];
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"开票日期\\领用日期", "商品编号", "商品名称", "期初数量",
+                                                "入库数量", "出库数量", "当前库存", "期末数量"}));
+    return rows;
+  }
+
+  testsupport::TestDatabase db;
+};
+
+TEST_F(OpeningStock, ClosingOfOnePeriodIsTheOpeningOfTheNext) {
+  for (const auto& [last, first] : {std::pair("2024-02-14", "2024-02-15"), {"2024-03-31", "2024-04-01"},
+                                    {"2024-05-19", "2024-05-20"}}) {
+    const auto before = ByTime("2024-01-01", last, true);
+    const auto after = ByTime(first, "2024-06-30", true);
+    int checked = 0;
+    for (const auto& [goods, row] : before) {
+      // Opening + in - out, row by row.
+      EXPECT_EQ(std::stol(row.at("期末数量")),
+                std::stol(row.at("期初数量")) + std::stol(row.at("入库数量")) - std::stol(row.at("出库数量")))
+          << goods;
+      EXPECT_EQ(row.at("期初数量"), "0") << goods << ": nothing before the first document";
+      const auto next = after.find(goods);
+      const std::string opening = next == after.end() ? "0" : next->second.at("期初数量");
+      EXPECT_EQ(row.at("期末数量"), opening) << goods << " across " << last;
+      ++checked;
+    }
+    EXPECT_GT(checked, 20) << last;
+    // And every opening balance of the later period was a closing one.
+    for (const auto& [goods, row] : after)
+      if (row.at("期初数量") != "0") {
+        EXPECT_TRUE(before.count(goods)) << goods << " across " << last;
+      }
+
+    // The server's own sum of the earlier lines, each truncated.
+    const auto sums = db.Query(std::string(
+        "select coalesce(sum(q), 0) from (select 商品编号 g, truncate(数量, 0) q from cl_rkmx where 单据号 in"
+        " (select 单据号 from cl_rk where 开票日期 < '") + first + "') union all select 商品编号,"
+        " -truncate(数量, 0) from kqgl_lyglmx where 单据号 in (select 单据号 from kqgl_lygl where"
+        " date_format(领用时间, '%Y-%m-%d') < '" + first + "')) t where g <> ''");
+    long total = 0;
+    for (const auto& [goods, row] : after) total += std::stol(row.at("期初数量"));
+    EXPECT_EQ(std::to_string(total), sums.at(0).at(0)) << first;
+  }
+}
+
+TEST_F(OpeningStock, UnmovedGoodsOnlyWithAllGoods) {
+  const auto moved = ByTime("2024-06-01", "2024-06-30", false);
+  const auto all = ByTime("2024-06-01", "2024-06-30", true);
+  ASSERT_GT(all.size(), moved.size());
+  for (const auto& [goods, row] : all) {
+    if (moved.count(goods)) {
+      EXPECT_EQ(row, moved.at(goods)) << goods;
+      continue;
+    }
+    EXPECT_EQ(row.at("开票日期\\领用日期"), "") << goods;
+    EXPECT_EQ(row.at("入库数量"), "0") << goods;
+    EXPECT_NE(row.at("期初数量"), "0") << goods;
+    EXPECT_EQ(row.at("期末数量"), row.at("期初数量")) << goods;
+  }
+}
+
+}  // namespace
