@@ -1,6 +1,8 @@
 #include "bench/bench_phase.h"
 
 #include <chrono>
+#include <functional>
+#include <map>
 
 #include "bench/aggregate_statements.h"
 #include "bench/by_time_plans.h"
@@ -10,6 +12,7 @@
 #include "platform/sqlaccess/sqlaccess.h"
 #include "stocktake/by_time_statistics.h"
 #include "stocktake/fast_statistics.h"
+#include "stocktake/opening_stock.h"
 #include "stocktake/goods_name_lookup.h"
 #include "stocktake/location_goods_counts.h"
 #include "stocktake/page_display.h"
@@ -100,6 +103,7 @@ const char* WayName(Way way) {
     case Way::kAggregate: return "c";
     case Way::kFloor: return "f";
     case Way::kPlan: return "p";
+    case Way::kOpening: return "o";
   }
   return "?";
 }
@@ -144,6 +148,13 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
                                 : RowsOf(stocktake::RunByTime(context, {from, to}));
           r.rows = static_cast<int64_t>(rows.size());
           r.digest = DigestOf(rows, true);
+          if (way == Way::kOpening) {
+            const auto opening = stocktake::OpeningStock(context, {from, to});
+            r.ok = opening.ok();
+            if (!opening.ok()) r.error = opening.error().message;
+            for (const auto& [goods, quantity] : opening.ok() ? *opening : std::map<std::string, int32_t>{})
+              r.digest = r.digest * 1099511628211ull ^ (std::hash<std::string>{}(goods) + static_cast<uint32_t>(quantity));
+          }
         }
         break;
       case Phase::kByLocation:

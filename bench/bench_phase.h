@@ -17,6 +17,7 @@ enum class Way {
   kAggregate,             // (c) one aggregate statement
   kFloor,                 // (f) every detail line streamed once, nothing more
   kPlan,                  // (p) a candidate by-time plan (by_time_plans.h)
+  kOpening,               // (o) by time as (b), then the opening stock before it
 };
 
 struct PhaseResult {

@@ -3,7 +3,8 @@
 // display) several ways on the same generated data — (a) statement by
 // statement, (b) the engine the window runs, (c) one aggregate statement,
 // (f) the floor: every detail line streamed once, (p) candidate by-time
-// plans as plain SQL — with times, ratios and each run's peak memory.
+// plans as plain SQL, (o) by time with the opening stock before it — with
+// times, ratios and each run's peak memory.
 // Every run is a child process of its own so that its peak is its own; (a)
 // and (b) must give the same result digest, and so must all plans.
 //
@@ -16,7 +17,7 @@
 //
 //   stocktake_bench --socket PATH [--lines 10000,100000,1000000] [--tables cl|kg]
 //                   [--schemas host,indexfree,bare] [--phases time,location,goods,page,month]
-//                   [--ways abcfp] [--plans derived,detail-first,batched,roomy]
+//                   [--ways abcfpo] [--plans derived,detail-first,batched,roomy]
 //                   [--repeat N] [--a-limit SECONDS] [--limit SECONDS]
 //                   [--settle SECONDS] [--generate-only]
 //
@@ -102,6 +103,7 @@ std::optional<Way> WayNamed(char c) {
   if (c == 'c') return Way::kAggregate;
   if (c == 'f') return Way::kFloor;
   if (c == 'p') return Way::kPlan;
+  if (c == 'o') return Way::kOpening;
   return std::nullopt;
 }
 
@@ -499,6 +501,8 @@ int RunParent(const Options& o) {
         std::vector<Runner> runners;
         for (Way way : o.ways) {
           if (way == Way::kStatementByStatement) continue;
+          const bool byTime = phase == Phase::kByTime || phase == Phase::kByMonth;
+          if (way == Way::kOpening && !byTime) continue;
           if (way != Way::kPlan) runners.push_back({way, ""});
           else if (phase == Phase::kByTime || phase == Phase::kByMonth)
             for (const auto& plan : o.plans) runners.push_back({way, plan});
@@ -543,6 +547,9 @@ int RunParent(const Options& o) {
           std::printf("  floor (f)      %s ms, %lld lines   b/f %s\n", TimeText(f).c_str(),
                       static_cast<long long>(f.ok() ? f.runs[0].result.rows : 0),
                       row.engineToFloor.Text().c_str());
+        if (const Series& op = series["o"]; op.ok() || !op.failure.empty())
+          std::printf("  with opening (o) %s ms, peak +%.1f MB   o/b %s\n", TimeText(op).c_str(), op.PeakMb(),
+                      RatioOf(op, b).Text().c_str());
         if (wantsReference)
           std::printf("  statements (a) %s ms, peak +%.1f MB   a/b %s  a=b %s\n", TimeText(reference).c_str(),
                       reference.PeakMb(), row.referenceToEngine.Short().c_str(), same);
