@@ -104,6 +104,7 @@ const char* WayName(Way way) {
     case Way::kFloor: return "f";
     case Way::kPlan: return "p";
     case Way::kOpening: return "o";
+    case Way::kFrontEnd: return "e";
   }
   return "?";
 }
@@ -154,6 +155,14 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
             if (!opening.ok()) r.error = opening.error().message;
             for (const auto& [goods, quantity] : opening.ok() ? *opening : std::map<std::string, int32_t>{})
               r.digest = r.digest * 1099511628211ull ^ (std::hash<std::string>{}(goods) + static_cast<uint32_t>(quantity));
+          }
+          if (way == Way::kFrontEnd) {
+            Digest d;
+            std::vector<std::string> unnamed;  // as the front end keeps them
+            for (const auto& cells : stocktake::ResultRowCells(context, rule, rows, 0, SIZE_MAX, log, &unnamed,
+                                                               stocktake::NameLookUps::kBatched))
+              for (const auto& cell : cells) d.Add(cell);
+            r.digest = d.value();
           }
         }
         break;

@@ -18,6 +18,7 @@ enum class Way {
   kFloor,                 // (f) every detail line streamed once, nothing more
   kPlan,                  // (p) a candidate by-time plan (by_time_plans.h)
   kOpening,               // (o) by time as (b), then the opening stock before it
+  kFrontEnd,              // (e) the engine and every row's cells, as the batch front end lists them
 };
 
 struct PhaseResult {

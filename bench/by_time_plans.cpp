@@ -6,6 +6,7 @@
 #include "platform/sql_connection.h"
 #include "platform/sql_stream.h"
 #include "platform/text_encoding.h"
+#include "stocktake/fast_lines_plan.h"
 
 namespace bench {
 namespace {
@@ -73,12 +74,6 @@ bool Stream(MYSQL* c, const Statement& s, PlanRun& run, bool lines) {
   return true;
 }
 
-int64_t Number(MYSQL* c, const std::string& sql) {
-  const auto r = platform::sql::Execute(c, Statement(sql));
-  if (!r.hasRows() || r.rows().RecordCount() == 0) return 0;
-  return std::atoll(r.rows().Text(0, "v").c_str());
-}
-
 // Bytes one document number takes in the server's in-memory temporary
 // table: the fixed-length record of the column plus its hash key.
 int64_t BytesPerDocument(MYSQL* c, const std::string& master) {
@@ -115,6 +110,14 @@ bool RunSide(const std::string& plan, MYSQL* c, const PlanSide& side, PlanRun& r
                       .Sql(" l on l.`单据号`=m.d"),
                   run, true);
   if (plan == "detail-first") return Stream(c, DetailFirst(side, docs, ""), run, true);
+  if (plan == "merged")
+    return Stream(c,
+                  Statement("select straight_join m.`单据号`, l.`商品编号`, l.`数量` from ")
+                      .Sql(side.detail)
+                      .Sql(" l join (")
+                      .Append(side.period)
+                      .Sql(") m on l.`单据号`=m.`单据号`"),
+                  run, true);
   const int64_t perDocument = BytesPerDocument(c, side.master);
   if (plan == "roomy") {
     const int64_t room = std::max<int64_t>(16 << 20, documents * perDocument * 2);
@@ -128,44 +131,22 @@ bool RunSide(const std::string& plan, MYSQL* c, const PlanSide& side, PlanRun& r
     run.error = "no plan " + plan;
     return false;
   }
-  const int64_t room = std::min(Number(c, "select @@tmp_table_size as v"), Number(c, "select @@max_heap_table_size as v"));
-  const int64_t perBatch = std::max<int64_t>(1000, room / perDocument * 3 / 4);
-  // The first document number of every batch, under the column's collation.
-  std::vector<std::string> starts;
-  const auto bounds = platform::sql::Execute(
-      c, Statement("select d from (select d, row_number() over (order by d) as n from (")
-             .Append(docs)
-             .Sql(") q) r where (n-1) % " + std::to_string(perBatch) + " = 0 order by d"));
-  ++run.statements;
-  if (!bounds.hasRows()) {
-    run.error = bounds.succeeded() ? "no bounds" : bounds.error().message;
-    return false;
-  }
-  for (size_t i = 0; i < bounds.rows().RecordCount(); ++i) starts.push_back(bounds.rows().Text(i, "d"));
-  for (size_t i = 0; i < starts.size(); ++i) {
-    // The range applied to both sides, so an index on the lines' 单据号 can
-    // serve it and the documents table stays within its room.
-    Statement batchDocs = Statement("select * from (").Append(docs).Sql(") b where b.d >= ").Value(starts[i]);
-    Statement lineRange = Statement(" where l.`单据号` >= ").Value(starts[i]);
-    if (i + 1 < starts.size()) {
-      batchDocs.Sql(" and b.d < ").Value(starts[i + 1]);
-      lineRange.Sql(" and l.`单据号` < ").Value(starts[i + 1]);
-    }
-    Statement s = Statement("select straight_join m.d, l.`商品编号`, l.`数量` from ")
-                      .Sql(side.detail)
-                      .Sql(" l join ")
-                      .Append(Materialised(batchDocs))
-                      .Sql(" on l.`单据号`=m.d")
-                      .Append(lineRange);
-    if (!Stream(c, s, run, true)) return false;
-  }
+  // The engine's own plan (fast_lines_plan.h).
+  const stocktake::fast::LinesPlan lines =
+      stocktake::fast::ChooseLinesPlan(stocktake::fast::ProbeLinesTables(c, side.detail, side.master), documents);
+  for (const auto& range : stocktake::fast::LineRanges(c, side.period, lines, documents))
+    if (!Stream(c,
+                stocktake::fast::LinesStatement(side.period, side.detail, lines, range,
+                                                platform::sql::ConnectionCharset(c)),
+                run, true))
+      return false;
   return true;
 }
 
 }  // namespace
 
 const std::vector<std::string>& PlanNames() {
-  static const std::vector<std::string> names = {"derived", "detail-first", "batched", "roomy"};
+  static const std::vector<std::string> names = {"derived", "detail-first", "batched", "roomy", "merged"};
   return names;
 }
 

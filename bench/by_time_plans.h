@@ -8,12 +8,16 @@
 //                 joined into the detail table (what the engine runs)
 //   detail-first  the same join with the detail table read first
 //                 (STRAIGHT_JOIN): one scan, a key lookup per line
-//   batched       detail-first per range of 单据号, each range holding as
-//                 many period documents as fit in the server's in-memory
-//                 temporary table (min of tmp_table_size and
-//                 max_heap_table_size); the ranges come from the server
+//   batched       the engine's own plan (fast_lines_plan.h): detail first
+//                 unless the period is short and the lines have a key on
+//                 单据号, per range of 单据号 holding as many period
+//                 documents as fit in the server's in-memory temporary
+//                 table (min of tmp_table_size and max_heap_table_size)
 //   roomy         detail-first with the in-memory temporary table limits
 //                 raised for that one statement to what the documents need
+//   merged        detail first, joined to the period statement the server
+//                 may merge into the join: each line's document looked up
+//                 in the master table's own key, no temporary table
 #pragma once
 
 #include <cstdint>

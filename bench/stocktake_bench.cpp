@@ -2,9 +2,10 @@
 // location for 50 locations, by goods for 500 goods numbers, one page
 // display) several ways on the same generated data — (a) statement by
 // statement, (b) the engine the window runs, (c) one aggregate statement,
-// (f) the floor: every detail line streamed once, (p) candidate by-time
-// plans as plain SQL, (o) by time with the opening stock before it — with
-// times, ratios and each run's peak memory.
+// (f) the floor: every detail line streamed once, (e) by time, the engine
+// and every row's cells as the batch front end lists them, (p) candidate
+// by-time plans as plain SQL, (o) by time with the opening stock before it
+// — with times, ratios and each run's peak memory.
 // Every run is a child process of its own so that its peak is its own; (a)
 // and (b) must give the same result digest, and so must all plans.
 //
@@ -17,7 +18,7 @@
 //
 //   stocktake_bench --socket PATH [--lines 10000,100000,1000000] [--tables cl|kg]
 //                   [--schemas host,indexfree,bare] [--phases time,location,goods,page,month]
-//                   [--ways abcfpo] [--plans derived,detail-first,batched,roomy]
+//                   [--ways abcefpo] [--plans derived,detail-first,batched,roomy,merged]
 //                   [--repeat N] [--a-limit SECONDS] [--limit SECONDS]
 //                   [--settle SECONDS] [--generate-only]
 //
@@ -104,6 +105,7 @@ std::optional<Way> WayNamed(char c) {
   if (c == 'f') return Way::kFloor;
   if (c == 'p') return Way::kPlan;
   if (c == 'o') return Way::kOpening;
+  if (c == 'e') return Way::kFrontEnd;
   return std::nullopt;
 }
 
@@ -482,7 +484,7 @@ struct SummaryRow {
   int64_t lines;
   Schema schema;
   Phase phase;
-  Ratio engineToAggregate, engineToFloor, referenceToEngine;
+  Ratio engineToAggregate, engineToFloor, referenceToEngine, frontEndToEngine;
   std::string engineMs;
   double engineMb = 0;
   bool engineOk = false;
@@ -502,10 +504,12 @@ int RunParent(const Options& o) {
         for (Way way : o.ways) {
           if (way == Way::kStatementByStatement) continue;
           const bool byTime = phase == Phase::kByTime || phase == Phase::kByMonth;
-          if (way == Way::kOpening && !byTime) continue;
-          if (way != Way::kPlan) runners.push_back({way, ""});
-          else if (phase == Phase::kByTime || phase == Phase::kByMonth)
-            for (const auto& plan : o.plans) runners.push_back({way, plan});
+          if (way == Way::kPlan) {
+            if (byTime)
+              for (const auto& plan : o.plans) runners.push_back({way, plan});
+          } else if ((way != Way::kFrontEnd && way != Way::kOpening) || byTime) {
+            runners.push_back({way, ""});
+          }
         }
         std::map<std::string, Series> series;
         // Round 0 warms the buffer pool and is not counted.
@@ -527,7 +531,7 @@ int RunParent(const Options& o) {
           else reference.failure = r.message;
         }
         const Series &b = series["b"], &c = series["c"], &f = series["f"];
-        SummaryRow row{lines, schema, phase, RatioOf(b, c), RatioOf(b, f), {}, TimeText(b), b.PeakMb(), b.ok()};
+        SummaryRow row{lines, schema, phase, RatioOf(b, c), RatioOf(b, f), {}, {}, TimeText(b), b.PeakMb(), b.ok()};
         if (reference.ok() && b.ok()) {
           row.referenceToEngine.ok = true;
           row.referenceToEngine.median = row.referenceToEngine.lo = row.referenceToEngine.hi =
@@ -550,6 +554,11 @@ int RunParent(const Options& o) {
         if (const Series& op = series["o"]; op.ok() || !op.failure.empty())
           std::printf("  with opening (o) %s ms, peak +%.1f MB   o/b %s\n", TimeText(op).c_str(), op.PeakMb(),
                       RatioOf(op, b).Text().c_str());
+        const Series& e = series["e"];
+        row.frontEndToEngine = RatioOf(e, b);
+        if (e.ok() || !e.failure.empty())
+          std::printf("  front end (e)  %s ms, peak +%.1f MB   e/b %s\n", TimeText(e).c_str(), e.PeakMb(),
+                      row.frontEndToEngine.Text().c_str());
         if (wantsReference)
           std::printf("  statements (a) %s ms, peak +%.1f MB   a/b %s  a=b %s\n", TimeText(reference).c_str(),
                       reference.PeakMb(), row.referenceToEngine.Short().c_str(), same);
@@ -574,11 +583,12 @@ int RunParent(const Options& o) {
   }
   if (summary.empty()) return 0;
   std::printf("\n| category | tables | lines | engine ms | engine ÷ aggregate | engine ÷ floor | "
-              "statements ÷ engine | engine peak MB |\n|---|---|---|---|---|---|---|---|\n");
+              "statements ÷ engine | front end ÷ engine | engine peak MB |\n|---|---|---|---|---|---|---|---|---|\n");
   for (const SummaryRow& r : summary)
-    std::printf("| %s | %s | %lld | %s | %s | %s | %s | %s |\n", bench::PhaseName(r.phase), SchemaArg(r.schema),
-                static_cast<long long>(r.lines), r.engineMs.c_str(), r.engineToAggregate.Text().c_str(),
-                r.engineToFloor.Text().c_str(), r.referenceToEngine.Short().c_str(),
+    std::printf("| %s | %s | %lld | %s | %s | %s | %s | %s | %s |\n", bench::PhaseName(r.phase),
+                SchemaArg(r.schema), static_cast<long long>(r.lines), r.engineMs.c_str(),
+                r.engineToAggregate.Text().c_str(), r.engineToFloor.Text().c_str(),
+                r.referenceToEngine.Short().c_str(), r.frontEndToEngine.Text().c_str(),
                 r.engineOk ? Format("%.1f", r.engineMb).c_str() : "-");
   return 0;
 }

@@ -9,6 +9,8 @@
 #include "platform/sql_connection.h"
 #include "platform/sqlaccess/sqlaccess.h"
 #include "stocktake/by_time_statistics.h"
+#include "stocktake/fast_document_set.h"
+#include "stocktake/fast_lines_plan.h"
 #include "stocktake/fast_statement_stream.h"
 #include "stocktake/fast_statistics.h"
 #include "stocktake/fast_tally.h"
@@ -30,32 +32,18 @@ struct Tally {
   // numbered in collection order), and its totals.
   std::vector<int64_t> firstDocument;
   std::vector<QuantityTotal> in, out;
-  std::vector<std::string> dates;  // per document index
+  fast::DocumentDates dates;  // per document index
   int64_t records = 0;
 };
 
 enum class SideEnd { kDone, kCancelled, kStatementByStatement };
 
-// The lines of every document of the period statement, with the document
-// number they were matched to: the period statement is the derived table,
-// so the server picks the same documents and compares `单据号` as the
-// one-document statement compares it.
-Statement LinesStatement(const StatisticsSide& side) {
-  return Statement(
-             "select m.`单据号`, l.`商品编号`, l.`数量` from (select coalesce(p.`单据号`,'') as `单据号` from (")
-      .Append(side.period)
-      // The limit keeps the derived table materialised, with a key the join
-      // can use, whatever indexes the host's tables have.
-      .Sql(") p limit 18446744073709551615) m join ")
-      .Sql(side.detailTable)
-      .Sql(" l on l.`单据号`=m.`单据号`");
-}
-
 SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
                  const RunProgress& progress, StatementLog& log) {
   // Document number bytes -> index of its first document; a number that
   // occurs again adds its lines again but can never be a first occurrence.
-  fast::BytesMap<int64_t> documents;
+  fast::DocumentNumbers documents;
+  int64_t periodRecords = 0;
   int dateField = -1, docField = -1;
   bool cancelled = false;
   const auto period = StreamStatement(
@@ -66,11 +54,9 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
         return true;
       },
       [&](const StreamRecord& r) {
-        const std::string_view doc = r.Bytes(docField);
-        if (documents.find(doc) == documents.end()) {
-          documents.emplace(std::string(doc), static_cast<int64_t>(t.dates.size()));
-          t.dates.push_back(DocumentDate(side, fast::TextOf(r.Bytes(dateField), t.charset)));
-        }
+        ++periodRecords;
+        if (documents.Add(r.Bytes(docField), static_cast<uint32_t>(t.dates.size())))
+          t.dates.Append(DocumentDate(side, fast::TextOf(r.Bytes(dateField), t.charset)));
         cancelled = !CountStreamedRecord(t.records, progress);
         return !cancelled;
       },
@@ -81,15 +67,18 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
   if (documents.empty()) return SideEnd::kDone;
   if (!progress.Continue(t.records)) return SideEnd::kCancelled;
 
-  const auto lines = StreamStatement(
-      context, side.collectLinesChannel, LinesStatement(side), {}, [&](const StreamRecord& r) {
+  MYSQL* connection = sqlaccess_connection(context.connection);
+  if (!connection) return SideEnd::kStatementByStatement;
+  const fast::LinesPlan plan = fast::ChooseLinesPlan(
+      fast::ProbeLinesTables(connection, side.detailTable, side.masterTable), periodRecords);
+  const auto readLine = [&](const StreamRecord& r) {
         cancelled = !CountStreamedRecord(t.records, progress);
-        const auto doc = documents.find(r.Bytes(0));
+        const int64_t doc = documents.Find(r.Bytes(0));
         const std::string_view goods = r.Bytes(1);
         // A line without goods number is collected nowhere and counted for
         // no row; a document the period statement did not return (the table
         // changed in between) is not part of this run.
-        if (goods.empty() || doc == documents.end()) return !cancelled;
+        if (goods.empty() || doc == fast::DocumentNumbers::kAbsent) return !cancelled;
         const int id = t.goods.Id(goods);
         if (static_cast<size_t>(id) >= t.firstDocument.size()) {
           t.firstDocument.resize(id + 1, -1);
@@ -97,13 +86,18 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
           t.out.resize(id + 1);
         }
         int64_t& first = t.firstDocument[id];
-        if (first < 0 || doc->second < first) first = doc->second;
+        if (first < 0 || doc < first) first = doc;
         (side.incoming ? t.in : t.out)[id].Add(LineQuantity(fast::QuantityOfBytes(r.Bytes(2), t.charset)));
         return !cancelled;
-      },
-      log);
-  if (cancelled) return SideEnd::kCancelled;
-  if (lines.end != StreamEnd::kComplete) return SideEnd::kStatementByStatement;
+      };
+  for (const fast::DocumentRange& range : fast::LineRanges(connection, side.period, plan, periodRecords)) {
+    if (!progress.Continue(t.records)) return SideEnd::kCancelled;
+    const auto lines = StreamStatement(
+        context, side.collectLinesChannel,
+        fast::LinesStatement(side.period, side.detailTable, plan, range, t.charset), {}, readLine, log);
+    if (cancelled) return SideEnd::kCancelled;
+    if (lines.end != StreamEnd::kComplete) return SideEnd::kStatementByStatement;
+  }
   if (side.breadcrumbAfterCollectedLines) host::Breadcrumb(host::code::kStatisticsRun);
   return SideEnd::kDone;
 }
@@ -188,7 +182,7 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
   for (int id : order) {
     StockRow row;
     row.key = t.goods.Text(id);
-    row.date = t.dates[t.firstDocument[id]];
+    row.date = t.dates.Date(static_cast<uint32_t>(t.firstDocument[id]));
     row.in = t.in[id].value();
     row.out = t.out[id].value();
     result.rows.push_back(std::move(row));

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "stocktake/context.h"
 #include "stocktake/statement_channels.h"
@@ -14,5 +15,14 @@ namespace stocktake {
 // nullopt when the statement failed; "" when it found no record.
 std::optional<std::string> LookUpGoodsName(const Context& context, const std::string& goodsTable,
                                            const std::string& goodsNo, StatementLog& log);
+
+// The names of many goods numbers, each what LookUpGoodsName gives for it,
+// a few hundred numbers per statement: the numbers as a derived table joined
+// to `goodsTable`, so the server compares `货品编号` as the one-number
+// statement does and a number's records arrive in that statement's order.
+// Where a batched statement fails its numbers are looked up one by one.
+std::vector<std::optional<std::string>> LookUpGoodsNames(const Context& context, const std::string& goodsTable,
+                                                         const std::vector<std::string>& goodsNos,
+                                                         StatementLog& log);
 
 }  // namespace stocktake

@@ -83,16 +83,25 @@ void ClearResultList(StocktakeWindow& w) {
 std::vector<std::vector<std::string>> ResultRowCells(const Context& context, const CategoryRule& rule,
                                                      const std::vector<StockRow>& result, size_t first,
                                                      size_t last, StatementLog& log,
-                                                     std::vector<std::string>* unnamed) {
+                                                     std::vector<std::string>* unnamed, NameLookUps lookUps) {
   std::vector<std::vector<std::string>> rows;
   if (rule.category == StatisticCategory::None) return rows;
   last = std::min(last, result.size());
+  std::vector<std::optional<std::string>> batchedNames;
+  if (rule.category == StatisticCategory::ByTime && !rule.goodsTable.empty() &&
+      lookUps == NameLookUps::kBatched && first < last) {
+    std::vector<std::string> keys;
+    for (size_t i = first; i < last; ++i) keys.push_back(result[i].key);
+    batchedNames = LookUpGoodsNames(context, rule.goodsTable, keys, log);
+  }
   for (size_t i = first; i < last; ++i) {
     const StockRow& r = result[i];
     if (rule.category == StatisticCategory::ByTime) {
       // Without a goods table there is nothing to look the name up in.
       if (rule.goodsTable.empty()) continue;
-      std::optional<std::string> name = LookUpGoodsName(context, rule.goodsTable, r.key, log);
+      std::optional<std::string> name = batchedNames.empty()
+                                            ? LookUpGoodsName(context, rule.goodsTable, r.key, log)
+                                            : batchedNames[i - first];
       if (!name) {
         if (!unnamed) continue;
         unnamed->push_back(r.key);

@@ -23,6 +23,11 @@ class StocktakeWindow;
 // location rows.
 const std::vector<StockRow>& ListedRows(const CategoryResults& results, const CategoryRule& rule);
 
+// How the by-time rows' goods names are looked up: one statement per row,
+// as a page of the window does, or in batches (LookUpGoodsNames) for a list
+// of every row. The names are the same.
+enum class NameLookUps { kPerRow, kBatched };
+
 // The cell texts of `rows` [first, last) (0-based, `last` clamped) in the
 // layout of `rule`, as ShowCurrentPage lists them. By time, a row whose name
 // look-up fails (or without a goods table) is left out; given `unnamed`, a
@@ -32,7 +37,8 @@ const std::vector<StockRow>& ListedRows(const CategoryResults& results, const Ca
 std::vector<std::vector<std::string>> ResultRowCells(const Context& context, const CategoryRule& rule,
                                                      const std::vector<StockRow>& rows, size_t first,
                                                      size_t last, StatementLog& log,
-                                                     std::vector<std::string>* unnamed = nullptr);
+                                                     std::vector<std::string>* unnamed = nullptr,
+                                                     NameLookUps lookUps = NameLookUps::kPerRow);
 
 // Shows the Pager's current page (0 counts as 1, and stays 1) in the layout
 // of the selected category; by time with one goods-name look-up per row.

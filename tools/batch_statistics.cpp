@@ -105,7 +105,8 @@ ResultTable CollectResultRows(const BatchCommand& c, const stocktake::Context& c
   // All pages at once: the rows from the first to the last, in result order.
   stocktake::StatementLog log;  // failures reach the statement watch
   for (const auto& cells : stocktake::ResultRowCells(context, rule, stocktake::ListedRows(results, rule), 0,
-                                                     SIZE_MAX, log, &unnamed)) {
+                                                     SIZE_MAX, log, &unnamed,
+                                                     stocktake::NameLookUps::kBatched)) {
     std::vector<ResultCell> row;
     for (size_t i = 0; i < cells.size(); ++i) row.push_back({cells[i], IsQuantityColumn(table, i)});
     table.rows.push_back(std::move(row));

@@ -14,6 +14,8 @@
 #include "host/host_services.h"
 #include "stocktake/by_time_statistics.h"
 #include "stocktake/fast_statistics.h"
+#include "stocktake/page_display.h"
+#include "stocktake/statistic_category.h"
 #include "stocktake/location_goods_counts.h"
 #include "tests/support/test_database.h"
 
@@ -202,6 +204,68 @@ TEST_F(FastStatistics, TablesWithoutKeysTextQuantitiesAndTwinDocumentsGiveTheSam
   ASSERT_TRUE(db.Exec("insert into kqgl_lygl (单据号, 领用时间) values ('LY0000003', '2024-12-31 23:59:59')"));
   ExpectAllCategoriesSame(shape, bench::MaterialTables());
   ExpectAllCategoriesSame(shape, bench::GoodsTables());
+}
+
+// The lines of the period's documents read by every plan: a month by the
+// lines' key, a year with each line's document found by the master's key,
+// and without that key in ranges of document numbers (the server's room for
+// in-memory tables made small, so a year's documents need several). The
+// same rows on tables with and without keys on the lines.
+TEST_F(FastStatistics, EveryPlanOfTheLinesGivesTheSameRows) {
+  for (const bench::Schema schema : {bench::Schema::kHost, bench::Schema::kIndexFree}) {
+    bench::DataShape shape;
+    shape.detailLines = 8000;
+    shape.schema = schema;
+    Load(shape);
+    ASSERT_TRUE(db.Exec("set session tmp_table_size=16384, max_heap_table_size=16384"));
+    UseTables(bench::MaterialTables());
+    const std::string keys = schema == bench::Schema::kHost ? "keys on the lines" : "no keys on the lines";
+    for (const bool masterKeys : {true, false}) {
+      if (!masterKeys) {
+        ASSERT_TRUE(db.Exec("alter table cl_rk drop primary key"));
+        ASSERT_TRUE(db.Exec("alter table kqgl_lygl drop primary key"));
+      }
+      for (const auto& [from, to] : {std::pair{"2024-01-01", "2024-12-31"}, std::pair{"2024-03-01", "2024-03-31"}})
+        ExpectSameRows(Reference(from, to), Fast(from, to),
+                       keys + (masterKeys ? ", keyed masters " : ", masters without key ") + from + ".." + to);
+    }
+    // Several ranges of outgoing lines went to the host, each one statement.
+    hostkit::Reset();
+    Fast("2024-01-01", "2024-12-31");
+    EXPECT_GT(HostStatementCount(), 3u) << keys;
+    ASSERT_TRUE(db.Exec("set session tmp_table_size=default, max_heap_table_size=default"));
+  }
+}
+
+// The front end lists every by-time row and looks the names up in batches:
+// each row gets the name its own look-up gives, also for goods numbers in
+// another case or with a trailing blank, numbers without a record, and
+// numbers with several records (the first one counts).
+TEST_F(FastStatistics, BatchedNameLookUpsGiveEachRowItsOwnName) {
+  bench::DataShape shape;
+  shape.detailLines = 40000;
+  Load(shape);
+  UseTables(bench::MaterialTables());
+  const stocktake::CategoryRule rule = stocktake::CategoryFor(0, context.masterTable);
+  const auto byTime = stocktake::RunByTime(context, {"2023-01-01", "2025-12-31"});
+  ASSERT_TRUE(byTime.ok());
+  const auto expectSameCells = [&](const std::string& what) {
+    stocktake::StatementLog perRowLog, batchedLog;
+    const auto perRow = stocktake::ResultRowCells(context, rule, byTime->rows, 0, SIZE_MAX, perRowLog);
+    hostkit::Reset();
+    const auto batched = stocktake::ResultRowCells(context, rule, byTime->rows, 0, SIZE_MAX, batchedLog, nullptr,
+                                                   stocktake::NameLookUps::kBatched);
+    EXPECT_EQ(perRow, batched) << what;
+    EXPECT_EQ(batchedLog.failed, 0) << what;
+  };
+  ASSERT_GT(byTime->rows.size(), 1000u);  // more than one batch
+  expectSameCells("goods table with a key");
+  // Without a key: a number twice (the first record counts) and a twin.
+  ASSERT_TRUE(db.Exec("alter table kg_hpgl drop primary key"));
+  ASSERT_TRUE(db.Exec("insert into kg_hpgl (货品编号, 品名) values ('CL000001', '第二条'), "
+                      "('cl000002 ', '小写'), ('CL000003', '第二条')"));
+  ASSERT_TRUE(db.Exec("delete from kg_hpgl where 货品编号 = 'CL000004'"));
+  expectSameCells("goods table without a key");
 }
 
 TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) {

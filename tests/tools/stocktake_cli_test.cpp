@@ -203,7 +203,7 @@ TEST_F(StocktakeCli, AStatementFailingInTheRunIsNamedWithExitCode1) {
   }
   // What follows the table's name in each category's batched statement.
   const std::vector<std::pair<std::vector<std::string>, std::string>> categories = {
-      {{"--by-time", "2024-01-01", "2024-12-31"}, " l on l.`单据号`=m.`单据号`"},
+      {{"--by-time", "2024-01-01", "2024-12-31"}, " l join ("},
       {{"--by-location", "1,2,3,4,5,6,7,8"}, " l where l.`货位` in ('"},
       {{"--by-goods", "CL0001,CL0003", "--goods-table", "kg_hpgl"}, " l where l.`商品编号` in ('CL0001'"},
   };
