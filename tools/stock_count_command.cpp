@@ -1,20 +1,8 @@
 #include "tools/stock_count_command.h"
 
-#include <ctime>
 
 namespace tools {
 namespace {
-
-platform::CalendarDate Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 bool AllDigits(const std::string& s) {
   if (s.empty()) return false;
@@ -171,7 +159,7 @@ ParseStatus ParseStockCountCommand(int argc, char** argv, StockCountCommand& c, 
   }
   if (c.format == StockCountFormat::kPdf && c.output.empty())
     c.output = sheet ? "stocktake-count-sheet.pdf" : "stocktake-variance.pdf";
-  if (!asOfGiven) c.asOf = Today();
+  if (!asOfGiven) c.asOf = platform::Today();
   return ParseStatus::kRun;
 }
 

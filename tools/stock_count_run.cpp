@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "print/print_settings.h"
+#include "stocktake/count_sheet_source.h"
 #include "stocktake/result_export.h"
 #include "stocktake/stock_count_report.h"
 #include "stocktake/stock_count_table.h"
@@ -104,32 +105,18 @@ int WritePdf(const StockCountCommand& c, const platform::Result<StockReport>& re
 }
 
 int RunCountSheet(const StockCountCommand& c, const Context& context) {
-  BookQuery query;
-  query.key = c.key;
-  query.asOf = c.asOf;
-  query.rule = c.exact ? QuantityRule::kExact : QuantityRule::kWhole;
-  std::vector<std::string> keys, headings;
+  std::vector<CountSheetPick> picks;
   if (c.key == StockKey::kLocation) {
     auto locations = ReadLocations(context, c.items);
     if (!locations) return Fail(locations.error().message);
-    for (const auto& l : *locations) {
-      keys.push_back(l.number);
-      headings.push_back("货位：" + l.number + " " + l.name);
-    }
+    for (const auto& l : *locations) picks.push_back({l.number, l.name});
   } else {
-    keys = c.items;
+    for (const auto& no : c.items) picks.push_back({no, ""});
   }
-  query.values = keys;
-  auto book = ReadBookStock(context, query);
-  if (!book) return Fail(book.error().message);
-  auto names = ReadGoodsNames(context, GoodsTableOf(c), c.key == StockKey::kGoods ? keys : GoodsNosOf(*book));
-  if (!names) return Fail(names.error().message);
-  if (c.key == StockKey::kGoods)
-    for (const auto& no : keys) {
-      const auto it = names->find(no);
-      headings.push_back("商品：" + no + (it == names->end() ? "" : " " + it->second));
-    }
-  const auto sections = CountSheetSections(c.key, keys, headings, *book, *names);
+  auto read = ReadCountSheet(context, c.key, picks, c.asOf,
+                             c.exact ? QuantityRule::kExact : QuantityRule::kWhole, GoodsTableOf(c));
+  if (!read) return Fail(read.error().message);
+  const std::vector<CountSheetSection>& sections = *read;
   const StockTable table = CountSheetTable(sections, c.blind);
   switch (c.format) {
     case StockCountFormat::kPdf:
