@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "paging/pager.h"
+#include "stocktake/count_sheet_button.h"
 #include "stocktake/page_display.h"
 #include "stocktake/result_export.h"
 #include "stocktake/statistic_category.h"
@@ -166,7 +167,9 @@ void ArrangeResultListTools(StocktakeWindow& w) {
   label->move(box->left() - label->width() - 2, box->top());
   original->move(label->left() - original->width() - 5, box->top());
   exportButton->move(original->left() - exportButton->width() - 5, box->top());
-  // The whole bottom row left of 打印: the filtered line is long.
+  // The whole bottom row left of 打印 (and of 盘点表 where it shows): the
+  // filtered line is long.
+  if (ui::Control* sheet = w.findControl(kCountSheetButton); sheet && sheet->isShown()) print = sheet;
   totals->setGeometry({8, print->top(), print->left() - 5 - 8, print->height()});
 }
 

@@ -5,6 +5,7 @@
 #include "paging/pager.h"
 #include "print/print_setup_window.h"
 #include "stocktake/category_change.h"
+#include "stocktake/count_sheet_button.h"
 #include "stocktake/page_display.h"
 #include "stocktake/printed_result.h"
 #include "stocktake/remembered_choices.h"
@@ -71,6 +72,7 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   c.selection->setVerticalScrollBarAlwaysShown(true);
 
   AddResultListTools(*this);
+  AddCountSheetButton(*this);
   onCreated([this] {
     StocktakeWindowCreated(*this);
     RestoreWindowChoices(*this);

@@ -2,6 +2,7 @@
 
 #include "host/host_codes.h"
 #include "host/host_services.h"
+#include "stocktake/count_sheet_button.h"
 #include "stocktake/stocktake_window.h"
 
 namespace stocktake {
@@ -33,6 +34,7 @@ void ArrangeStocktakeControls(StocktakeWindow& window) {
                           select->left() - category->left() - category->width() - 10,
                           selection->height()});
   if (pageBar->left() <= list->left()) pageBar->move(list->left(), pageBar->top());
+  ArrangeCountSheetButton(window);
   ArrangeResultListTools(window);
 }
 

@@ -1,0 +1,73 @@
+#include "stocktake/count_sheet_button.h"
+
+#include "platform/calendar_date.h"
+#include "print/print_settings.h"
+#include "stocktake/count_sheet_source.h"
+#include "stocktake/statistic_category.h"
+#include "stocktake/stock_count_report.h"
+#include "stocktake/stock_count_table.h"
+#include "stocktake/stocktake_window.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/save_file_dialog.h"
+
+namespace stocktake {
+namespace {
+
+constexpr char kCaption[] = "盘点表";
+
+}  // namespace
+
+void AddCountSheetButton(StocktakeWindow& w) {
+  auto* button = w.add<ui::ImageButton>(kCountSheetButton, "", {0, 0, 80, 20});
+  button->setCaption(kCaption);
+  button->onClicked([&w] { CountSheetClicked(w); });
+}
+
+void ArrangeCountSheetButton(StocktakeWindow& w) {
+  ui::Control* button = w.findControl(kCountSheetButton);
+  if (!button) return;
+  const StocktakeControls& c = w.controls;
+  button->setGeometry({c.print->left() - c.print->width() - 5, c.print->top(), c.print->width(),
+                       c.print->height()});
+  const StatisticCategory category = CurrentCategory(w).category;
+  button->setVisible(category == StatisticCategory::ByLocation || category == StatisticCategory::ByGoods);
+}
+
+void CountSheetClicked(StocktakeWindow& w) {
+  const CategoryRule rule = CurrentCategory(w);
+  const bool byLocation = rule.category == StatisticCategory::ByLocation;
+  if (!byLocation && rule.category != StatisticCategory::ByGoods) return;
+  const std::vector<StockRow>& picked = byLocation ? w.results.locations : w.results.goods;
+  if (picked.empty()) {
+    ui::ShowMessageBox(byLocation ? "请先选择要盘点的货位。" : "请先选择要盘点的商品。", kCaption,
+                       ui::kMbIconInformation);
+    return;
+  }
+  const std::optional<ui::SaveFileAnswer> answer =
+      ui::AskSaveFile("保存盘点表", "盘点表.pdf", {{"PDF 文件", "pdf"}});
+  if (!answer) return;
+  std::vector<CountSheetPick> picks;
+  for (const StockRow& row : picked) picks.push_back({row.key, row.name});
+  const StockKey key = byLocation ? StockKey::kLocation : StockKey::kGoods;
+  // Names of goods come from the table the by-goods category uses with this master.
+  const std::string goodsTable =
+      byLocation ? RuleForCategory(StatisticCategory::ByGoods, w.context.masterTable).goodsTable
+                 : rule.goodsTable;
+  const platform::CalendarDate today = platform::Today();
+  auto sections = ReadCountSheet(w.context, key, picks, today, QuantityRule::kWhole, goodsTable);
+  platform::Result<StockReport> report =
+      sections ? CountSheetReport(*sections, false, IsoDate(today), print::LoadPrintSettings())
+               : platform::Result<StockReport>(sections.error());
+  platform::Status written = report ? WriteStockReportPdf(*report, answer->path) : report.status();
+  if (!written.ok()) {
+    ui::ShowMessageBox("盘点表没有写成：" + written.error().message, kCaption, ui::kMbIconError);
+    return;
+  }
+  size_t lines = 0;
+  for (const CountSheetSection& s : *sections) lines += s.lines.size();
+  ui::ShowMessageBox("已写出盘点表 " + std::to_string(picks.size()) + " 节、" + std::to_string(lines) +
+                         " 行到 " + answer->path,
+                     kCaption, ui::kMbIconInformation);
+}
+
+}  // namespace stocktake

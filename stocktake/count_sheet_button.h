@@ -1,0 +1,22 @@
+// 盘点表 beside 打印 in the by-location and by-goods categories: the count
+// sheet of the picked locations or goods items, as of today, written as a
+// PDF where the user says, with the saved print settings.
+#pragma once
+
+namespace stocktake {
+
+class StocktakeWindow;
+
+inline constexpr char kCountSheetButton[] = "超级按钮_盘点表";
+
+// Adds the button to a new StocktakeWindow and connects it.
+void AddCountSheetButton(StocktakeWindow& window);
+
+// Left of 打印, shown only where there is a pick to count. Called after the
+// window's own layout.
+void ArrangeCountSheetButton(StocktakeWindow& window);
+
+// 盘点表 clicked.
+void CountSheetClicked(StocktakeWindow& window);
+
+}  // namespace stocktake

@@ -1,0 +1,91 @@
+// 盘点表 in StocktakeWindow on the sample database: where it shows, what it
+// asks, and the count sheet it writes, read back from the PDF.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "hostkit/state/hostkit_state.h"
+#include "stocktake/count_sheet_button.h"
+#include "tests/stocktake/statistics_window_fixture.h"
+#include "ui/widgets/save_file_dialog.h"
+
+namespace stocktake_test {
+namespace {
+
+class CountSheetWindow : public SampleWindowFixture {
+ protected:
+  void SetUp() override {
+    SampleWindowFixture::SetUp();
+    dir = std::filesystem::temp_directory_path() / ("stocktake-count-sheet-" + db.name());
+    std::filesystem::create_directories(dir);
+    setenv("STOCKTAKE_SETTINGS_DIR", dir.c_str(), 1);
+    OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
+    ui::SetSaveFileResponder([this](const ui::SaveFileQuestion& q) {
+      asked = q;
+      return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{(dir / "sheet.pdf").string(), 0});
+    });
+  }
+  void TearDown() override {
+    ui::SetSaveFileResponder({});
+    unsetenv("STOCKTAKE_SETTINGS_DIR");
+    std::filesystem::remove_all(dir);
+    SampleWindowFixture::TearDown();
+  }
+  bool ButtonShown() { return window().findControl(stocktake::kCountSheetButton)->isShown(); }
+  // The text of one page of the PDF.
+  std::string PageText(int page) {
+    const std::string txt = (dir / "page.txt").string();
+    const std::string command = "pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                " " + (dir / "sheet.pdf").string() + " " + txt;
+    if (std::system(command.c_str()) != 0) return "";
+    std::ifstream in(txt);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::filesystem::path dir;
+  std::optional<ui::SaveFileQuestion> asked;
+};
+
+TEST_F(CountSheetWindow, ShownForPicksAndWritesASectionAPage) {
+  EXPECT_FALSE(ButtonShown()) << "by time has nothing to count";
+  ChooseCategory(1);
+  EXPECT_TRUE(ButtonShown());
+  // Nothing picked yet: it says so and asks for no file.
+  Click(stocktake::kCountSheetButton);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, "请先选择要盘点的货位。");
+  EXPECT_FALSE(asked.has_value());
+
+  hostkit::SetAnswer("外部接口_添加人员", "4,1");
+  Click("超级按钮_选择");
+  QApplication::processEvents();
+  window().widget()->grab().save(QString::fromStdString(testing::TempDir() + "stocktake_count_sheet_button.png"));
+  Click(stocktake::kCountSheetButton);
+  ASSERT_TRUE(asked.has_value());
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().text.find("已写出盘点表 2 节"), std::string::npos) << boxes.back().text;
+  const std::string first = PageText(1), second = PageText(2);
+  EXPECT_NE(first.find("货位：HW04 原料区"), std::string::npos) << first;
+  EXPECT_EQ(first.find("HW01"), std::string::npos) << first;
+  EXPECT_NE(second.find("货位：HW01 一号库"), std::string::npos) << second;
+  for (const std::string& page : {first, second}) {
+    EXPECT_NE(page.find("盘点表"), std::string::npos);
+    EXPECT_NE(page.find("账面数量"), std::string::npos);
+    EXPECT_NE(page.find("盘点人"), std::string::npos);
+  }
+
+  ChooseCategory(0);
+  EXPECT_FALSE(ButtonShown());
+}
+
+}  // namespace
+}  // namespace stocktake_test
