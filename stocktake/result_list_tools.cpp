@@ -10,6 +10,7 @@
 #include "stocktake/statistic_category.h"
 #include "stocktake/stocktake_window.h"
 #include "stocktake/window_creation.h"
+#include "ui/busy_feedback.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/list_view.h"
@@ -71,6 +72,8 @@ QuantityTotals ResultTotals(const StocktakeWindow& w) {
 const ListedResult& WholeResult(StocktakeWindow& w) {
   ResultListState& s = w.listState;
   if (!s.whole) {
+    // By time, one name look-up per row: a large result takes a moment.
+    ui::BusyCursor busy;
     const CategoryRule rule = CurrentCategory(w);
     s.whole = EmptyLayout(rule);
     if (const std::vector<StockRow>* rows = ResultRows(w, rule)) {
