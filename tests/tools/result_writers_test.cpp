@@ -45,6 +45,14 @@ TEST(ResultWriters, JsonKeysByTitleWithQuantitiesAsNumbers) {
   std::ostringstream empty;
   WriteJson(ResultTable{{"a"}, {}, {}, {}}, empty);
   EXPECT_EQ(empty.str(), "[]\n");
+
+  // Exact quantities are numbers too; what is no JSON number stays a string.
+  ResultTable decimals;
+  decimals.titles = {"a", "b", "c", "d", "e"};
+  decimals.rows = {{{"-0.25", true}, {"3.1416", true}, {"01.5", true}, {"1.", true}, {"", true}}};
+  std::ostringstream exact;
+  WriteJson(decimals, exact);
+  EXPECT_EQ(exact.str(), "[\n  {\"a\": -0.25, \"b\": 3.1416, \"c\": \"01.5\", \"d\": \"1.\", \"e\": \"\"}\n]\n");
 }
 
 TEST(ResultWriters, TextTableAlignsByDisplayWidth) {
