@@ -243,6 +243,7 @@ TEST_F(StockCountCli, BadCountsAndArgumentsAreOneLineAndAnExitCode) {
       {"variance", "--counts", counts, "--blind"},
       {"stats", "--by-goods", "CL0001", "--with-opening"},
       {"stats", "--by-time", "2024-01-01", "2024-01-31", "--all-goods"},
+      {"stats", "--by-time", "2024-01-01", "2024-01-31", "--with-opening", "--format", "xlsx", "--output", "x.xlsx"},
   };
   for (const auto& args : wrong) {
     const auto run = Run(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
