@@ -28,17 +28,9 @@ Statement SideStatement(const StatisticsSide& side, const BookQuery& q) {
   Statement s("select `货位`,`商品编号`,`数量` from ");
   s.Sql(side.detailTable).Sql(q.key == StockKey::kLocation ? " where `货位`" : " where `商品编号`");
   InList(s, q.values);
-  if (q.asOf) {
-    // By the day of the date, so a document of the as-of day counts
-    // whatever its time and whether the field is a date, a date-time or text.
-    s.Sql(" and `单据号` in (select `单据号` from ")
-        .Sql(side.masterTable)
-        .Sql(" where DATE_FORMAT(`")
-        .Sql(side.dateField)
-        .Sql("`,'%Y-%m-%d')<='")
-        .Sql(IsoDate(*q.asOf))
-        .Sql("')");
-  }
+  // By the day of the date, so a document of the as-of day counts
+  // whatever its time and whether the field is a date, a date-time or text.
+  if (q.asOf) s.Sql(" and ").Append(DatedUpTo(side, IsoDate(*q.asOf)));
   return s;
 }
 

@@ -19,6 +19,9 @@ struct Context {
   std::string extraDetailTable;  // their lines
   std::string extraDateField;    // ExtraDateFieldFor(extraMasterTable)
   std::string categoryItem;      // handed to the location picker
+  // By location and by goods number: only documents dated up to this day
+  // ("YYYY-MM-DD") count; "" for every document.
+  std::string asOfDay;
   // Rows per page: the host's 页数, asked when the window is created (0
   // until then; the batch front end lists every row and needs none).
   int32_t pageSize = 0;

@@ -49,14 +49,17 @@ std::string QuantityColumn(bool serverSums) {
 }
 
 // select d.k, l.`数量` from (select 0 as k, v0 as v union all select 1, v1 ...) d
-//   join <table> l on l.`<field>`=d.v  [group by d.k]
-Statement SumsStatement(const std::string& table, const char* field, const std::vector<std::string>& values,
-                        size_t first, size_t last, bool serverSums) {
+//   join <table> l on l.`<field>`=d.v  [where <dated up to the day>]  [group by d.k]
+Statement SumsStatement(const Context& context, const StatisticsSide& side, const char* field,
+                        const std::vector<std::string>& values, size_t first, size_t last,
+                        bool serverSums) {
+  const std::string& table = side.detailTable;
   Statement s("select d.k, " + QuantityColumn(serverSums) + " from (select 0 as k, ");
   s.Value(values[first]).Sql(" as v");
   for (size_t i = first + 1; i < last; ++i)
     s.Sql(" union all select ").Sql(std::to_string(i - first)).Sql(", ").Value(values[i]);
   s.Sql(") d join ").Sql(table).Sql(" l on l.`").Sql(field).Sql("`=d.v");
+  if (!context.asOfDay.empty()) s.Sql(" where ").Append(DatedUpTo(side, context.asOfDay, "l."));
   if (serverSums) s.Sql(" group by d.k");
   return s;
 }
@@ -128,10 +131,11 @@ std::optional<std::vector<size_t>> FirstEqualValues(MYSQL* connection, const std
 // The list form: select field(l.f, values) as k, l.`数量` from <table> l where l.f in (values)
 //   [group by k]
 SumsEnd SumFromList(const Context& context, Channel channel, MYSQL* connection,
-                    const std::string& table, const char* field,
+                    const StatisticsSide& side, const char* field,
                     const std::vector<std::string>& values, std::vector<QuantityTotal>& sums,
                     bool serverSums, int64_t& records, const RunProgress& progress, StatementLog& log) {
   const std::string charset = platform::sql::ConnectionCharset(connection);
+  const std::string& table = side.detailTable;
   const auto first = FirstEqualValues(connection, table, field, values);
   if (!first) return SumsEnd::kFailed;
   if (first->empty()) return SumsEnd::kDone;  // no line to count
@@ -141,7 +145,7 @@ SumsEnd SumFromList(const Context& context, Channel channel, MYSQL* connection,
   const std::string f = std::string("`") + field + "`";
   Statement s("select field(l." + f + ", ");
   ValueList(s, values).Sql(") as k, " + QuantityColumn(serverSums) + " from ").Sql(table).Sql(" l where l." + f + " in (");
-  ValueList(s, values).Sql(")");
+  ValueList(s, values).Sql(")").Append(AsOfCondition(context, side, "l."));
   if (serverSums) s.Sql(" group by k");
   bool cancelled = false, unreadable = false;
   const auto outcome = StreamStatement(context, channel, s, {}, [&](const StreamRecord& r) {
@@ -162,7 +166,7 @@ SumsEnd SumFromList(const Context& context, Channel channel, MYSQL* connection,
 
 // sums[i] := the quantity total of the lines of `table` whose `field`
 // equals values[i], as QuantitySum adds them up.
-SumsEnd SumPerValue(const Context& context, Channel channel, const std::string& table,
+SumsEnd SumPerValue(const Context& context, Channel channel, const StatisticsSide& side,
                     const char* field, const std::vector<std::string>& values,
                     std::vector<QuantityTotal>& sums, int64_t& records, const RunProgress& progress,
                     StatementLog& log) {
@@ -172,16 +176,16 @@ SumsEnd SumPerValue(const Context& context, Channel channel, const std::string& 
   sums.assign(values.size(), QuantityTotal());
   if (values.empty()) return SumsEnd::kDone;
   if (!progress.Continue(records)) return SumsEnd::kCancelled;
-  const bool serverSums = fast::ServerTruncatesLikeModule(connection, table, "数量");
+  const bool serverSums = fast::ServerTruncatesLikeModule(connection, side.detailTable, "数量");
   if (values.size() <= kMostValuesForList)
-    return SumFromList(context, channel, connection, table, field, values, sums, serverSums, records,
+    return SumFromList(context, channel, connection, side, field, values, sums, serverSums, records,
                        progress, log);
   for (size_t first = 0; first < values.size(); first += kValuesPerStatement) {
     if (!progress.Continue(records)) return SumsEnd::kCancelled;
     const size_t last = std::min(values.size(), first + kValuesPerStatement);
     bool cancelled = false, unreadable = false;
     const auto outcome = StreamStatement(
-        context, channel, SumsStatement(table, field, values, first, last, serverSums), {},
+        context, channel, SumsStatement(context, side, field, values, first, last, serverSums), {},
         [&](const StreamRecord& r) {
           size_t index = 0;
           if (!ReadIndex(r.Bytes(0), index) || first + index >= last) {
@@ -224,7 +228,7 @@ platform::Result<StockRows> CountBothSides(const Context& context, const char* f
   SumsEnd end = SumsEnd::kDone;
   const auto sides = StatisticsSides(context);
   for (size_t s = 0; s < sides.size() && end == SumsEnd::kDone; ++s)
-    end = SumPerValue(context, sides[s].*channel, sides[s].detailTable, field, values, sums[s],
+    end = SumPerValue(context, sides[s].*channel, sides[s], field, values, sums[s],
                       records, progress, log);
   switch (end) {
     case SumsEnd::kCancelled:

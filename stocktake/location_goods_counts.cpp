@@ -11,9 +11,11 @@ namespace stocktake {
 namespace {
 
 // The quantity sum of one statement, or nullopt when it failed.
-std::optional<int32_t> SumOf(const Context& context, Channel channel, const std::string& table,
+std::optional<int32_t> SumOf(const Context& context, Channel channel, const StatisticsSide& side,
                              const char* field, const std::string& value, StatementLog& log) {
-  const auto result = RunStatement(context, channel, SelectWhereEquals(table, field, value), log);
+  const auto result = RunStatement(
+      context, channel,
+      SelectWhereEquals(side.detailTable, field, value).Append(AsOfCondition(context, side)), log);
   if (!result.succeeded()) return std::nullopt;
   return QuantitySum(result.rows());
 }
@@ -25,7 +27,7 @@ void CountLocationsStatementByStatement(const Context& context, std::vector<Stoc
   for (const StatisticsSide& side : StatisticsSides(context))
     for (StockRow& row : rows)
       (side.incoming ? row.in : row.out) =
-          SumOf(context, side.locationChannel, side.detailTable, "货位", row.key, log).value_or(0);
+          SumOf(context, side.locationChannel, side, "货位", row.key, log).value_or(0);
 }
 
 void CountGoodsStatementByStatement(const Context& context, std::vector<StockRow>& rows,
@@ -33,7 +35,7 @@ void CountGoodsStatementByStatement(const Context& context, std::vector<StockRow
   host::Breadcrumb(host::code::kGoodsCounted);
   for (const StatisticsSide& side : StatisticsSides(context))
     for (StockRow& row : rows)
-      if (auto q = SumOf(context, side.goodsChannel, side.detailTable, "商品编号", row.key, log))
+      if (auto q = SumOf(context, side.goodsChannel, side, "商品编号", row.key, log))
         (side.incoming ? row.in : row.out) = *q;
 }
 

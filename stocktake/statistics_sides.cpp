@@ -92,4 +92,20 @@ std::string DocumentDate(const StatisticsSide& side, const std::string& text) {
   return side.dayOnly ? FirstCharacters(text, 10) : text;
 }
 
+Statement DatedUpTo(const StatisticsSide& side, const std::string& day, const std::string& alias) {
+  return Statement(alias)
+      .Sql("`单据号` in (select `单据号` from ")
+      .Sql(side.masterTable)
+      .Sql(" where DATE_FORMAT(`")
+      .Sql(side.dateField)
+      .Sql("`,'%Y-%m-%d')<='")
+      .Sql(day)
+      .Sql("')");
+}
+
+Statement AsOfCondition(const Context& context, const StatisticsSide& side, const std::string& alias) {
+  if (context.asOfDay.empty()) return Statement();
+  return Statement(" and ").Append(DatedUpTo(side, context.asOfDay, alias));
+}
+
 }  // namespace stocktake

@@ -47,6 +47,17 @@ struct StatisticsSide {
 // Incoming, then outgoing; the period statements over `range`.
 std::array<StatisticsSide, 2> StatisticsSides(const Context& context, const DateRange& range = {});
 
+// The lines of `side` whose document is dated up to `day` (YYYY-MM-DD), by the
+// day of the date field whatever its time or type:
+//   `<alias>单据号` in (select `单据号` from <master> where
+//     DATE_FORMAT(`<date field>`,'%Y-%m-%d')<='day')
+platform::sql::Statement DatedUpTo(const StatisticsSide& side, const std::string& day,
+                                   const std::string& alias = "");
+
+// " and <DatedUpTo>" when the context counts up to a day, else nothing.
+platform::sql::Statement AsOfCondition(const Context& context, const StatisticsSide& side,
+                                       const std::string& alias = "");
+
 // select * from <detail table> where `单据号`=<document>
 platform::sql::Statement DocumentLines(const StatisticsSide& side, const std::string& document);
 

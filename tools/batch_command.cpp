@@ -50,6 +50,7 @@ std::string BatchUsage() {
              "  --by-goods NO[,NO...]         goods numbers\n"
              "     [--goods-table kg_hpzl|kg_hpgl]   where their names are looked up\n"
              "                                (default: kg_hpgl for cl_rk, else kg_hpzl)\n"
+             "  --as-of DAY                   by location or goods: only documents up to DAY\n"
              "  --with-opening                by time: 期初数量 (before FROM) and 期末数量 columns\n"
              "  --all-goods                   with --with-opening: also goods with an opening\n"
              "                                balance that did not move between FROM and TO\n"
@@ -146,6 +147,14 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
         return ParseStatus::kBad;
       }
       formatGiven = true;
+    } else if (a == "--as-of") {
+      CalendarDate day;
+      const std::string text = left < 1 ? "" : argv[++i];
+      if (!ParseDate(text, day)) {
+        error = "--as-of needs a day as YYYY-MM-DD, not \"" + text + "\"";
+        return ParseStatus::kBad;
+      }
+      c.asOf = day;
     } else if (a == "--with-opening") {
       c.withOpening = true;
     } else if (a == "--all-goods") {
@@ -172,6 +181,10 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
   }
   if ((c.withOpening || c.allGoods) && c.category != BatchCategory::kByTime) {
     error = "--with-opening and --all-goods belong to --by-time";
+    return ParseStatus::kBad;
+  }
+  if (c.asOf && c.category == BatchCategory::kByTime) {
+    error = "--as-of belongs to --by-location and --by-goods; by time counts FROM to TO";
     return ParseStatus::kBad;
   }
   if (c.withOpening && c.format == OutputFormat::kXlsx) {

@@ -3,6 +3,7 @@
 // the arguments; nothing connects here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct BatchCommand {
   // By time: 期初数量 and 期末数量 columns; with allGoods also the goods with
   // an opening balance that did not move in the period.
   bool withOpening = false;
+  // By location and by goods: only documents dated up to this day.
+  std::optional<CalendarDate> asOf;
   bool allGoods = false;
   bool bom = false;    // CSV starts with the UTF-8 byte order mark
   std::string output;  // report: the PDF file; stats: the file instead of standard output

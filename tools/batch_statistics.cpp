@@ -43,8 +43,10 @@ const stocktake::ColumnLayout& ColumnsOf(stocktake::StatisticCategory category) 
 
 stocktake::Context ContextFor(const BatchCommand& c, int32_t connection) {
   const auto& t = c.connection.tables;
-  return stocktake::MakeContext(connection, c.connection.employee, t[0], t[1], t[2], t[3],
-                                c.connection.categoryItem);
+  stocktake::Context context = stocktake::MakeContext(connection, c.connection.employee, t[0], t[1],
+                                                      t[2], t[3], c.connection.categoryItem);
+  if (c.asOf) context.asOfDay = stocktake::DateText(c.asOf->year, c.asOf->month, c.asOf->day);
+  return context;
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <random>
 
 #include "stocktake/book_stock.h"
+#include "stocktake/fast_statistics.h"
+#include "stocktake/location_goods_counts.h"
 #include "stocktake/stock_quantity.h"
 #include "tests/support/test_database.h"
 
@@ -114,6 +116,52 @@ TEST_F(BookStock, SumsMatchTheServersDecimalSums) {
       }
     }
   }
+}
+
+// The window's counts by location and by goods number, up to a day: both
+// engines, the batched and the listed form, give the server's own sums of
+// the lines of documents dated up to that day, each line truncated.
+TEST_F(BookStock, LocationAndGoodsCountsUpToADay) {
+  Generate();
+  Context context = tables;
+  context.asOfDay = "2024-03-15";
+  const auto sums = [&](const char* field, const std::string& key, const char* detail, const char* master,
+                        const char* date) {
+    return db.Query(std::string("select coalesce(sum(truncate(数量, 0)), 0) from ") + detail + " where " +
+                    field + " = '" + key + "' and 单据号 in (select 单据号 from " + master +
+                    " where date(" + date + ") <= '2024-03-15')")
+        .at(0)
+        .at(0);
+  };
+  for (const bool byLocation : {true, false}) {
+    for (const size_t extra : {size_t{0}, size_t{70}}) {  // the list form, then the batched one
+      std::vector<StockRow> picked;
+      for (int k = 0; k < (byLocation ? 6 : 20); ++k)
+        picked.push_back({byLocation ? "HW0" + std::to_string(k) : "G" + std::to_string(k), "", "", 0, 0});
+      for (size_t k = 0; k < extra; ++k) picked.push_back({"X" + std::to_string(k), "", "", 0, 0});
+      auto fast = byLocation ? CountLocations(context, picked) : CountGoods(context, picked);
+      ASSERT_TRUE(fast.ok()) << fast.error().message;
+      EXPECT_EQ(fast->failedStatements, 0);
+      std::vector<StockRow> reference = picked;
+      StatementLog log;
+      if (byLocation) CountLocationsStatementByStatement(context, reference, log);
+      else CountGoodsStatementByStatement(context, reference, log);
+      EXPECT_EQ(fast->rows, reference) << byLocation << " " << extra;
+      const char* field = byLocation ? "货位" : "商品编号";
+      for (size_t k = 0; k < 3; ++k) {
+        const StockRow& row = fast->rows[k];
+        EXPECT_EQ(std::to_string(row.in), sums(field, row.key, "cl_rkmx", "cl_rk", "开票日期")) << row.key;
+        EXPECT_EQ(std::to_string(row.out), sums(field, row.key, "kqgl_lyglmx", "kqgl_lygl", "领用时间"))
+            << row.key;
+      }
+    }
+  }
+  // Without the day, every document counts: more than up to it.
+  std::vector<StockRow> one = {{"HW01", "", "", 0, 0}};
+  auto upTo = CountLocations(context, one);
+  auto every = CountLocations(tables, one);
+  ASSERT_TRUE(upTo.ok() && every.ok());
+  EXPECT_GT(every->rows[0].in, upTo->rows[0].in);
 }
 
 TEST_F(BookStock, OnlyTheAskedLocationsAndInOrder) {

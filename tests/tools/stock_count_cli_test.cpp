@@ -242,6 +242,8 @@ TEST_F(StockCountCli, BadCountsAndArgumentsAreOneLineAndAnExitCode) {
       {"variance", "--counts", counts, "--as-of", "2024-02-30"},
       {"variance", "--counts", counts, "--blind"},
       {"stats", "--by-goods", "CL0001", "--with-opening"},
+      {"stats", "--by-time", "2024-01-01", "2024-01-31", "--as-of", "2024-01-31"},
+      {"stats", "--by-goods", "CL0001", "--as-of", "20240131x"},
       {"stats", "--by-time", "2024-01-01", "2024-01-31", "--all-goods"},
       {"stats", "--by-time", "2024-01-01", "2024-01-31", "--with-opening", "--format", "xlsx", "--output", "x.xlsx"},
   };
