@@ -41,6 +41,8 @@ constexpr StoredField kFields[] = {
     {"奇列", &PrintSettings::oddColumnColour},
     {"偶列", &PrintSettings::evenColumnColour},
     {"只打印当前页", YesNo{&PrintSettings::currentPageOnly}},
+    {"合计方式", &PrintSettings::totals},
+    {"统计列", &PrintSettings::statisticColumns},
 };
 
 template <class... Ts>

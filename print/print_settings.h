@@ -1,8 +1,8 @@
 // PrintSettings: what the print dialog remembers between openings, kept in
 // the per-user settings store (platform/settings_store.h) under the value
 // names below. Yes/no values are stored as the texts "真" and "假"; only
-// "真" reads as yes. Line style, totals, digits, separators, font, column
-// choices and computed columns are deliberately not kept.
+// "真" reads as yes. Line style, digits, separators, font and computed
+// columns are deliberately not kept.
 //
 // The dialog turns its controls into this record and back
 // (print_setup_window.cpp); the preview command saves through
@@ -43,6 +43,10 @@ struct PrintSettings {
   int32_t evenColumnColour = 0;
   // Kept since the whole result prints: a file without it prints the whole.
   bool currentPageOnly = false;  // 只打印当前页
+  // The totals choice, so that a print need not start by choosing again; a
+  // file without them prints no totals.
+  int32_t totals = 0;            // 合计方式: 0 不打印, 1 打印合计, 2 打印统计
+  std::string statisticColumns;  // 统计列: the ticked titles, one a line
 };
 
 inline constexpr const char* kYes = "真";

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/check_list_box.h"
@@ -72,6 +74,10 @@ struct PrintSetupDialog {
   ui::CheckBox* customColumns;   // 自定义列
   ui::ColourPicker* rowColours[3];     // 标题颜色, 奇行色, 偶行色
   ui::ColourPicker* columnColours[3];  // 标题颜色1, 奇列色, 偶列色
+
+  // Saved statistic columns not listed yet (their print columns are not
+  // ticked): ticked once the list has them.
+  std::vector<std::string> pendingStatisticTicks;
 };
 
 }  // namespace print

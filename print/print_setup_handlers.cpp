@@ -1,5 +1,9 @@
 #include "print/print_setup_handlers.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "print/formula_windows.h"
 #include "print/preview_command.h"
 #include "print/print_setup_dialog.h"
@@ -46,12 +50,34 @@ void RefillStatisticColumnsFromPrintColumns(PrintSetupDialog& d) {
     if (d.printColumns->isChecked(i)) d.statisticColumns->addItem(d.printColumns->itemText(i));
 }
 
+void TickPendingStatisticColumns(PrintSetupDialog& d) {
+  std::vector<std::string>& pending = d.pendingStatisticTicks;
+  for (auto it = pending.begin(); it != pending.end();) {
+    const int item = d.statisticColumns->findExact(*it);
+    if (item < 0) {
+      ++it;
+      continue;
+    }
+    d.statisticColumns->setChecked(item, true);
+    it = pending.erase(it);
+  }
+}
+
 void RebuildStatisticColumns(PrintSetupDialog& d) {
+  // What was ticked stays ticked where it is listed again.
+  std::vector<std::string> ticked;
+  for (int i = 0; i < d.statisticColumns->count(); ++i)
+    if (d.statisticColumns->isChecked(i)) ticked.push_back(d.statisticColumns->itemText(i));
   RefillStatisticColumnsFromPrintColumns(d);
   for (int r = 0; r < d.computedColumns->rowCount(); ++r)
     d.statisticColumns->addItem(d.computedColumns->cellText(r, 0));
-  if (d.selectAllStatisticColumns->isChecked())
-    for (int i = 0; i < d.statisticColumns->count(); ++i) d.statisticColumns->setChecked(i, true);
+  const bool all = d.selectAllStatisticColumns->isChecked();
+  for (int i = 0; i < d.statisticColumns->count(); ++i) {
+    const std::string title = d.statisticColumns->itemText(i);
+    if (all || std::find(ticked.begin(), ticked.end(), title) != ticked.end())
+      d.statisticColumns->setChecked(i, true);
+  }
+  TickPendingStatisticColumns(d);
 }
 
 void DefaultColoursClicked(PrintSetupDialog& d) {

@@ -10,8 +10,12 @@ struct PrintSetupDialog;
 void WirePrintSetupHandlers(PrintSetupDialog& dialog);
 
 // 统计列表框 := the ticked items of 显示列表框, then the computed columns'
-// names, all unticked; then every item ticked when 统计列全选 is ticked.
+// names, ticked where they were ticked before; then every item ticked when
+// 统计列全选 is ticked.
 void RebuildStatisticColumns(PrintSetupDialog& dialog);
+// Ticks the listed items among the dialog's pending statistic ticks, which
+// are then no longer pending.
+void TickPendingStatisticColumns(PrintSetupDialog& dialog);
 // Its first part alone (as the dialog opens): the ticked printable columns.
 void RefillStatisticColumnsFromPrintColumns(PrintSetupDialog& dialog);
 

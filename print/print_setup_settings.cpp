@@ -1,5 +1,7 @@
 #include "print/print_setup_settings.h"
 
+#include <algorithm>
+
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_handlers.h"
 #include "ui/widgets/message_box.h"
@@ -30,6 +32,14 @@ PrintSettings SettingsFromDialog(const PrintSetupDialog& d) {
   s.oddColumnColour = d.columnColours[1]->colour();
   s.evenColumnColour = d.columnColours[2]->colour();
   s.currentPageOnly = d.currentPageOnly->isChecked();
+  s.totals = d.totals->isChecked() ? 1 : d.statistics->isChecked() ? 2 : 0;
+  std::vector<std::string> ticked = d.pendingStatisticTicks;
+  for (int i = 0; i < d.statisticColumns->count(); ++i)
+    if (d.statisticColumns->isChecked(i)) ticked.push_back(d.statisticColumns->itemText(i));
+  for (const std::string& title : ticked) {
+    if (!s.statisticColumns.empty()) s.statisticColumns += '\n';
+    s.statisticColumns += title;
+  }
   return s;
 }
 
@@ -66,6 +76,15 @@ void RestoreSettings(PrintSetupDialog& d, const PrintSettings& s) {
   d.columnColours[1]->setColour(s.oddColumnColour);
   d.columnColours[2]->setColour(s.evenColumnColour);
   d.currentPageOnly->setChecked(s.currentPageOnly);
+  if (s.totals == 1) d.totals->click();
+  if (s.totals == 2) d.statistics->click();
+  d.pendingStatisticTicks.clear();
+  for (size_t start = 0; start < s.statisticColumns.size();) {
+    const size_t end = std::min(s.statisticColumns.find('\n', start), s.statisticColumns.size());
+    d.pendingStatisticTicks.push_back(s.statisticColumns.substr(start, end - start));
+    start = end + 1;
+  }
+  TickPendingStatisticColumns(d);
 }
 
 bool SaveDialogSettings(const PrintSetupDialog& d) {

@@ -162,9 +162,15 @@ void SetEveryPersistedControl(print::PrintSetupDialog& d) {
 TEST_F(PrintSetupTest, SavedSettingsComeBackInTheNextDialog) {
   auto& first = Open();
   SetEveryPersistedControl(first);
+  // The totals choice and its ticked columns come back.
+  first.printColumns->setChecked(1, true);
+  first.printColumns->setChecked(2, true);
+  first.statistics->click();
+  first.tabs->chooseAsUser(2);
+  first.statisticColumns->setChecked(1, true);
+  const std::string summed = first.statisticColumns->itemText(1);
   // Not persisted: these return to their design values.
   first.lineStyles[2]->setChecked(true);
-  first.statistics->click();
   first.computedPlaces->setText("3");
   ASSERT_TRUE(print::SaveDialogSettings(first));
   print::PrintSettings saved = print::SettingsFromDialog(first);
@@ -200,8 +206,17 @@ TEST_F(PrintSetupTest, SavedSettingsComeBackInTheNextDialog) {
   auto a = print::SavedValuesOf(restored), b = print::SavedValuesOf(saved);
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].data, b[i].data) << a[i].name;
 
+  EXPECT_TRUE(d.statistics->isChecked());
+  EXPECT_TRUE(d.statisticColumns->isEnabled());
+  // Ticked again once its print column is (a tab change keeps the tick).
+  d.printColumns->setChecked(1, true);
+  d.printColumns->setChecked(2, true);
+  d.tabs->chooseAsUser(2);
+  ASSERT_GE(d.statisticColumns->findExact(summed), 0);
+  EXPECT_TRUE(d.statisticColumns->isChecked(d.statisticColumns->findExact(summed)));
+  EXPECT_EQ(TickedCount(*d.statisticColumns), 1);
+
   EXPECT_TRUE(d.lineStyles[0]->isChecked());
-  EXPECT_TRUE(d.noTotals->isChecked());
   EXPECT_EQ(d.computedPlaces->text(), "2");
 }
 
@@ -228,7 +243,7 @@ TEST_F(PrintSetupTest, SavedValuesFollowTheReadingOrderWithCentringBeforeOrienta
   EXPECT_EQ(names, (std::vector<std::string>{"ID", "标题", "页眉", "页脚", "备注", "页号位置", "纸张", "字体大小",
                                              "每页行数", "增加序号", "居中打印", "纸张方向", "默认色", "自配色",
                                              "自定义行", "自定义列", "行标", "奇行", "偶行", "列标", "奇列",
-                                             "偶列", "只打印当前页"}));
+                                             "偶列", "只打印当前页", "合计方式", "统计列"}));
   auto values = print::SavedValuesOf({});
   EXPECT_EQ(std::get<std::string>(values[9].data), "假");
   EXPECT_EQ(std::get<int32_t>(values[0].data), 1);
