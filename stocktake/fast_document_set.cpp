@@ -46,7 +46,8 @@ uint32_t DocumentNumbers::Append(std::string_view number, uint32_t index) {
   const uint32_t length = static_cast<uint32_t>(number.size());
   std::memcpy(p, &length, 4);
   std::memcpy(p + 4, &index, 4);
-  std::memcpy(p + kHeader, number.data(), number.size());
+  // An empty number (a NULL field) may have no data pointer at all.
+  if (!number.empty()) std::memcpy(p + kHeader, number.data(), number.size());
   const uint32_t offset = static_cast<uint32_t>(((chunks_.size() - 1) << kChunkShift) + used_);
   used_ += (need + 3) & ~size_t{3};
   return offset;
