@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/text_encoding.h"
+#include "print/print_settings.h"
 #include "tests/stocktake/statistics_fixture.h"
 #include "tests/support/test_database.h"
 #include "tests/tools/run_program.h"
@@ -148,6 +149,30 @@ TEST_F(StockCountCli, CountSheetHasASectionAPageAndEmptyColumnsToWriteIn) {
   EXPECT_NE(Find(blindWords, 1, "实盘数量"), nullptr);
   EXPECT_EQ(Find(blindWords, 1, "账面数量"), nullptr);
   EXPECT_EQ(Find(blindWords, 1, ServerBook(db, "HW02", "CL0001")), nullptr) << "no book figures";
+}
+
+// The saved print settings dress every section: header (after the
+// section's name), footer and page numbers counted within the section.
+TEST_F(StockCountCli, CountSheetSectionsCarryTheSavedHeaderFooterAndPageNumbers) {
+  setenv("STOCKTAKE_SETTINGS_DIR", dir_.c_str(), 1);
+  print::PrintSettings saved;
+  saved.title = "月度盘点报表";
+  saved.header = "仓库一|2024年6月";
+  saved.footer = "制表人：张三";
+  saved.paper = 2;        // A4
+  saved.orientation = 0;  // portrait
+  saved.pageNumberPosition = 5;
+  ASSERT_TRUE(print::SavePrintSettings(saved).ok());
+  unsetenv("STOCKTAKE_SETTINGS_DIR");
+  const std::string pdf = dir_ + "/dressed.pdf";
+  const auto run = Run("count-sheet", {"--by-location", "1,4", "--as-of", "2024-06-30", "--output", pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto words = Words(pdf);
+  for (int page : {1, 2}) {
+    for (const char* expected : {"盘点表", "仓库一", "2024年6月", "制表人：张三", "第1页/共1页", "2024-06-30"})
+      EXPECT_NE(Find(words, page, expected), nullptr) << page << " " << expected;
+    EXPECT_EQ(Find(words, page, "月度盘点报表"), nullptr) << "the movement report's title";
+  }
 }
 
 // The monthly close: the sheet as CSV, filled in (saved by a spreadsheet in
