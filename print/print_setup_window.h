@@ -1,5 +1,8 @@
-// PrintSetupWindow, the dialog "打印预览设置": what to print from a
-// report-style list and how. Opened not modal over StocktakeWindow; it
+// print/: the print dialog, formula dialogs and preview command, and the
+// report run's busy window, questions and preview watch over report/.
+//
+// PrintSetupWindow, the dialog "打印预览设置": what to print of the rows its
+// caller gives and how. Opened not modal over StocktakeWindow; it
 // lives until the user closes it or the report generation takes it over.
 // Its column lists, computed columns and design values start afresh with
 // every opening; the persisted settings (print_settings.h) are applied when

@@ -1,3 +1,6 @@
+// report/: the report without Qt: table, pagination, template, evaluator,
+// page layout and the builder from rows and settings to a printable table.
+//
 // The report builder: ReportSource + ReportSettings -> the report table,
 // with nothing shown and nothing read from a widget or a global. The print
 // preview, the batch front end and the tests all build through it.

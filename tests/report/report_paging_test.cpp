@@ -215,6 +215,37 @@ TEST_F(ReportPagingTest, TooWideAndCancelGoesBackWithoutAPreview) {
   EXPECT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
 }
 
+// Rows per page that do not fit the paper at the font: the question says
+// how many fit; OK prints that many a page, Cancel goes back to the dialog.
+TEST_F(ReportPagingTest, RowsPerPageThatDoNotFitAskToPrintWhatFits) {
+  MakeNumberedList(2, 60);
+  report::ReportSettings s = Settings({0, 1});
+  s.paper = 3;  // A5
+  s.fontSize = 60;
+  s.rowsPerPage = 40;
+  s.footerParts = {"制表人"};
+  answer = ui::kIdCancel;
+  print::ReportGenerator(ui::ReportSourceOf(list), s);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "询问");
+  EXPECT_EQ(boxes[0].flags, 0x21);
+  EXPECT_EQ(boxes[0].text.find("每页行数设置为40行"), 0u) << boxes[0].text;
+  EXPECT_EQ(ui::FindTopLevelWindowByCaption("打印预览"), 0);
+
+  boxes.clear();
+  answer = ui::kIdOk;
+  const report::ReportTable& t = Generate(s);
+  ASSERT_EQ(boxes.size(), 1u);
+  const report::ReportLayout layout = report::PaginateReport(t);
+  ASSERT_GE(layout.pages.size(), 3u);
+  // Every full page: the heading rows, the rows that fit, its footer.
+  const size_t fit = layout.pages[0].rows.size() - 3 - 1;
+  EXPECT_LT(fit, 40u);
+  EXPECT_NE(boxes[0].text.find("每页只能打印" + std::to_string(fit) + "行"), std::string::npos)
+      << boxes[0].text;
+  EXPECT_EQ(t.pageSettings().rowsPerPage, static_cast<int>(fit) + 1);
+}
+
 TEST_F(ReportPagingTest, WatchClosesBusyWindowOnceThePreviewHasGone) {
   MakeNumberedList(2, 3);
   print::ReportGenerator(ui::ReportSourceOf(list), Settings({0, 1}));
