@@ -6,7 +6,6 @@
 
 #include "platform/sql_connection.h"
 #include "platform/sql_stream.h"
-#include "stocktake/fast_table_facts.h"
 
 namespace stocktake::fast {
 namespace {
@@ -21,6 +20,27 @@ constexpr int64_t kScanShareDivisor = 3;
 // estimate is 72), not exact.
 constexpr int64_t kRoomPercent = 90;
 constexpr int64_t kFewestPerStatement = 256;
+
+// "schema.table" or "table" as the host names it, without quotes.
+struct TableName {
+  std::string schema, table;
+};
+
+TableName Split(const std::string& name) {
+  std::string plain;
+  for (char c : name)
+    if (c != '`') plain += c;
+  const size_t dot = plain.find('.');
+  if (dot == std::string::npos) return {"", plain};
+  return {plain.substr(0, dot), plain.substr(dot + 1)};
+}
+
+Statement& Where(Statement& s, const TableName& name) {
+  s.Sql(" where table_schema=");
+  if (name.schema.empty()) s.Sql("database()");
+  else s.Value(name.schema);
+  return s.Sql(" and table_name=").Value(name.table);
+}
 
 int64_t NumberOr(const platform::sql::ResultSet& rows, const char* field, int64_t fallback) {
   const std::string text = rows.Text(0, field);
@@ -57,14 +77,15 @@ Statement& RangeCondition(Statement& s, const std::string& column, const Documen
 LinesTables ProbeLinesTables(MYSQL* connection, const std::string& detailTable,
                              const std::string& masterTable) {
   LinesTables tables;
+  const TableName detail = Split(detailTable), master = Split(masterTable);
   Statement s("select @@tmp_table_size as tt, @@max_heap_table_size as mh, "
               "(select max(character_octet_length) from information_schema.columns");
-  WhereTableIs(s, masterTable).Sql(" and column_name='单据号') as mo, (select min(is_nullable='NO') from information_schema.columns");
-  WhereTableIs(s, masterTable).Sql(" and column_name='单据号') as mn, (select count(*) from information_schema.statistics");
-  WhereTableIs(s, masterTable).Sql(" and column_name='单据号' and seq_in_index=1) as mk, (select count(*) from information_schema.statistics");
-  WhereTableIs(s, detailTable).Sql(" and column_name='单据号' and seq_in_index=1) as dk, "
+  Where(s, master).Sql(" and column_name='单据号') as mo, (select min(is_nullable='NO') from information_schema.columns");
+  Where(s, master).Sql(" and column_name='单据号') as mn, (select count(*) from information_schema.statistics");
+  Where(s, master).Sql(" and column_name='单据号' and seq_in_index=1) as mk, (select count(*) from information_schema.statistics");
+  Where(s, detail).Sql(" and column_name='单据号' and seq_in_index=1) as dk, "
                        "(select table_rows from information_schema.tables");
-  WhereTableIs(s, masterTable).Sql(") as mr");
+  Where(s, master).Sql(") as mr");
   const auto probe = platform::sql::Execute(connection, s);
   if (!probe.hasRows() || probe.rows().RecordCount() != 1) return tables;
   const auto& r = probe.rows();

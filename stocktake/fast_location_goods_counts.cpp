@@ -20,7 +20,6 @@
 #include "platform/sqlaccess/sqlaccess.h"
 #include "stocktake/fast_statement_stream.h"
 #include "stocktake/fast_statistics.h"
-#include "stocktake/fast_table_facts.h"
 #include "stocktake/fast_tally.h"
 #include "stocktake/location_goods_counts.h"
 #include "stocktake/quantity_rules.h"
@@ -38,46 +37,24 @@ constexpr size_t kMostValuesForList = 64;
 
 enum class SumsEnd { kDone, kCancelled, kFailed };
 
-// Where the server truncates `数量` as the module reads it, it adds the
-// lines up itself (their order does not matter to a total) and sends one
-// record per value instead of one per line.
-constexpr char kServerLineQuantity[] = "least(greatest(truncate(l.`数量`,0),-2147483648),2147483647)";
-
-// The quantity column of a statement: each line's, or the sum per value.
-std::string QuantityColumn(bool serverSums) {
-  return serverSums ? std::string("sum(") + kServerLineQuantity + ")" : std::string("l.`数量`");
-}
-
 // select d.k, l.`数量` from (select 0 as k, v0 as v union all select 1, v1 ...) d
-//   join <table> l on l.`<field>`=d.v  [where <dated up to the day>]  [group by d.k]
+//   join <table> l on l.`<field>`=d.v  [where <dated up to the day>]
 Statement SumsStatement(const Context& context, const StatisticsSide& side, const char* field,
-                        const std::vector<std::string>& values, size_t first, size_t last,
-                        bool serverSums) {
+                        const std::vector<std::string>& values, size_t first, size_t last) {
   const std::string& table = side.detailTable;
-  Statement s("select d.k, " + QuantityColumn(serverSums) + " from (select 0 as k, ");
+  Statement s("select d.k, l.`数量` from (select 0 as k, ");
   s.Value(values[first]).Sql(" as v");
   for (size_t i = first + 1; i < last; ++i)
     s.Sql(" union all select ").Sql(std::to_string(i - first)).Sql(", ").Value(values[i]);
   s.Sql(") d join ").Sql(table).Sql(" l on l.`").Sql(field).Sql("`=d.v");
   if (!context.asOfDay.empty()) s.Sql(" where ").Append(DatedUpTo(side, context.asOfDay, "l."));
-  if (serverSums) s.Sql(" group by d.k");
   return s;
 }
 
-// Adds one record's quantity to the total of value `index`: a line's text,
-// or the server's exact sum of lines. False when a sum is no whole number.
-bool AddRecord(std::vector<QuantityTotal>& sums, size_t index, std::string_view quantity,
-               const std::string& charset, bool serverSums) {
-  if (!serverSums) {
-    sums[index].Add(LineQuantity(fast::QuantityOfBytes(quantity, charset)));
-    return true;
-  }
-  if (quantity.empty()) return true;  // only NULL quantities
-  int64_t total = 0;
-  const auto parsed = std::from_chars(quantity.data(), quantity.data() + quantity.size(), total);
-  if (parsed.ec != std::errc() || parsed.ptr != quantity.data() + quantity.size()) return false;
-  sums[index].AddLines(total);
-  return true;
+// Adds one line's quantity to the total of value `index`.
+void AddLine(std::vector<QuantityTotal>& sums, size_t index, std::string_view quantity,
+             const std::string& charset) {
+  sums[index].Add(LineQuantity(fast::QuantityOfBytes(quantity, charset)));
 }
 
 bool ReadIndex(std::string_view text, size_t& index) {
@@ -128,12 +105,11 @@ std::optional<std::vector<size_t>> FirstEqualValues(MYSQL* connection, const std
   return first;
 }
 
-// The list form: select field(l.f, values) as k, l.`数量` from <table> l where l.f in (values)
-//   [group by k]
+// The list form: select field(l.f, values), l.`数量` from <table> l where l.f in (values)
 SumsEnd SumFromList(const Context& context, Channel channel, MYSQL* connection,
                     const StatisticsSide& side, const char* field,
                     const std::vector<std::string>& values, std::vector<QuantityTotal>& sums,
-                    bool serverSums, int64_t& records, const RunProgress& progress, StatementLog& log) {
+                    int64_t& records, const RunProgress& progress, StatementLog& log) {
   const std::string charset = platform::sql::ConnectionCharset(connection);
   const std::string& table = side.detailTable;
   const auto first = FirstEqualValues(connection, table, field, values);
@@ -144,9 +120,8 @@ SumsEnd SumFromList(const Context& context, Channel channel, MYSQL* connection,
   for (size_t k = 0; k < values.size(); ++k) twins[(*first)[k]].push_back(k);
   const std::string f = std::string("`") + field + "`";
   Statement s("select field(l." + f + ", ");
-  ValueList(s, values).Sql(") as k, " + QuantityColumn(serverSums) + " from ").Sql(table).Sql(" l where l." + f + " in (");
+  ValueList(s, values).Sql("), l.`数量` from ").Sql(table).Sql(" l where l." + f + " in (");
   ValueList(s, values).Sql(")").Append(AsOfCondition(context, side, "l."));
-  if (serverSums) s.Sql(" group by k");
   bool cancelled = false, unreadable = false;
   const auto outcome = StreamStatement(context, channel, s, {}, [&](const StreamRecord& r) {
     size_t index = 0;
@@ -154,8 +129,7 @@ SumsEnd SumFromList(const Context& context, Channel channel, MYSQL* connection,
       unreadable = true;
       return false;
     }
-    for (size_t k : twins[index]) unreadable = !AddRecord(sums, k, r.Bytes(1), charset, serverSums) || unreadable;
-    if (unreadable) return false;
+    for (size_t k : twins[index]) AddLine(sums, k, r.Bytes(1), charset);
     cancelled = !CountStreamedRecord(records, progress);
     return !cancelled;
   }, log);
@@ -176,26 +150,21 @@ SumsEnd SumPerValue(const Context& context, Channel channel, const StatisticsSid
   sums.assign(values.size(), QuantityTotal());
   if (values.empty()) return SumsEnd::kDone;
   if (!progress.Continue(records)) return SumsEnd::kCancelled;
-  const bool serverSums = fast::ServerTruncatesLikeModule(connection, side.detailTable, "数量");
   if (values.size() <= kMostValuesForList)
-    return SumFromList(context, channel, connection, side, field, values, sums, serverSums, records,
-                       progress, log);
+    return SumFromList(context, channel, connection, side, field, values, sums, records, progress, log);
   for (size_t first = 0; first < values.size(); first += kValuesPerStatement) {
     if (!progress.Continue(records)) return SumsEnd::kCancelled;
     const size_t last = std::min(values.size(), first + kValuesPerStatement);
     bool cancelled = false, unreadable = false;
     const auto outcome = StreamStatement(
-        context, channel, SumsStatement(context, side, field, values, first, last, serverSums), {},
+        context, channel, SumsStatement(context, side, field, values, first, last), {},
         [&](const StreamRecord& r) {
           size_t index = 0;
           if (!ReadIndex(r.Bytes(0), index) || first + index >= last) {
             unreadable = true;
             return false;
           }
-          if (!AddRecord(sums, first + index, r.Bytes(1), charset, serverSums)) {
-            unreadable = true;
-            return false;
-          }
+          AddLine(sums, first + index, r.Bytes(1), charset);
           cancelled = !CountStreamedRecord(records, progress);
           return !cancelled;
         },

@@ -26,8 +26,6 @@ class QuantityTotal {
   QuantityTotal() = default;
   explicit QuantityTotal(int32_t start) : sum_(start) {}
   void Add(int32_t line) { sum_ += line; }
-  // The exact sum of several lines' quantities (added up by the server).
-  void AddLines(int64_t lines) { sum_ += lines; }
   // The total, held within the 32-bit range.
   int32_t value() const;
 
