@@ -27,3 +27,16 @@ find_library(STOCKTAKE_MUPARSER_LIBRARY NAMES muparser REQUIRED)
 add_library(PkgConfig::MUPARSER INTERFACE IMPORTED)
 target_include_directories(PkgConfig::MUPARSER INTERFACE ${STOCKTAKE_MUPARSER_INCLUDE})
 target_link_libraries(PkgConfig::MUPARSER INTERFACE ${STOCKTAKE_MUPARSER_LIBRARY})
+
+# libxlsxwriter and its zlib, static, for the Excel export; without them the
+# module leaves the export out and says so when asked for it.
+find_path(STOCKTAKE_XLSXWRITER_INCLUDE xlsxwriter.h)
+find_library(STOCKTAKE_XLSXWRITER_LIBRARY NAMES libxlsxwriter.a xlsxwriter)
+find_library(STOCKTAKE_ZLIB_LIBRARY NAMES libz.a z)
+if(STOCKTAKE_XLSXWRITER_INCLUDE AND STOCKTAKE_XLSXWRITER_LIBRARY AND STOCKTAKE_ZLIB_LIBRARY)
+  add_library(PkgConfig::XLSXWRITER INTERFACE IMPORTED)
+  target_include_directories(PkgConfig::XLSXWRITER INTERFACE ${STOCKTAKE_XLSXWRITER_INCLUDE})
+  target_link_libraries(PkgConfig::XLSXWRITER INTERFACE ${STOCKTAKE_XLSXWRITER_LIBRARY}
+    ${STOCKTAKE_ZLIB_LIBRARY})
+  set(XLSXWRITER_FOUND TRUE)
+endif()
