@@ -2,8 +2,9 @@
    it loads stocktake.dll from its own folder, checks the export table and
    the information texts, connects to MariaDB over TCP and calls the entry
    routine with the MYSQL* itself. A driver thread works the window with
-   mouse messages, as a user would: a by-time statistic, the print settings,
-   the preview, close. A watchdog ends the process when a step hangs.
+   mouse messages, as a user would: a by-time statistic, the export to an
+   .xlsx file through the save dialog, the print settings, the preview,
+   close. A watchdog ends the process when a step hangs.
 
    Environment: STOCKTAKE_DB_PORT, STOCKTAKE_DB_USER, STOCKTAKE_DB_PASSWORD,
    STOCKTAKE_DB_NAME (the server is on 127.0.0.1), STOCKTAKE_WINE_LOG (the
@@ -246,6 +247,7 @@ static void Shot(HWND window, const char* name) {
 #define STATISTIC_BUTTON 443, 38
 #define PRINT_BUTTON 500, 430
 #define CLOSE_BUTTON 586, 430
+#define EXPORT_BUTTON 346, 11
 /* In the print settings dialog: the tab 行列设置, its box 全选 that ticks
    every column to print, and the button 打印预览. */
 #define COLUMNS_TAB 112, 18
@@ -254,8 +256,26 @@ static void Shot(HWND window, const char* name) {
 
 static long listBefore = -1, listAfter = -1;
 
+static BOOL CALLBACK FindEdit(HWND window, LPARAM found) {
+  wchar_t name[32];
+  if (IsWindowVisible(window) && GetClassNameW(window, name, 32) && _wcsicmp(name, L"Edit") == 0) {
+    *(HWND*)found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+/* Types the file name into the save dialog's name box. */
+static int SetFileName(HWND dialog, const wchar_t* path) {
+  HWND edit = NULL;
+  EnumChildWindows(dialog, FindEdit, (LPARAM)&edit);
+  return edit && SendMessageW(edit, WM_SETTEXT, 0, (LPARAM)path);
+}
+
+static int exportNamed = 0;
+
 static DWORD WINAPI DriveWindow(LPVOID unused) {
-  HWND main, setup, preview;
+  HWND main, setup, preview, dialog, box;
   RECT client;
   int i;
   (void)unused;
@@ -278,6 +298,20 @@ static DWORD WINAPI DriveWindow(LPVOID unused) {
   Sleep(500);
   listAfter = DarkPixels(main, LIST_ROWS, "list-rows");
   Shot(main, "window-counted");
+
+  step = "export dialog";
+  Click(main, EXPORT_BUTTON);
+  dialog = WaitForWindow(L"导出统计结果", 1);
+  Sleep(1000);
+  Shot(dialog, "export-dialog");
+  exportNamed = SetFileName(dialog, L"C:\\shots\\result.xlsx");
+  PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  step = "export message";
+  box = WaitForWindow(L"导出", 1);
+  Sleep(500);
+  Shot(box, "export-done");
+  PostMessageW(box, WM_CLOSE, 0, 0);
+  WaitForWindow(L"导出", 0);
 
   step = "print settings dialog";
   Click(main, PRINT_BUTTON);
@@ -383,6 +417,19 @@ int main(void) {
   Check(strstr(log, "message 001_053_00002") == NULL, "no 'no records in the date range' message");
   Check(listAfter > listBefore + 200, "result rows drawn in the list (dark pixels %ld before, %ld after)",
         listBefore, listAfter);
+  {
+    char head[4] = {0};
+    DWORD size = 0, got = 0;
+    HANDLE file = CreateFileW(L"C:\\shots\\result.xlsx", GENERIC_READ, FILE_SHARE_READ, NULL,
+                              OPEN_EXISTING, 0, NULL);
+    if (file != INVALID_HANDLE_VALUE) {
+      size = GetFileSize(file, NULL);
+      ReadFile(file, head, 4, &got, NULL);
+      CloseHandle(file);
+    }
+    Check(exportNamed && got == 4 && memcmp(head, "PK\3\4", 4) == 0 && size > 2000,
+          "导出 wrote the rows as an .xlsx workbook (%lu bytes)", (unsigned long)size);
+  }
   Check(StoredNumber(L"ID") == 1, "print settings saved under HKCU\\software\\打印设置 (ID = 1)");
   Check(mysql_ping(connection) == 0, "host's connection still usable after the module returned");
   mysql_close(connection);
