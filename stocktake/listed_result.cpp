@@ -43,16 +43,18 @@ ListChoice WithHeadingClicked(ListChoice choice, int column) {
   return choice;
 }
 
-std::vector<size_t> SearchedColumns(size_t columnCount) {
-  if (columnCount < kQuantityColumnCount + 2) return {};
-  const size_t number = columnCount - kQuantityColumnCount - 2;
-  return {number, number + 1};
+std::vector<size_t> SearchedColumns(const std::vector<std::string>& titles) {
+  size_t first = 0;
+  while (first < titles.size() && !IsQuantityTitle(titles[first])) ++first;
+  if (first < 2 || first == titles.size()) return {};
+  return {first - 2, first - 1};
 }
 
-bool RowMatches(const std::vector<std::string>& row, size_t columnCount, const std::string& filter) {
+bool RowMatches(const std::vector<std::string>& row, const std::vector<std::string>& titles,
+                const std::string& filter) {
   if (filter.empty()) return true;
   const std::string needle = LowerLatin(filter);
-  for (size_t c : SearchedColumns(columnCount))
+  for (size_t c : SearchedColumns(titles))
     if (LowerLatin(Cell(row, c)).find(needle) != std::string::npos) return true;
   return false;
 }
@@ -62,11 +64,11 @@ std::vector<size_t> ShownRowIndices(const ListedResult& result, const ListChoice
   std::vector<size_t> shown;
   shown.reserve(result.rows.size());
   for (size_t i = 0; i < result.rows.size(); ++i)
-    if (RowMatches(result.rows[i], columns, choice.filter)) shown.push_back(i);
+    if (RowMatches(result.rows[i], result.titles, choice.filter)) shown.push_back(i);
   if (choice.sortColumn < 0 || static_cast<size_t>(choice.sortColumn) >= columns) return shown;
 
   const size_t c = static_cast<size_t>(choice.sortColumn);
-  const bool numeric = IsQuantityColumn(c, columns);
+  const bool numeric = IsQuantityColumn(result.titles, c);
   auto before = [&](size_t a, size_t b) {
     const std::string& x = Cell(result.rows[a], c);
     const std::string& y = Cell(result.rows[b], c);
@@ -85,15 +87,24 @@ ListedResult ShownRows(const ListedResult& result, const ListChoice& choice) {
 
 QuantityTotals TotalsOf(const ListedResult& result, const std::vector<size_t>& rows) {
   QuantityTotals t;
-  const size_t columns = result.titles.size();
-  if (columns < kQuantityColumnCount) return t;
-  const size_t in = columns - 3, out = columns - 2, stock = columns - 1;
+  const std::vector<std::string>& titles = result.titles;
+  auto column = [&titles](const char* title) {
+    return static_cast<size_t>(std::find(titles.begin(), titles.end(), title) - titles.begin());
+  };
+  const size_t in = column("入库数量"), out = column("出库数量"), stock = column("当前库存");
+  const size_t opening = column("期初数量"), closing = column("期末数量");
+  if (stock == titles.size()) return t;
+  t.withOpening = opening < titles.size() && closing < titles.size();
   for (size_t i : rows) {
     if (i >= result.rows.size()) continue;
     const auto& row = result.rows[i];
     t.in += Number(Cell(row, in));
     t.out += Number(Cell(row, out));
     t.stock += Number(Cell(row, stock));
+    if (t.withOpening) {
+      t.opening += Number(Cell(row, opening));
+      t.closing += Number(Cell(row, closing));
+    }
     ++t.rows;
   }
   return t;
@@ -110,9 +121,12 @@ std::string TotalsLine(const QuantityTotals& all, const QuantityTotals* filtered
     const std::string total = std::to_string(whole.*member);
     return filtered ? std::to_string(filtered->*member) + "/" + total : total;
   };
-  return std::string(filtered ? "筛选 " : "合计 ") + figure(&QuantityTotals::rows, all) + " 行：入库数量 " +
-         figure(&QuantityTotals::in, all) + "，出库数量 " + figure(&QuantityTotals::out, all) +
-         "，当前库存 " + figure(&QuantityTotals::stock, all);
+  std::string line = std::string(filtered ? "筛选 " : "合计 ") + figure(&QuantityTotals::rows, all) + " 行：";
+  if (all.withOpening) line += "期初数量 " + figure(&QuantityTotals::opening, all) + "，";
+  line += "入库数量 " + figure(&QuantityTotals::in, all) + "，出库数量 " + figure(&QuantityTotals::out, all) +
+          "，当前库存 " + figure(&QuantityTotals::stock, all);
+  if (all.withOpening) line += "，期末数量 " + figure(&QuantityTotals::closing, all);
+  return line;
 }
 
 }  // namespace stocktake

@@ -34,12 +34,13 @@ struct ListChoice {
 ListChoice WithHeadingClicked(ListChoice choice, int column);
 
 // The columns the find box searches: the number and the name, the two text
-// columns before the quantities (a by-time row's date is not searched).
-std::vector<size_t> SearchedColumns(size_t columnCount);
+// columns before the first quantity (a by-time row's date is not searched).
+std::vector<size_t> SearchedColumns(const std::vector<std::string>& titles);
 
 // True when the filter is empty or one of the searched cells holds it;
 // Latin letters match either case.
-bool RowMatches(const std::vector<std::string>& row, size_t columnCount, const std::string& filter);
+bool RowMatches(const std::vector<std::string>& row, const std::vector<std::string>& titles,
+                const std::string& filter);
 
 // Indices of the rows shown, in the order shown.
 std::vector<size_t> ShownRowIndices(const ListedResult& result, const ListChoice& choice);
@@ -52,15 +53,20 @@ struct QuantityTotals {
   int64_t out = 0;
   int64_t stock = 0;
   size_t rows = 0;
+  // Only for a list with 期初数量 and 期末数量.
+  bool withOpening = false;
+  int64_t opening = 0;
+  int64_t closing = 0;
 };
 
-// Sums of the three quantity columns over `rows` (indices into result.rows).
+// Sums of the quantity columns over `rows` (indices into result.rows).
 QuantityTotals TotalsOf(const ListedResult& result, const std::vector<size_t>& rows);
 QuantityTotals TotalsOf(const ListedResult& result);
 
 // The line under the list: "合计 4 行：入库数量 122，出库数量 14，当前库存 108";
 // with a filter, each figure of the filtered rows over the whole result's,
-// as the page bar counts: "筛选 3/4 行：入库数量 22/122，...".
+// as the page bar counts: "筛选 3/4 行：入库数量 22/122，...". With opening
+// stock 期初数量 comes first and 期末数量 last.
 std::string TotalsLine(const QuantityTotals& all, const QuantityTotals* filtered);
 
 }  // namespace stocktake

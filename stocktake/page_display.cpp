@@ -9,6 +9,7 @@
 #include "paging/page_rule.h"
 #include "paging/pager.h"
 #include "stocktake/goods_name_lookup.h"
+#include "stocktake/opening_stock.h"
 #include "stocktake/result_columns.h"
 #include "stocktake/result_list_tools.h"
 #include "stocktake/stocktake_window.h"
@@ -27,7 +28,7 @@ void InsertColumns(ui::ListView& list, const ColumnLayout& layout) {
   for (size_t i = 0; i < layout.titles.size(); ++i)
     list.insertColumn(static_cast<int>(i), layout.titles[i],
                       i < layout.widths.size() ? layout.widths[i] : 0,
-                      ResultColumnFormat(i, layout.titles.size()));
+                      ResultColumnFormat(layout.titles, i));
 }
 
 void AppendRow(ui::ListView& list, const std::vector<std::string>& cells) {
@@ -50,7 +51,8 @@ std::vector<std::vector<std::string>> PageCells(const StocktakeWindow& w, const 
                                                 const std::vector<StockRow>& rows,
                                                 const paging::RowRange& page, StatementLog& log) {
   if (auto chosen = ChosenRowCells(w, page.first, page.last)) return *chosen;
-  return ResultRowCells(w.context, rule, rows, page.first, page.last, log);
+  return ResultRowCells(w.context, rule, rows, page.first, page.last, log, nullptr, NameLookUps::kPerRow,
+                        w.results.opening ? &*w.results.opening : nullptr);
 }
 
 // The by-goods-number layout of the current page.
@@ -80,10 +82,19 @@ void ClearResultList(StocktakeWindow& w) {
   for (int n = list.columnCount(); n > 0; --n) list.deleteColumn(list.columnCount() - 1);
 }
 
+const ColumnLayout& ListedColumns(const CategoryResults& results, StatisticCategory category) {
+  switch (category) {
+    case StatisticCategory::ByLocation: return LocationColumns();
+    case StatisticCategory::ByGoods: return GoodsColumns();
+    default: return results.opening ? TimeColumnsWithOpening() : TimeColumns();
+  }
+}
+
 std::vector<std::vector<std::string>> ResultRowCells(const Context& context, const CategoryRule& rule,
                                                      const std::vector<StockRow>& result, size_t first,
                                                      size_t last, StatementLog& log,
-                                                     std::vector<std::string>* unnamed, NameLookUps lookUps) {
+                                                     std::vector<std::string>* unnamed, NameLookUps lookUps,
+                                                     const std::map<std::string, int32_t>* opening) {
   std::vector<std::vector<std::string>> rows;
   if (rule.category == StatisticCategory::None) return rows;
   last = std::min(last, result.size());
@@ -107,7 +118,14 @@ std::vector<std::vector<std::string>> ResultRowCells(const Context& context, con
         unnamed->push_back(r.key);
         name.emplace();
       }
-      rows.push_back({r.date, r.key, *name, std::to_string(r.in), std::to_string(r.out), Stock(r.in, r.out)});
+      if (opening) {
+        const auto found = opening->find(r.key);
+        const int32_t before = found == opening->end() ? 0 : found->second;
+        rows.push_back({r.date, r.key, *name, std::to_string(before), std::to_string(r.in),
+                        std::to_string(r.out), Stock(r.in, r.out), std::to_string(ClosingStock(before, r))});
+      } else {
+        rows.push_back({r.date, r.key, *name, std::to_string(r.in), std::to_string(r.out), Stock(r.in, r.out)});
+      }
     } else {
       rows.push_back({r.key, r.name, std::to_string(r.in), std::to_string(r.out), Stock(r.in, r.out)});
     }
@@ -130,7 +148,7 @@ int ShowCurrentPage(StocktakeWindow& w) {
   switch (rule.category) {
     case StatisticCategory::ByTime:
     case StatisticCategory::ByLocation: {
-      InsertColumns(list, rule.category == StatisticCategory::ByTime ? TimeColumns() : LocationColumns());
+      InsertColumns(list, ListedColumns(w.results, rule.category));
       StatementLog log;
       const auto& rows = ListedRows(w.results, rule);
       for (const auto& cells : PageCells(w, rule, rows, page, log)) AppendRow(list, cells);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "stocktake/statement_channels.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/stock_rows.h"
+#include "stocktake/window_creation.h"
 
 namespace stocktake {
 
@@ -33,12 +36,16 @@ enum class NameLookUps { kPerRow, kBatched };
 // look-up fails (or without a goods table) is left out; given `unnamed`, a
 // row whose look-up failed is kept with an empty name instead and its goods
 // number added there. The look-ups are noted in `log`. Quantities in plain
-// decimal; the last cell is incoming minus outgoing.
-std::vector<std::vector<std::string>> ResultRowCells(const Context& context, const CategoryRule& rule,
-                                                     const std::vector<StockRow>& rows, size_t first,
-                                                     size_t last, StatementLog& log,
-                                                     std::vector<std::string>* unnamed = nullptr,
-                                                     NameLookUps lookUps = NameLookUps::kPerRow);
+// decimal; 当前库存 is incoming minus outgoing. By time with `opening`, the
+// layout of TimeColumnsWithOpening: the goods item's opening stock (0 when it
+// has none) before the incoming, its closing stock after the current stock.
+std::vector<std::vector<std::string>> ResultRowCells(
+    const Context& context, const CategoryRule& rule, const std::vector<StockRow>& rows, size_t first,
+    size_t last, StatementLog& log, std::vector<std::string>* unnamed = nullptr,
+    NameLookUps lookUps = NameLookUps::kPerRow, const std::map<std::string, int32_t>* opening = nullptr);
+
+// The columns the window lists for `category` after the last run.
+const ColumnLayout& ListedColumns(const CategoryResults& results, StatisticCategory category);
 
 // Shows the Pager's current page (0 counts as 1, and stays 1) in the layout
 // of the selected category; by time with one goods-name look-up per row.

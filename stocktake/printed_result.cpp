@@ -11,12 +11,13 @@ report::ReportSource PrintedResult(const ListedResult& result, double listFontPo
   const size_t count = result.titles.size();
   for (size_t c = 0; c < count; ++c)
     source.columns.push_back({result.titles[c], c < result.widths.size() ? result.widths[c] : 100,
-                              ResultColumnFormat(c, count), IsQuantityColumn(c, count)});
+                              ResultColumnFormat(result.titles, c),
+                              IsQuantityColumn(result.titles, c)});
   for (const std::vector<std::string>& row : result.rows) {
     std::vector<report::ReportCell>& cells = source.rows.emplace_back();
     for (size_t c = 0; c < row.size(); ++c) {
       cells.push_back({row[c]});
-      if (IsQuantityColumn(c, count)) cells.back().number = platform::TextToNumber(row[c]);
+      if (IsQuantityColumn(result.titles, c)) cells.back().number = platform::TextToNumber(row[c]);
     }
   }
   return source;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "stocktake/category_change.h"
+#include "stocktake/opening_stock_choice.h"
 #include "stocktake/result_list_tools.h"
 #include "stocktake/selection_pick.h"
 #include "stocktake/statistic_category.h"
@@ -29,6 +30,7 @@ void RestoreWindowChoices(StocktakeWindow& w) {
   StocktakeControls& controls = w.controls;
   controls.dateFrom->setDate(c.from);
   controls.dateTo->setDate(c.to);
+  SetOpeningStockChoices(w, c.withOpening, c.allGoods);
   // An index the list does not have (goods tables have two categories) is
   // the first one.
   if (c.category > 0 && c.category < controls.category->count()) {
@@ -46,6 +48,8 @@ void KeepWindowChoices(StocktakeWindow& w) {
   c.category = std::max(0, w.controls.category->selectedIndex());
   c.from = w.controls.dateFrom->date();
   c.to = w.controls.dateTo->date();
+  c.withOpening = WithOpeningTicked(w);
+  c.allGoods = c.withOpening && AllGoodsTicked(w);
   c.sortColumn = w.listState.choice.sortColumn;
   c.descending = w.listState.choice.descending;
   const platform::Status stored = SaveWindowChoices(c);

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace stocktake {
 
@@ -17,6 +20,21 @@ inline bool IsQuantityColumn(size_t column, size_t columnCount) {
 // The list's column format: quantities right-aligned (1), texts left (0).
 inline int ResultColumnFormat(size_t column, size_t columnCount) {
   return IsQuantityColumn(column, columnCount) ? 1 : 0;
+}
+
+// A by-time list with opening stock has 期初数量 before 入库数量 and 期末数量
+// after 当前库存, so the window's views tell quantities by their titles.
+inline bool IsQuantityTitle(std::string_view title) {
+  return title == "期初数量" || title == "入库数量" || title == "出库数量" || title == "当前库存" ||
+         title == "期末数量";
+}
+
+inline bool IsQuantityColumn(const std::vector<std::string>& titles, size_t column) {
+  return column < titles.size() && IsQuantityTitle(titles[column]);
+}
+
+inline int ResultColumnFormat(const std::vector<std::string>& titles, size_t column) {
+  return IsQuantityColumn(titles, column) ? 1 : 0;
 }
 
 }  // namespace stocktake

@@ -122,7 +122,7 @@ platform::Status WriteXlsxFile(const ListedResult& result, const std::string& pa
       if (text.empty()) continue;
       long long number = 0;
       const char* end = text.data() + text.size();
-      if (IsQuantityColumn(c, columns) && std::from_chars(text.data(), end, number).ptr == end) {
+      if (IsQuantityColumn(result.titles, c) && std::from_chars(text.data(), end, number).ptr == end) {
         worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), static_cast<double>(number), nullptr);
       } else {
         worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), text.c_str(), nullptr);

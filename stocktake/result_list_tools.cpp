@@ -5,6 +5,7 @@
 
 #include "paging/pager.h"
 #include "stocktake/count_sheet_button.h"
+#include "stocktake/opening_stock.h"
 #include "stocktake/page_display.h"
 #include "stocktake/result_export.h"
 #include "stocktake/statistic_category.h"
@@ -25,20 +26,10 @@ namespace {
 
 bool ChoiceIsOn(const ListChoice& c) { return c.sortColumn >= 0 || !c.filter.empty(); }
 
-const ColumnLayout* LayoutOf(const CategoryRule& rule) {
-  switch (rule.category) {
-    case StatisticCategory::ByTime: return &TimeColumns();
-    case StatisticCategory::ByLocation: return &LocationColumns();
-    case StatisticCategory::ByGoods: return &GoodsColumns();
-    case StatisticCategory::None: break;
-  }
-  return nullptr;
-}
-
-ListedResult EmptyLayout(const CategoryRule& rule) {
-  const ColumnLayout* layout = LayoutOf(rule);
-  if (!layout) return {};
-  return {layout->titles, std::vector<int>(layout->widths.begin(), layout->widths.end()), {}};
+ListedResult EmptyLayout(const StocktakeWindow& w, const CategoryRule& rule) {
+  if (rule.category == StatisticCategory::None) return {};
+  const ColumnLayout& layout = ListedColumns(w.results, rule.category);
+  return {layout.titles, std::vector<int>(layout.widths.begin(), layout.widths.end()), {}};
 }
 
 // The rows the list shows for the selected category, before any look-up;
@@ -58,12 +49,22 @@ size_t ResultSize(const StocktakeWindow& w) {
 // Totals straight from the quantities, so the plain list needs no look-up.
 QuantityTotals ResultTotals(const StocktakeWindow& w) {
   QuantityTotals t;
-  const std::vector<StockRow>* rows = ResultRows(w, CurrentCategory(w));
+  const CategoryRule rule = CurrentCategory(w);
+  const std::vector<StockRow>* rows = ResultRows(w, rule);
   if (!rows || !w.listState.listed) return t;
+  const std::map<std::string, int32_t>* opening =
+      rule.category == StatisticCategory::ByTime && w.results.opening ? &*w.results.opening : nullptr;
+  t.withOpening = opening != nullptr;
   for (const StockRow& r : *rows) {
     t.in += r.in;
     t.out += r.out;
     t.stock += static_cast<int64_t>(r.in) - r.out;
+    if (opening) {
+      const auto found = opening->find(r.key);
+      const int32_t before = found == opening->end() ? 0 : found->second;
+      t.opening += before;
+      t.closing += ClosingStock(before, r);
+    }
   }
   t.rows = rows->size();
   return t;
@@ -75,10 +76,13 @@ const ListedResult& WholeResult(StocktakeWindow& w) {
     // By time, one name look-up per row: a large result takes a moment.
     ui::BusyCursor busy;
     const CategoryRule rule = CurrentCategory(w);
-    s.whole = EmptyLayout(rule);
+    s.whole = EmptyLayout(w, rule);
     if (const std::vector<StockRow>* rows = ResultRows(w, rule)) {
       StatementLog log;  // a row whose name look-up fails is left out, as on its page
-      s.whole->rows = ResultRowCells(w.context, rule, *rows, 0, rows->size(), log);
+      const auto* opening =
+          rule.category == StatisticCategory::ByTime && w.results.opening ? &*w.results.opening : nullptr;
+      s.whole->rows = ResultRowCells(w.context, rule, *rows, 0, rows->size(), log, nullptr,
+                                     NameLookUps::kPerRow, opening);
     }
   }
   return *s.whole;
@@ -228,7 +232,7 @@ void ApplySort(StocktakeWindow& w, int column, bool descending) {
 }
 
 ListedResult ShownResult(StocktakeWindow& w) {
-  if (ResultSize(w) == 0) return EmptyLayout(CurrentCategory(w));
+  if (ResultSize(w) == 0) return EmptyLayout(w, CurrentCategory(w));
   return ShownRows(WholeResult(w), w.listState.choice);
 }
 

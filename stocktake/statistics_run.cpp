@@ -6,6 +6,8 @@
 #include "host/host_codes.h"
 #include "host/host_services.h"
 #include "paging/pager.h"
+#include "stocktake/opening_stock.h"
+#include "stocktake/opening_stock_choice.h"
 #include "stocktake/page_display.h"
 #include "stocktake/result_list_tools.h"
 #include "stocktake/stocktake_window.h"
@@ -81,10 +83,21 @@ void ReportIncompleteResult(int failed) {
                      "警告", ui::kMbIconExclamation);
 }
 
+// The opening stock of the period, and with 含无发生额商品 the goods items it
+// has that did not move, appended to the by-time rows.
+platform::Result<std::map<std::string, int32_t>> CountOpening(StocktakeWindow& w, const DateRange& range,
+                                                              const RunProgress& progress) {
+  auto opening = OpeningStock(w.context, range, progress);
+  if (opening && AllGoodsTicked(w))
+    for (StockRow& row : UnmovedGoods(*opening, w.results.byTime)) w.results.byTime.push_back(std::move(row));
+  return opening;
+}
+
 }  // namespace
 
 void StartRun(CategoryResults& results) {
   results.byTime.clear();
+  results.opening.reset();
   for (StockRow& row : results.locations) row.in = row.out = 0;
 }
 
@@ -139,7 +152,17 @@ void RunStatistics(StocktakeWindow& w) {
     };
     switch (rule.category) {
       case StatisticCategory::ByTime: {
-        const auto result = run();
+        auto result = run();
+        if (result && WithOpeningTicked(w)) {
+          auto opening = CountOpening(w, range, progress);
+          if (opening) {
+            w.results.opening = std::move(*opening);
+          } else {
+            // Movement without its opening stock would be half a list.
+            w.results.byTime.clear();
+            result = platform::Result<StockRows>(opening.error());
+          }
+        }
         if (!result) EndCancelled(w, rule.category, message);
         else if (w.results.byTime.empty()) EndNoTimeRows(w, message);
         else {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ struct CategoryResults {
   std::vector<StockRow> byTime;
   std::vector<StockRow> locations;
   std::vector<StockRow> goods;
+  // By time with opening stock: each goods item's stock before the period's
+  // first day; nullopt when the last run did not count it.
+  std::optional<std::map<std::string, int32_t>> opening;
 };
 
 }  // namespace stocktake

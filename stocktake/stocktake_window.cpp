@@ -6,6 +6,7 @@
 #include "print/print_setup_window.h"
 #include "stocktake/category_change.h"
 #include "stocktake/count_sheet_button.h"
+#include "stocktake/opening_stock_choice.h"
 #include "stocktake/page_display.h"
 #include "stocktake/printed_result.h"
 #include "stocktake/remembered_choices.h"
@@ -73,6 +74,7 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
 
   AddResultListTools(*this);
   AddCountSheetButton(*this);
+  AddOpeningStockChoices(*this);
   onCreated([this] {
     StocktakeWindowCreated(*this);
     RestoreWindowChoices(*this);

@@ -18,6 +18,8 @@ constexpr const char* kSort = "盘点_排序列";
 constexpr const char* kDescending = "盘点_降序";
 // One title a line.
 constexpr const char* kPrinted = "盘点_打印列";
+constexpr const char* kWithOpening = "盘点_含期初期末";
+constexpr const char* kAllGoods = "盘点_含无发生额商品";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -51,6 +53,8 @@ WindowChoices LoadWindowChoices(const platform::CalendarDate& today) {
   c.sortColumn = std::max(0, stored.Number(kSort)) - 1;
   c.descending = c.sortColumn >= 0 && stored.Number(kDescending) != 0;
   c.printedColumns = Lines(stored.Text(kPrinted));
+  c.withOpening = stored.Number(kWithOpening) != 0;
+  c.allGoods = stored.Number(kAllGoods) != 0;
   return c;
 }
 
@@ -66,6 +70,8 @@ platform::Status SaveWindowChoices(const WindowChoices& c) {
       {kSort, c.sortColumn + 1},
       {kDescending, c.descending ? 1 : 0},
       {kPrinted, printed},
+      {kWithOpening, c.withOpening ? 1 : 0},
+      {kAllGoods, c.allGoods ? 1 : 0},
   });
 }
 

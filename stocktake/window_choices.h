@@ -26,6 +26,9 @@ struct WindowChoices {
   bool descending = false;
   // Titles of the columns ticked in the print dialog at its last 打印预览.
   std::vector<std::string> printedColumns;
+  // By time: 含期初期末 and 含无发生额商品.
+  bool withOpening = false;
+  bool allGoods = false;
   bool operator==(const WindowChoices&) const = default;
 };
 

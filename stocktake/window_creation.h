@@ -23,6 +23,8 @@ struct ColumnLayout {
   std::vector<int32_t> widths;
 };
 const ColumnLayout& TimeColumns();
+// By time with opening stock: 期初数量 before 入库数量, 期末数量 after 当前库存.
+const ColumnLayout& TimeColumnsWithOpening();
 const ColumnLayout& LocationColumns();
 const ColumnLayout& GoodsColumns();
 

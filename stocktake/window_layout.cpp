@@ -3,6 +3,7 @@
 #include "host/host_codes.h"
 #include "host/host_services.h"
 #include "stocktake/count_sheet_button.h"
+#include "stocktake/opening_stock_choice.h"
 #include "stocktake/stocktake_window.h"
 
 namespace stocktake {
@@ -36,6 +37,7 @@ void ArrangeStocktakeControls(StocktakeWindow& window) {
   if (pageBar->left() <= list->left()) pageBar->move(list->left(), pageBar->top());
   ArrangeCountSheetButton(window);
   ArrangeResultListTools(window);
+  ArrangeOpeningStockChoices(window);
 }
 
 }  // namespace stocktake
