@@ -46,6 +46,11 @@ platform::Result<std::map<std::string, int32_t>> OpeningStock(const Context& con
   return opening;
 }
 
+int32_t OpeningOf(const std::map<std::string, int32_t>& opening, const std::string& goodsNo) {
+  const auto found = opening.find(goodsNo);
+  return found == opening.end() ? 0 : found->second;
+}
+
 int32_t ClosingStock(int32_t opening, const StockRow& row) {
   return Saturated(static_cast<int64_t>(opening) + row.in - row.out);
 }

@@ -30,6 +30,9 @@ platform::Result<std::map<std::string, int32_t>> OpeningStock(const Context& con
                                                               const DateRange& range,
                                                               const RunProgress& progress = {});
 
+// The opening stock of `goodsNo`; 0 for a goods item without earlier lines.
+int32_t OpeningOf(const std::map<std::string, int32_t>& opening, const std::string& goodsNo);
+
 // opening + in - out, saturated to 32 bits.
 int32_t ClosingStock(int32_t opening, const StockRow& row);
 

@@ -119,8 +119,7 @@ std::vector<std::vector<std::string>> ResultRowCells(const Context& context, con
         name.emplace();
       }
       if (opening) {
-        const auto found = opening->find(r.key);
-        const int32_t before = found == opening->end() ? 0 : found->second;
+        const int32_t before = OpeningOf(*opening, r.key);
         rows.push_back({r.date, r.key, *name, std::to_string(before), std::to_string(r.in),
                         std::to_string(r.out), Stock(r.in, r.out), std::to_string(ClosingStock(before, r))});
       } else {

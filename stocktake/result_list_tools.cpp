@@ -60,8 +60,7 @@ QuantityTotals ResultTotals(const StocktakeWindow& w) {
     t.out += r.out;
     t.stock += static_cast<int64_t>(r.in) - r.out;
     if (opening) {
-      const auto found = opening->find(r.key);
-      const int32_t before = found == opening->end() ? 0 : found->second;
+      const int32_t before = OpeningOf(*opening, r.key);
       t.opening += before;
       t.closing += ClosingStock(before, r);
     }

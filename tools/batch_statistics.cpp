@@ -145,8 +145,7 @@ void InsertOpeningColumns(ResultTable& table, const std::vector<stocktake::Stock
   for (size_t r = 0; r < table.rows.size(); ++r) {
     const stocktake::StockRow empty;
     const stocktake::StockRow& row = r < rows.size() ? rows[r] : empty;
-    const auto found = opening.find(row.key);
-    const int32_t first = found == opening.end() ? 0 : found->second;
+    const int32_t first = stocktake::OpeningOf(opening, row.key);
     auto& cells = table.rows[r];
     cells.insert(cells.begin() + in, {std::to_string(first), true});
     cells.push_back({std::to_string(stocktake::ClosingStock(first, row)), true});
