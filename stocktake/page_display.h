@@ -28,7 +28,8 @@ const std::vector<StockRow>& ListedRows(const CategoryResults& results, const Ca
 
 // How the by-time rows' goods names are looked up: one statement per row,
 // as a page of the window does, or in batches (LookUpGoodsNames) for a list
-// of every row. The names are the same.
+// of every row (the window's whole result, the front end). The names are the
+// same.
 enum class NameLookUps { kPerRow, kBatched };
 
 // The cell texts of `rows` [first, last) (0-based, `last` clamped) in the

@@ -72,7 +72,8 @@ QuantityTotals ResultTotals(const StocktakeWindow& w) {
 const ListedResult& WholeResult(StocktakeWindow& w) {
   ResultListState& s = w.listState;
   if (!s.whole) {
-    // By time, one name look-up per row: a large result takes a moment.
+    // By time the names are looked up in batches: a year's result has tens
+    // of thousands of rows, one statement each would take many seconds.
     ui::BusyCursor busy;
     const CategoryRule rule = CurrentCategory(w);
     s.whole = EmptyLayout(w, rule);
@@ -81,7 +82,7 @@ const ListedResult& WholeResult(StocktakeWindow& w) {
       const auto* opening =
           rule.category == StatisticCategory::ByTime && w.results.opening ? &*w.results.opening : nullptr;
       s.whole->rows = ResultRowCells(w.context, rule, *rows, 0, rows->size(), log, nullptr,
-                                     NameLookUps::kPerRow, opening);
+                                     NameLookUps::kBatched, opening);
     }
   }
   return *s.whole;

@@ -4,9 +4,10 @@
 // under it. They act on the whole result: the page bar counts the rows
 // shown and the pages follow the sorted, filtered order.
 //
-// The whole result's cells are only built (by time: one name look-up per
-// row) once a sort, a filter or an export asks for them, and kept until the
-// result changes; the plain list pages as before.
+// The whole result's cells are only built (by time: the names looked up in
+// batches, each row's name the one its page would show) once a sort, a
+// filter, an export or a print asks for them, and kept until the result
+// changes; the plain list pages as before, one look-up per row.
 #pragma once
 
 #include <cstddef>

@@ -20,9 +20,12 @@
 #include "module/module_globals.h"
 #include "paging/pager.h"
 #include "platform/calendar_date.h"
+#include "platform/sql_fault_injection.h"
+#include "platform/sql_statement.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
 #include "stocktake/result_list_tools.h"
+#include "stocktake/statement_channels.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "tests/support/xlsx_cells.h"
 #include "ui/widgets/button.h"
@@ -190,6 +193,65 @@ TEST_F(ListToolsTest, FindFiltersTheWholeResultAndTheTotalsFollow) {
   TypeFind("");
   EXPECT_EQ(AllPages(), all);
   EXPECT_EQ(Caption(stocktake::kTotalsLabel), whole);
+}
+
+// The whole result looks the names up in batches, the pages one by one: each
+// row shows the same name either way, also for goods with two records (the
+// first counts) and goods without any (an empty name), and a batch the
+// server does not answer gives the same rows one look-up at a time.
+TEST_F(ListToolsTest, SortedAndFilteredRowsShowThePagesOwnNames) {
+  Open();
+  RunFirstHalfOf2024();
+  const std::vector<stocktake::StockRow>& byTime = window().results.byTime;
+  ASSERT_FALSE(byTime.empty());
+  const std::string twice = byTime.front().key;
+  auto other = std::find_if(byTime.begin(), byTime.end(), [&](const auto& r) { return r.key != twice; });
+  ASSERT_NE(other, byTime.end());
+  const std::string missing = other->key;
+  ASSERT_TRUE(db.Exec("alter table kg_hpgl drop primary key"));
+  ASSERT_TRUE(db.Exec("insert into kg_hpgl (货品编号, 品名) values ('" + twice + "', '第二条')"));
+  ASSERT_TRUE(db.Exec("delete from kg_hpgl where 货品编号 = '" + missing + "'"));
+  Click("超级按钮_统计");  // the first page shows the names as they are now
+  const Cells pages = AllPages();
+  ASSERT_EQ(pages.size(), byTime.size());
+
+  int lookUps = 0;
+  stocktake::SetStatementObserver([&](const platform::sql::Statement& s, const auto&) {
+    if (s.Describe().find("kg_hpgl") != std::string::npos) ++lookUps;
+  });
+  ClickHeading(1);  // 商品编号
+  stocktake::SetStatementObserver(nullptr);
+  EXPECT_EQ(lookUps, 1) << "one statement for the whole result";
+  Cells sorted = AllPages();
+  EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(),
+                             [](const auto& a, const auto& b) { return a[1] < b[1]; }));
+  std::sort(sorted.begin(), sorted.end());
+  Cells expected = pages;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(sorted, expected);
+
+  const auto rowsHolding = [&](const std::string& text) {
+    Cells rows;
+    for (const auto& r : pages)
+      if (r[1].find(text) != std::string::npos || r[2].find(text) != std::string::npos) rows.push_back(r);
+    return rows;
+  };
+  window().find<ui::Button>(stocktake::kOriginalOrderButton)->click();
+  TypeFind(missing.c_str());
+  const Cells found = rowsHolding(missing);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front()[2], "");
+  EXPECT_EQ(AllPages(), found);
+  TypeFind("第二条");
+  EXPECT_TRUE(ListCells().empty()) << "the second record's name shows nowhere";
+
+  // A new run drops the cells; the batch fails and the rows come one by one.
+  TypeFind("");
+  Click("超级按钮_统计");
+  platform::sql::faults::Arm(1, platform::sql::faults::Fault::kServerGone, false);
+  TypeFind(twice.c_str());
+  platform::sql::faults::Disarm();
+  EXPECT_EQ(AllPages(), rowsHolding(twice));
 }
 
 class ListExportTest : public ListToolsTest {
