@@ -92,6 +92,7 @@ const char* PhaseName(Phase phase) {
     case Phase::kByGoods: return "by goods (500)";
     case Phase::kPage: return "page display (20)";
     case Phase::kByMonth: return "by time (month)";
+    case Phase::kNames: return "whole result's names";
   }
   return "?";
 }
@@ -119,7 +120,7 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
   const std::string from = month ? kMonthFrom : kYearFrom, to = month ? kMonthTo : kYearTo;
   if (month) phase = Phase::kByTime;
   std::vector<stocktake::StockRow> byTime;  // the result to page through
-  if (phase == Phase::kPage) byTime = RowsOf(stocktake::RunByTime(context, {from, to}));
+  if (phase == Phase::kPage || phase == Phase::kNames) byTime = RowsOf(stocktake::RunByTime(context, {from, to}));
   const auto rule = stocktake::CategoryFor(0, set.master);
   const std::vector<std::string> pageKeys = FirstPageKeys(byTime);
   stocktake::StatementLog log;
@@ -212,6 +213,17 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
           r.digest = d.value();
         }
         break;
+      case Phase::kNames: {
+        Digest d;
+        const auto lookUps = way == Way::kStatementByStatement ? stocktake::NameLookUps::kPerRow
+                                                               : stocktake::NameLookUps::kBatched;
+        for (const auto& cells : stocktake::ResultRowCells(context, rule, byTime, 0, SIZE_MAX, log, nullptr, lookUps)) {
+          for (const auto& cell : cells) d.Add(cell);
+          ++r.rows;
+        }
+        r.digest = d.value();
+        break;
+      }
     }
   }
   r.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -10,7 +10,9 @@
 namespace bench {
 
 // kByMonth is by time over one month (March 2024), the rest over 2024.
-enum class Phase { kByTime, kByLocation, kByGoods, kPage, kByMonth };
+// kNames is the names of every by-time row of the year, as the window's
+// sorted or filtered list needs them: (a) one look-up per row, (b) batched.
+enum class Phase { kByTime, kByLocation, kByGoods, kPage, kByMonth, kNames };
 enum class Way {
   kStatementByStatement,  // (a) the reference branches
   kEngine,                // (b) what the window runs

@@ -1,6 +1,6 @@
 // The statistics at warehouse scale: each phase (by time over a year, by
 // location for 50 locations, by goods for 500 goods numbers, one page
-// display) several ways on the same generated data — (a) statement by
+// display, the names of the whole by-time result) several ways on the same generated data — (a) statement by
 // statement, (b) the engine the window runs, (c) one aggregate statement,
 // (f) the floor: every detail line streamed once, (e) by time, the engine
 // and every row's cells as the batch front end lists them, (p) candidate
@@ -17,7 +17,7 @@
 // so both sides of a ratio were measured under the same load.
 //
 //   stocktake_bench --socket PATH [--lines 10000,100000,1000000] [--tables cl|kg]
-//                   [--schemas host,indexfree,bare] [--phases time,location,goods,page,month]
+//                   [--schemas host,indexfree,bare] [--phases time,location,goods,page,month,names]
 //                   [--ways abcefpo] [--plans derived,detail-first,batched,roomy,merged]
 //                   [--repeat N] [--a-limit SECONDS] [--limit SECONDS]
 //                   [--settle SECONDS] [--generate-only]
@@ -90,11 +90,12 @@ std::optional<Phase> PhaseNamed(const std::string& name) {
   if (name == "goods") return Phase::kByGoods;
   if (name == "page") return Phase::kPage;
   if (name == "month") return Phase::kByMonth;
+  if (name == "names") return Phase::kNames;
   return std::nullopt;
 }
 
 const char* PhaseArg(Phase phase) {
-  static const char* const kPhaseArg[] = {"time", "location", "goods", "page", "month"};
+  static const char* const kPhaseArg[] = {"time", "location", "goods", "page", "month", "names"};
   return kPhaseArg[static_cast<int>(phase)];
 }
 
@@ -503,6 +504,8 @@ int RunParent(const Options& o) {
         std::vector<Runner> runners;
         for (Way way : o.ways) {
           if (way == Way::kStatementByStatement) continue;
+          // The names are looked up one way or the other, nothing else.
+          if (phase == Phase::kNames && way != Way::kEngine) continue;
           const bool byTime = phase == Phase::kByTime || phase == Phase::kByMonth;
           if (way == Way::kPlan) {
             if (byTime)
