@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "hostkit/state/hostkit_state.h"
@@ -24,9 +26,11 @@
 #include "platform/sql_statement.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
+#include "print/busy_window.h"
 #include "stocktake/result_list_tools.h"
 #include "stocktake/statement_channels.h"
 #include "tests/stocktake/statistics_window_fixture.h"
+#include "tests/support/watchdog.h"
 #include "tests/support/xlsx_cells.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/check_list_box.h"
@@ -91,6 +95,18 @@ class ListToolsTest : public SampleWindowFixture {
       if (w->isVisible() && w->windowTitle() == QString("打印预览")) w->close();
     print::ClosePrintSetup();
     QApplication::processEvents();
+  }
+
+  // Runs the event loop until `done` or the time is up; false when it is up.
+  static bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+      if (clock.elapsed() > milliseconds) return false;
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      QTest::qSleep(5);
+    }
+    return true;
   }
 
   int SortArrowColumn() { return window().find<ui::ListView>("超级列表框_统计")->sortIndicatorColumn(); }
@@ -368,11 +384,10 @@ TEST_F(ListToolsTest, AReopenedWindowBringsBackDatesSortAndPick) {
   EXPECT_EQ(ColumnOf(ListCells(), 0), (std::vector<std::string>{"CL0006", "CL0001"}));
 }
 
-// A suite of its own, so that it runs last: the preview leaves work for the
-// event loop behind.
-class ListPrintTest : public ListToolsTest {};
-
-TEST_F(ListPrintTest, TheColumnsTickedForPrintComeBack) {
+// The preview closed, its watch lets BusyWindow go, and the window goes on
+// working: the ticks come back and a second preview opens.
+TEST_F(ListToolsTest, TheColumnsTickedForPrintComeBackAfterAPreview) {
+  testsupport::Watchdog watchdog("a preview and the work after it", std::chrono::seconds(120));
   Open();
   RunFirstHalfOf2024();
   Click("超级按钮_打印");
@@ -382,15 +397,24 @@ TEST_F(ListPrintTest, TheColumnsTickedForPrintComeBack) {
   dialog->printColumns->setChecked(1, true);
   dialog->printColumns->setChecked(5, true);
   dialog->preview->click();
+  ASSERT_NE(print::CurrentBusyWindow(), nullptr);
   ClosePreviewAndDialog();
+  EXPECT_TRUE(ProcessEventsUntil([] { return print::CurrentBusyWindow() == nullptr; }))
+      << "the watch keeps BusyWindow after the preview has gone";
+  ProcessEventsUntil([] { return false; }, 300);
 
   ReopenWindow();
+  Click("超级按钮_统计");
+  EXPECT_EQ(Caption("标签_行"), "20/48");
   Click("超级按钮_打印");
   dialog = print::CurrentPrintSetupDialog();
   ASSERT_TRUE(dialog);
   for (int i = 0; i < dialog->printColumns->count(); ++i)
     EXPECT_EQ(dialog->printColumns->isChecked(i), i == 1 || i == 5) << dialog->printColumns->itemText(i);
+  dialog->preview->click();
+  EXPECT_NE(print::CurrentBusyWindow(), nullptr) << "a second preview";
   ClosePreviewAndDialog();
+  EXPECT_TRUE(ProcessEventsUntil([] { return print::CurrentBusyWindow() == nullptr; }));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
+
 #include "ui/widgets/control.h"
 #include "ui/widgets/window.h"
 
@@ -48,12 +50,33 @@ void CentreOver(Window& window, const Window& owner) {
   w->move(centre.x() - w->width() / 2, centre.y() - w->height() / 2);
 }
 
+namespace {
+
+// Work posted by RunLater and not yet run, oldest first. The call Qt queues
+// owns none of it: Qt deletes a queued call that never ran (the application
+// going first) with its event queue locked, and work that posts an event as
+// it is destroyed (a window whose timer deletes itself later) would wait
+// there for that lock for ever. What is left here goes with the process.
+std::deque<std::function<void()>>& PendingWork() {
+  static std::deque<std::function<void()>> pending;
+  return pending;
+}
+
+}  // namespace
+
 void RunLater(std::function<void()> work) {
   if (!QCoreApplication::instance()) {
     work();
     return;
   }
-  QTimer::singleShot(0, QCoreApplication::instance(), std::move(work));
+  PendingWork().push_back(std::move(work));
+  QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    if (PendingWork().empty()) return;
+    // Taken off first: the work may post more.
+    std::function<void()> next = std::move(PendingWork().front());
+    PendingWork().pop_front();
+    next();
+  });
 }
 
 }  // namespace ui

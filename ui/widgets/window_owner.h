@@ -29,7 +29,8 @@ void CentreOver(Window& window, const Window& owner);
 
 // Runs `work` from the event loop once the current handler has returned:
 // for destroying a window from one of its own handlers. Without a Qt
-// application it runs at once.
+// application it runs at once; work the application ends before is dropped
+// with the process, never while Qt tears down its event queue.
 void RunLater(std::function<void()> work);
 
 }  // namespace ui
