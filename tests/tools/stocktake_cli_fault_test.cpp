@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -199,31 +200,42 @@ TEST_F(SilentServer, StoppedBeforeTheConnectionEndsTheRunWithinTheTimeout) {
 
 // Stopped while the run waits for its first answer: a table locked by
 // another session holds the run's statement until the server is stopped.
+// The run's read timeout counts from its statement, so the stop has to come
+// well inside it: 5 s leaves room for a loaded machine, and the run must
+// still be going when the server stops.
 TEST_F(SilentServer, StoppedDuringTheRunEndsItWithinTheTimeout) {
+  using Clock = std::chrono::steady_clock;
   ASSERT_TRUE(db_->Exec("LOCK TABLES cl_rkmx WRITE"));
   ProgramRun run;
-  std::chrono::steady_clock::duration took{};
+  std::atomic<bool> ended{false};
+  Clock::time_point endedAt{};
   std::thread batch([&] {
-    const auto started = std::chrono::steady_clock::now();
-    run = Stocktake(With({"stats", "--timeout", "2", "--by-time", "2024-01-01", "2024-06-30"},
+    run = Stocktake(With({"stats", "--timeout", "5", "--by-time", "2024-01-01", "2024-06-30"},
                          ConnectionTo(socket_, db_->name())));
-    took = std::chrono::steady_clock::now() - started;
+    endedAt = Clock::now();
+    ended = true;
   });
-  // Until the run's statement waits for the lock.
+  // Until another session's statement waits for the lock this one holds (a
+  // slow start of the program under load is no failure).
   bool waiting = false;
-  for (int i = 0; i < 200 && !waiting; ++i) {
-    for (const auto& row : db_->Query("SELECT STATE FROM information_schema.PROCESSLIST"))
-      waiting = waiting || row[0].find("lock") != std::string::npos;
-    if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto until = Clock::now() + std::chrono::seconds(60);
+  while (!waiting && !ended && Clock::now() < until) {
+    waiting = !db_->Query("SELECT ID FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+                          "AND STATE = 'Waiting for table metadata lock'")
+                   .empty();
+    if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  EXPECT_TRUE(waiting) << "the run never reached the locked table";
+  const bool stoppedDuringTheRun = !ended;
+  const auto stopped = Clock::now();
   kill(pid_, SIGSTOP);
   batch.join();
+  EXPECT_TRUE(waiting) << "the run never reached the locked table: " << run.err;
+  EXPECT_TRUE(stoppedDuringTheRun) << "the run had ended before the server stopped";
   EXPECT_EQ(run.exitCode, 1) << run.out;
   EXPECT_EQ(Lines(run.err), 1u) << run.err;
-  EXPECT_NE(run.err.find("the server did not answer within 2 seconds"), std::string::npos)
+  EXPECT_NE(run.err.find("the server did not answer within 5 seconds"), std::string::npos)
       << run.err;
-  EXPECT_LT(took, std::chrono::seconds(20));
+  EXPECT_LE(endedAt - stopped, std::chrono::seconds(5 + 10)) << "the timeout, and time to exit";
   EXPECT_TRUE(run.out.empty());
 }
 
