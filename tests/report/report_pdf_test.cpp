@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "report/report_number_format.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_text_width.h"
+#include "tests/support/pdf_words.h"
 
 namespace {
 
@@ -50,20 +50,11 @@ std::string Slurp(const std::string& path) {
 }
 
 std::vector<Page> ReadPdf(const std::string& pdf) {
-  const std::string html = pdf + ".html";
-  EXPECT_EQ(std::system(("pdftotext -bbox " + pdf + " " + html).c_str()), 0);
-  const std::string content = Slurp(html);
-  std::vector<Page> pages;
-  static const std::regex token(
-      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-  for (std::sregex_iterator i(content.begin(), content.end(), token), end; i != end; ++i) {
-    if ((*i)[1].length() == 0) {
-      pages.emplace_back();
-      continue;
-    }
-    pages.back().words.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]),
-                                  std::stod((*i)[4]), (*i)[5]});
-  }
+  const testsupport::PdfWords read = testsupport::ReadPdfWords(pdf);
+  EXPECT_GT(read.pages, 0) << "pdftotext could not read " << pdf;
+  std::vector<Page> pages(size_t(read.pages));
+  for (const auto& w : read.words)
+    pages[size_t(w.page)].words.push_back({w.xMin, w.yMin, w.xMax, w.yMax, w.text});
   for (size_t p = 0; p < pages.size(); ++p) {
     const std::string prefix = pdf + "-" + std::to_string(p + 1);
     const std::string command = "pdftoppm -gray -singlefile -r " + std::to_string(Page::kDpi) +

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "platform/text_encoding.h"
 #include "print/print_settings.h"
 #include "tests/stocktake/statistics_fixture.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/test_database.h"
 #include "tests/tools/run_program.h"
 
@@ -37,11 +37,7 @@ std::vector<std::vector<std::string>> CsvRows(std::string text) {
   return rows;
 }
 
-struct PdfWord {
-  int page = 0;
-  double xMin = 0, yMin = 0, xMax = 0;
-  std::string text;
-};
+using testsupport::PdfWord;
 
 class StockCountCli : public ::testing::Test {
  protected:
@@ -62,19 +58,10 @@ class StockCountCli : public ::testing::Test {
                        {"XDG_RUNTIME_DIR", std::nullopt}});
   }
 
-  // Every word of the PDF with its page and place, as pdftotext -bbox finds it.
+  // Every word of the PDF with its place and its page, counted from 1.
   std::vector<PdfWord> Words(const std::string& pdf) {
-    const std::string html = pdf + ".html";
-    EXPECT_EQ(std::system(("pdftotext -bbox " + pdf + " " + html).c_str()), 0);
-    const std::string content = Slurp(html);
-    static const std::regex token(
-        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-    std::vector<PdfWord> words;
-    int page = 0;
-    for (std::sregex_iterator i(content.begin(), content.end(), token), end; i != end; ++i) {
-      if ((*i)[1].matched) words.push_back({page, std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), (*i)[4]});
-      else ++page;
-    }
+    auto words = testsupport::ReadPdfWords(pdf).words;
+    for (auto& w : words) ++w.page;
     return words;
   }
 

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <tuple>
 
 #include "print/print_settings.h"
 #include "tests/stocktake/statistics_fixture.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/test_database.h"
 #include "tests/tools/run_program.h"
 
@@ -23,11 +23,7 @@ namespace {
 using tools_test::RunProgram;
 using tools_test::Slurp;
 
-// A word of the PDF's first page and where pdftotext -bbox finds it.
-struct PdfWord {
-  double xMin = 0, xMax = 0;
-  std::string text;
-};
+using testsupport::PdfWord;
 
 class StocktakeReport : public ::testing::Test {
  protected:
@@ -57,13 +53,9 @@ class StocktakeReport : public ::testing::Test {
   }
 
   std::vector<PdfWord> FirstPageWords(const std::string& pdf) {
-    const std::string html = pdf + ".html";
-    EXPECT_EQ(std::system(("pdftotext -bbox -f 1 -l 1 " + pdf + " " + html).c_str()), 0);
-    const std::string content = Slurp(html);
-    static const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
     std::vector<PdfWord> words;
-    for (std::sregex_iterator i(content.begin(), content.end(), word), end; i != end; ++i)
-      words.push_back({std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3]});
+    for (auto& w : testsupport::ReadPdfWords(pdf).words)
+      if (w.page == 0) words.push_back(std::move(w));
     return words;
   }
 
