@@ -404,7 +404,12 @@ ChildRun Spawn(const Options& o, int64_t lines, Schema schema, Phase phase, cons
   std::string word;
   in >> word;
   if (word != "ok") {
-    run.message = text.empty() ? "child failed" : text.substr(0, text.find('\n'));
+    if (!text.empty())
+      run.message = text.substr(0, text.find('\n'));
+    else if (WIFSIGNALED(status))
+      run.message = "child died of signal " + std::to_string(WTERMSIG(status));
+    else
+      run.message = "child failed, exit " + std::to_string(WEXITSTATUS(status));
     return run;
   }
   long long base = 0, peak = 0, rows = 0;

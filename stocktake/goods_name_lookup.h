@@ -17,12 +17,21 @@ std::optional<std::string> LookUpGoodsName(const Context& context, const std::st
                                            const std::string& goodsNo, StatementLog& log);
 
 // The names of many goods numbers, each what LookUpGoodsName gives for it,
-// a few hundred numbers per statement: the numbers as a derived table joined
+// a thousand numbers per statement: the numbers as a derived table joined
 // to `goodsTable`, so the server compares `货品编号` as the one-number
 // statement does and a number's records arrive in that statement's order.
 // Where a batched statement fails its numbers are looked up one by one.
+//
+// How the numbers reach the server, cheapest first: a table value
+// constructor is parsed in about half the time of a thousand unions, but
+// MariaDB (10.3.3) and MySQL (8.0.19) spell it differently and older servers
+// have none. Every form gives the same rows; the first batch tries them from
+// `firstForm` on, and the rest use the one that worked.
+enum class NumbersForm { kValues, kValuesRow, kUnion };
+
 std::vector<std::optional<std::string>> LookUpGoodsNames(const Context& context, const std::string& goodsTable,
                                                          const std::vector<std::string>& goodsNos,
-                                                         StatementLog& log);
+                                                         StatementLog& log,
+                                                         NumbersForm firstForm = NumbersForm::kValues);
 
 }  // namespace stocktake

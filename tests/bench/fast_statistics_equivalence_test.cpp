@@ -14,6 +14,7 @@
 #include "host/host_services.h"
 #include "stocktake/by_time_statistics.h"
 #include "stocktake/fast_statistics.h"
+#include "stocktake/goods_name_lookup.h"
 #include "stocktake/page_display.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/location_goods_counts.h"
@@ -257,6 +258,20 @@ TEST_F(FastStatistics, BatchedNameLookUpsGiveEachRowItsOwnName) {
                                                    stocktake::NameLookUps::kBatched);
     EXPECT_EQ(perRow, batched) << what;
     EXPECT_EQ(batchedLog.failed, 0) << what;
+    // Every way of handing the numbers over gives each number its own name;
+    // a form the server does not read falls back to the next one.
+    std::vector<std::string> keys;
+    for (const auto& row : byTime->rows) keys.push_back(row.key);
+    std::vector<std::optional<std::string>> own;
+    stocktake::StatementLog ownLog;
+    for (const auto& key : keys) own.push_back(stocktake::LookUpGoodsName(context, rule.goodsTable, key, ownLog));
+    for (const auto form : {stocktake::NumbersForm::kValues, stocktake::NumbersForm::kValuesRow,
+                            stocktake::NumbersForm::kUnion}) {
+      stocktake::StatementLog formLog;
+      EXPECT_EQ(stocktake::LookUpGoodsNames(context, rule.goodsTable, keys, formLog, form), own)
+          << what << ", form " << static_cast<int>(form);
+      EXPECT_EQ(formLog.failed, 0) << what;
+    }
   };
   ASSERT_GT(byTime->rows.size(), 1000u);  // more than one batch
   expectSameCells("goods table with a key");
