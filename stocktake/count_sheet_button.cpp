@@ -2,6 +2,7 @@
 
 #include "platform/calendar_date.h"
 #include "print/print_settings.h"
+#include "stocktake/as_of_choice.h"
 #include "stocktake/count_sheet_source.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/stock_count_report.h"
@@ -53,10 +54,11 @@ void CountSheetClicked(StocktakeWindow& w) {
   const std::string goodsTable =
       byLocation ? RuleForCategory(StatisticCategory::ByGoods, w.context.masterTable).goodsTable
                  : rule.goodsTable;
-  const platform::CalendarDate today = platform::Today();
-  auto sections = ReadCountSheet(w.context, key, picks, today, QuantityRule::kWhole, goodsTable);
+  // The book of the day the list counts up to.
+  const platform::CalendarDate day = AsOfDay(w).empty() ? platform::Today() : w.controls.dateTo->date();
+  auto sections = ReadCountSheet(w.context, key, picks, day, QuantityRule::kWhole, goodsTable);
   platform::Result<StockReport> report =
-      sections ? CountSheetReport(*sections, false, IsoDate(today), print::LoadPrintSettings())
+      sections ? CountSheetReport(*sections, false, IsoDate(day), print::LoadPrintSettings())
                : platform::Result<StockReport>(sections.error());
   platform::Status written = report ? WriteStockReportPdf(*report, answer->path) : report.status();
   if (!written.ok()) {

@@ -1,6 +1,7 @@
 // 盘点表 beside 打印 in the by-location and by-goods categories: the count
-// sheet of the picked locations or goods items, as of today, written as a
-// PDF where the user says, with the saved print settings.
+// sheet of the picked locations or goods items, as of today (with 按日期, as
+// of 至's day), written as a PDF where the user says, with the saved print
+// settings.
 #pragma once
 
 namespace stocktake {

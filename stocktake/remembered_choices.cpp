@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "stocktake/as_of_choice.h"
 #include "stocktake/category_change.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/result_list_tools.h"
@@ -31,6 +32,7 @@ void RestoreWindowChoices(StocktakeWindow& w) {
   controls.dateFrom->setDate(c.from);
   controls.dateTo->setDate(c.to);
   SetOpeningStockChoices(w, c.withOpening, c.allGoods);
+  SetAsOfChoice(w, c.asOfDate);
   // An index the list does not have (goods tables have two categories) is
   // the first one.
   if (c.category > 0 && c.category < controls.category->count()) {
@@ -50,6 +52,7 @@ void KeepWindowChoices(StocktakeWindow& w) {
   c.to = w.controls.dateTo->date();
   c.withOpening = WithOpeningTicked(w);
   c.allGoods = c.withOpening && AllGoodsTicked(w);
+  c.asOfDate = AsOfTicked(w);
   c.sortColumn = w.listState.choice.sortColumn;
   c.descending = w.listState.choice.descending;
   const platform::Status stored = SaveWindowChoices(c);

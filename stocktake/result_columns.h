@@ -1,7 +1,9 @@
-// Which columns of a result layout hold quantities. Every layout ends with
-// incoming, outgoing and current stock; the columns before them are texts
-// (date, numbers and names of goods and locations). The window, its print,
-// its export and the front end all align and type cells by this rule.
+// Which columns of a result layout hold quantities: every layout ends with
+// incoming, outgoing and current stock, and a by-time list with opening
+// stock has 期初数量 before 入库数量 and 期末数量 after 当前库存; the other
+// columns are texts (date, numbers and names of goods and locations). The
+// window, its print, its export and the front end all align and type cells
+// by their titles, with this one rule.
 #pragma once
 
 #include <cstddef>
@@ -11,19 +13,6 @@
 
 namespace stocktake {
 
-inline constexpr size_t kQuantityColumnCount = 3;
-
-inline bool IsQuantityColumn(size_t column, size_t columnCount) {
-  return column < columnCount && column + kQuantityColumnCount >= columnCount;
-}
-
-// The list's column format: quantities right-aligned (1), texts left (0).
-inline int ResultColumnFormat(size_t column, size_t columnCount) {
-  return IsQuantityColumn(column, columnCount) ? 1 : 0;
-}
-
-// A by-time list with opening stock has 期初数量 before 入库数量 and 期末数量
-// after 当前库存, so the window's views tell quantities by their titles.
 inline bool IsQuantityTitle(std::string_view title) {
   return title == "期初数量" || title == "入库数量" || title == "出库数量" || title == "当前库存" ||
          title == "期末数量";
@@ -33,6 +22,7 @@ inline bool IsQuantityColumn(const std::vector<std::string>& titles, size_t colu
   return column < titles.size() && IsQuantityTitle(titles[column]);
 }
 
+// The list's column format: quantities right-aligned (1), texts left (0).
 inline int ResultColumnFormat(const std::vector<std::string>& titles, size_t column) {
   return IsQuantityColumn(titles, column) ? 1 : 0;
 }

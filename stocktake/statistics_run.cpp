@@ -6,6 +6,7 @@
 #include "host/host_codes.h"
 #include "host/host_services.h"
 #include "paging/pager.h"
+#include "stocktake/as_of_choice.h"
 #include "stocktake/opening_stock.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/page_display.h"
@@ -145,8 +146,10 @@ void RunStatistics(StocktakeWindow& w) {
     const CategoryRule rule = CurrentCategory(w);
     const bool nothingPicked = w.controls.selection->text().empty();
     const DateRange range{PickerDate(*w.controls.dateFrom), PickerDate(*w.controls.dateTo)};
+    // With 按日期, up to 至; the window's own context keeps every document.
+    const Context counted = CountingContext(w);
     auto run = [&] {
-      auto result = RunStatistic(w.context, rule, range, w.results, progress);
+      auto result = RunStatistic(counted, rule, range, w.results, progress);
       if (result) failed += result->failedStatements;
       return result;
     };

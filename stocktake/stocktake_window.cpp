@@ -4,6 +4,7 @@
 #include "host/host_services.h"
 #include "paging/pager.h"
 #include "print/print_setup_window.h"
+#include "stocktake/as_of_choice.h"
 #include "stocktake/category_change.h"
 #include "stocktake/count_sheet_button.h"
 #include "stocktake/opening_stock_choice.h"
@@ -75,6 +76,7 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   AddResultListTools(*this);
   AddCountSheetButton(*this);
   AddOpeningStockChoices(*this);
+  AddAsOfChoice(*this);
   onCreated([this] {
     StocktakeWindowCreated(*this);
     RestoreWindowChoices(*this);

@@ -20,6 +20,7 @@ constexpr const char* kDescending = "盘点_降序";
 constexpr const char* kPrinted = "盘点_打印列";
 constexpr const char* kWithOpening = "盘点_含期初期末";
 constexpr const char* kAllGoods = "盘点_含无发生额商品";
+constexpr const char* kAsOfDate = "盘点_按日期";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -55,6 +56,7 @@ WindowChoices LoadWindowChoices(const platform::CalendarDate& today) {
   c.printedColumns = Lines(stored.Text(kPrinted));
   c.withOpening = stored.Number(kWithOpening) != 0;
   c.allGoods = stored.Number(kAllGoods) != 0;
+  c.asOfDate = stored.Number(kAsOfDate) != 0;
   return c;
 }
 
@@ -72,6 +74,7 @@ platform::Status SaveWindowChoices(const WindowChoices& c) {
       {kPrinted, printed},
       {kWithOpening, c.withOpening ? 1 : 0},
       {kAllGoods, c.allGoods ? 1 : 0},
+      {kAsOfDate, c.asOfDate ? 1 : 0},
   });
 }
 

@@ -1,8 +1,9 @@
 // What StocktakeWindow remembers between openings, per user: the category,
-// the two dates, the last pick of each picking category, the sort and the
-// columns ticked for print. Kept in the settings store beside the print
-// settings (platform/settings_store.h: crash-safe, read tolerantly), under
-// names of their own that the print settings never use.
+// the two dates, the last pick of each picking category, the sort, the
+// columns ticked for print and the check boxes beside the dates and picks.
+// Kept in the settings store beside the print settings
+// (platform/settings_store.h: crash-safe, read tolerantly), under names of
+// their own that the print settings never use.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,8 @@ struct WindowChoices {
   // By time: 含期初期末 and 含无发生额商品.
   bool withOpening = false;
   bool allGoods = false;
+  // By location and by goods number: 按日期.
+  bool asOfDate = false;
   bool operator==(const WindowChoices&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "host/host_codes.h"
 #include "host/host_services.h"
+#include "stocktake/as_of_choice.h"
 #include "stocktake/count_sheet_button.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/stocktake_window.h"
@@ -20,6 +21,7 @@ void ArrangeStocktakeControls(StocktakeWindow& window) {
               *selection = c.selection;
   const int W = window.clientWidth();
   const int H = window.clientHeight();
+  RestoreDateRangePlace(window);
 
   // Each move reads the positions the ones before it have set.
   if (c.category->selectedIndex() == 0) run->move(dateTo->left() + dateTo->width() + 5, category->top());
@@ -38,6 +40,7 @@ void ArrangeStocktakeControls(StocktakeWindow& window) {
   ArrangeCountSheetButton(window);
   ArrangeResultListTools(window);
   ArrangeOpeningStockChoices(window);
+  ArrangeAsOfChoice(window);
 }
 
 }  // namespace stocktake

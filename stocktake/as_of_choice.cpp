@@ -1,0 +1,91 @@
+#include "stocktake/as_of_choice.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "stocktake/result_list_tools.h"
+#include "stocktake/statistic_category.h"
+#include "stocktake/statistics_sides.h"
+#include "stocktake/stocktake_window.h"
+#include "stocktake/window_layout.h"
+#include "ui/widgets/check_box.h"
+#include "ui/windows/stocktake_window_definition.h"
+
+namespace stocktake {
+
+namespace {
+
+bool CountsPicks(const StocktakeWindow& w) {
+  const StatisticCategory category = CurrentCategory(w).category;
+  return category == StatisticCategory::ByLocation || category == StatisticCategory::ByGoods;
+}
+
+bool AsOfShown(const StocktakeWindow& w) { return CountsPicks(w) && AsOfTicked(w); }
+
+ui::Rect DesignPlace(const char* name) {
+  for (const ui::ControlDefinition& d : ui::StocktakeWindowControls())
+    if (std::strcmp(d.name, name) == 0) return d.geometry;
+  return {};
+}
+
+}  // namespace
+
+void AddAsOfChoice(StocktakeWindow& w) {
+  auto* box = w.add<ui::CheckBox>(kAsOfBox, "", {0, 2, 62, 18});
+  box->setCaption("按日期");
+  box->setToolTip("只统计“至”那一天（含当天）及以前的单据");
+  box->setVisible(false);
+  box->onClicked([&w] { ArrangeStocktakeControls(w); });
+}
+
+void RestoreDateRangePlace(StocktakeWindow& w) {
+  if (AsOfShown(w)) return;
+  StocktakeControls& c = w.controls;
+  c.toLabel->setGeometry(DesignPlace("透明标签_至"));
+  c.dateTo->setGeometry(DesignPlace("日期框_至"));
+}
+
+void ArrangeAsOfChoice(StocktakeWindow& w) {
+  ui::Control* box = w.findControl(kAsOfBox);
+  if (!box) return;
+  // Where the by-time boxes are; they are hidden in these categories.
+  ui::Control* exportButton = w.findControl(kExportButton);
+  const int right = exportButton ? exportButton->left() - 8 : w.clientWidth() - 8;
+  box->move(right - box->width(), exportButton ? exportButton->top() : box->top());
+  box->setVisible(CountsPicks(w));
+  if (!CountsPicks(w)) return;
+  StocktakeControls& c = w.controls;
+  const bool ticked = AsOfTicked(w);
+  c.toLabel->setVisible(ticked);
+  c.dateTo->setVisible(ticked);
+  if (!ticked) return;
+  // 至 and its date right-aligned before 选择, as they stand in the range.
+  const int top = c.category->top();
+  c.dateTo->move(c.select->left() - c.dateTo->width() - 5, top);
+  const int gap = DesignPlace("日期框_至").left - DesignPlace("透明标签_至").left - c.toLabel->width();
+  c.toLabel->move(c.dateTo->left() - gap - c.toLabel->width(), top);
+  c.selection->resize(std::max(0, c.toLabel->left() - 5 - c.selection->left()), c.selection->height());
+}
+
+bool AsOfTicked(const StocktakeWindow& w) {
+  const auto* box = w.find<ui::CheckBox>(kAsOfBox);
+  return box && box->isChecked();
+}
+
+void SetAsOfChoice(StocktakeWindow& w, bool ticked) {
+  if (auto* box = w.find<ui::CheckBox>(kAsOfBox)) box->setChecked(ticked);
+}
+
+std::string AsOfDay(const StocktakeWindow& w) {
+  if (!AsOfShown(w)) return "";
+  const ui::Date d = w.controls.dateTo->date();
+  return DateText(d.year, d.month, d.day);
+}
+
+Context CountingContext(const StocktakeWindow& w) {
+  Context counted = w.context;
+  counted.asOfDay = AsOfDay(w);
+  return counted;
+}
+
+}  // namespace stocktake
