@@ -187,10 +187,6 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
     error = "--as-of belongs to --by-location and --by-goods; by time counts FROM to TO";
     return ParseStatus::kBad;
   }
-  if (c.withOpening && c.format == OutputFormat::kXlsx) {
-    error = "--with-opening is written as a table, CSV, JSON or a report, not yet as .xlsx";
-    return ParseStatus::kBad;
-  }
   if (c.allGoods && !c.withOpening) {
     error = "--all-goods lists the goods with an opening balance; it needs --with-opening";
     return ParseStatus::kBad;

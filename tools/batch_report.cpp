@@ -13,7 +13,6 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/text_number.h"
 #include "print/print_settings.h"
 #include "print/saved_report_settings.h"
 #include "report/report_builder.h"
@@ -37,20 +36,8 @@ report::ReportSource SourceOf(const ResultTable& table) {
     std::vector<std::string>& cells = listed.rows.emplace_back();
     for (const ResultCell& cell : row) cells.push_back(cell.text);
   }
-  report::ReportSource source = stocktake::PrintedResult(listed, ui::ListFontPointSize());
-  // A table with columns of its own (opening and closing stock) says which
-  // hold quantities: those are right-aligned and summed.
-  if (!table.quantityColumns.empty())
-    for (size_t c = 0; c < source.columns.size(); ++c) {
-      const bool quantity = IsQuantityColumn(table, c);
-      source.columns[c].format = quantity ? report::kColumnRight : report::kColumnLeft;
-      source.columns[c].numeric = quantity;
-      for (auto& cells : source.rows)
-        if (c < cells.size())
-          cells[c].number = quantity ? std::optional<double>(platform::TextToNumber(cells[c].text))
-                                     : std::nullopt;
-    }
-  return source;
+  // Quantity columns, opening and closing stock among them, by title.
+  return stocktake::PrintedResult(listed, ui::ListFontPointSize());
 }
 
 // Without XDG_RUNTIME_DIR (cron, plain containers) the drawing library

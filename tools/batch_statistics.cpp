@@ -132,16 +132,14 @@ platform::Result<std::map<std::string, int32_t>> CountOpeningStock(
 
 void InsertOpeningColumns(ResultTable& table, const std::vector<stocktake::StockRow>& rows,
                           const std::map<std::string, int32_t>& opening) {
-  // The layout's quantities start at 入库数量 and end with 当前库存.
-  const size_t in = table.titles.size() - stocktake::kQuantityColumnCount;
-  table.quantityColumns.assign(table.titles.size(), false);
-  for (size_t c = in; c < table.titles.size(); ++c) table.quantityColumns[c] = true;
+  // Before the first quantity (入库数量), and last after 当前库存.
+  size_t in = 0;
+  while (in < table.titles.size() && !stocktake::IsQuantityTitle(table.titles[in])) ++in;
+  if (in == table.titles.size()) return;
   table.titles.insert(table.titles.begin() + in, "期初数量");
   table.widths.insert(table.widths.begin() + in, table.widths[in]);
-  table.quantityColumns.insert(table.quantityColumns.begin() + in, true);
   table.titles.push_back("期末数量");
   table.widths.push_back(table.widths.back());
-  table.quantityColumns.push_back(true);
   for (size_t r = 0; r < table.rows.size(); ++r) {
     const stocktake::StockRow empty;
     const stocktake::StockRow& row = r < rows.size() ? rows[r] : empty;

@@ -19,15 +19,11 @@ struct ResultTable {
   std::vector<std::string> titles;
   std::vector<int> widths;  // the window's column widths in pixels
   std::vector<std::vector<ResultCell>> rows;  // each as long as titles
-  // Which columns hold quantities; empty for the window's layouts, whose
-  // last three do.
-  std::vector<bool> quantityColumns;
 };
 
+// Quantities are told by their titles, as the window's views tell them.
 inline bool IsQuantityColumn(const ResultTable& table, size_t column) {
-  if (!table.quantityColumns.empty())
-    return column < table.quantityColumns.size() && table.quantityColumns[column];
-  return stocktake::IsQuantityColumn(column, table.titles.size());
+  return stocktake::IsQuantityColumn(table.titles, column);
 }
 
 }  // namespace tools

@@ -1,8 +1,10 @@
 // `stocktake stats --by-time ... --with-opening [--all-goods]` on the sample
-// database: one period's closing stock is the next one's opening stock, and
-// the opening stock is what the server sums over the earlier documents.
+// database: one period's closing stock is the next one's opening stock, the
+// opening stock is what the server sums over the earlier documents, and the
+// workbook holds the same cells, quantities as numbers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -18,15 +20,22 @@ class OpeningStock : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(stocktake_test::LoadSampleDatabase(db)); }
 
+  // stats over FROM..TO with opening stock and `more` arguments.
+  tools_test::ProgramRun Stats(const std::string& from, const std::string& to, bool allGoods,
+                               std::vector<std::string> more) {
+    std::vector<std::string> args = {"stats", "--socket", testsupport::TestServerSocket(), "--user",
+                                     "root", "--database", db.name(), "--by-time", from, to,
+                                     "--with-opening"};
+    if (allGoods) args.push_back("--all-goods");
+    args.insert(args.end(), more.begin(), more.end());
+    return RunProgram("stocktake", args, {{"STOCKTAKE_PASSWORD", ""}});
+  }
+
   // Rows of a by-time CSV keyed by goods number: the cells by title.
   std::map<std::string, std::map<std::string, std::string>> ByTime(const std::string& from,
                                                                    const std::string& to,
                                                                    bool allGoods) {
-    std::vector<std::string> args = {"stats", "--socket", testsupport::TestServerSocket(), "--user",
-                                     "root", "--database", db.name(), "--by-time", from, to,
-                                     "--with-opening", "--format", "csv"};
-    if (allGoods) args.push_back("--all-goods");
-    const auto run = RunProgram("stocktake", args, {{"STOCKTAKE_PASSWORD", ""}});
+    const auto run = Stats(from, to, allGoods, {"--format", "csv"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::map<std::string, std::map<std::string, std::string>> rows;
     std::istringstream lines(run.out);
@@ -101,6 +110,55 @@ TEST_F(OpeningStock, UnmovedGoodsOnlyWithAllGoods) {
     EXPECT_NE(row.at("期初数量"), "0") << goods;
     EXPECT_EQ(row.at("期末数量"), row.at("期初数量")) << goods;
   }
+}
+
+// The workbook of a period with its unmoved goods: every cell of the CSV in
+// its place, the five quantity columns as numbers, the texts as text.
+TEST_F(OpeningStock, WorkbookHasOpeningAndClosingAsNumbers) {
+  const std::string dir = ::testing::TempDir() + "opening-xlsx-" + db.name();
+  std::filesystem::create_directories(dir);
+  const std::string book = dir + "/期初.xlsx";
+  const auto written = Stats("2024-04-01", "2024-06-30", true, {"--format", "xlsx", "--output", book});
+  ASSERT_EQ(written.exitCode, 0) << written.err;
+  const auto read = RunProgram("/usr/bin/env", {"python3", STOCKTAKE_XLSX_CELLS, book});
+  ASSERT_EQ(read.exitCode, 0) << read.err;
+  std::map<std::string, std::pair<std::string, std::string>> cells;  // ref -> type, value
+  std::istringstream lines(read.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> parts;
+    std::istringstream fields(line);
+    for (std::string f; std::getline(fields, f, '\t');) parts.push_back(f);
+    if (parts.size() == 4) cells[parts[1]] = {parts[2], parts[3]};
+  }
+
+  const auto csv = Stats("2024-04-01", "2024-06-30", true, {"--format", "csv"});
+  ASSERT_EQ(csv.exitCode, 0) << csv.err;
+  std::istringstream rows(csv.out);
+  std::vector<std::string> titles;
+  int row = 1, numbers = 0;
+  for (std::string line; std::getline(rows, line); ++row) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> texts;
+    std::istringstream parts(line);
+    for (std::string cell; std::getline(parts, cell, ',');) texts.push_back(cell);
+    if (titles.empty()) titles = texts;
+    for (size_t c = 0; c < texts.size(); ++c) {
+      const std::string ref = std::string(1, static_cast<char>('A' + c)) + std::to_string(row);
+      if (texts[c].empty()) {
+        EXPECT_EQ(cells.count(ref), 0u) << ref;
+        continue;
+      }
+      const bool quantity = row > 1 && (titles[c] == "期初数量" || titles[c] == "入库数量" ||
+                                        titles[c] == "出库数量" || titles[c] == "当前库存" ||
+                                        titles[c] == "期末数量");
+      EXPECT_EQ(cells[ref], std::make_pair(std::string(quantity ? "n" : "s"), texts[c])) << ref;
+      numbers += quantity;
+    }
+  }
+  EXPECT_EQ(titles.size(), 8u);
+  EXPECT_GT(row, 40) << "the period and its unmoved goods";
+  EXPECT_EQ(numbers, 5 * (row - 2));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

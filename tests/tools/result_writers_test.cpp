@@ -43,7 +43,7 @@ TEST(ResultWriters, JsonKeysByTitleWithQuantitiesAsNumbers) {
             "]\n");
 
   std::ostringstream empty;
-  WriteJson(ResultTable{{"a"}, {}, {}, {}}, empty);
+  WriteJson(ResultTable{{"a"}, {}, {}}, empty);
   EXPECT_EQ(empty.str(), "[]\n");
 
   // Exact quantities are numbers too; what is no JSON number stays a string.

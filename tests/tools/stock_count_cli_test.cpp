@@ -257,7 +257,6 @@ TEST_F(StockCountCli, BadCountsAndArgumentsAreOneLineAndAnExitCode) {
       {"stats", "--by-time", "2024-01-01", "2024-01-31", "--as-of", "2024-01-31"},
       {"stats", "--by-goods", "CL0001", "--as-of", "20240131x"},
       {"stats", "--by-time", "2024-01-01", "2024-01-31", "--all-goods"},
-      {"stats", "--by-time", "2024-01-01", "2024-01-31", "--with-opening", "--format", "xlsx", "--output", "x.xlsx"},
   };
   for (const auto& args : wrong) {
     const auto run = Run(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
