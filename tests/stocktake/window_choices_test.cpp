@@ -56,6 +56,7 @@ TEST_F(WindowChoicesTest, SavedChoicesComeBackAndThePrintSettingsStay) {
   c.sortColumn = 3;
   c.descending = true;
   c.printedColumns = {"商品名称", "开票日期\\领用日期"};
+  c.withOpening = c.allGoods = c.asOfDate = true;
   ASSERT_TRUE(stocktake::SaveWindowChoices(c).ok());
   EXPECT_EQ(stocktake::LoadWindowChoices({2026, 12, 22}), c);
 
