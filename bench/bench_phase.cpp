@@ -154,7 +154,7 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
             const auto opening = stocktake::OpeningStock(context, {from, to});
             r.ok = opening.ok();
             if (!opening.ok()) r.error = opening.error().message;
-            for (const auto& [goods, quantity] : opening.ok() ? *opening : std::map<std::string, int32_t>{})
+            for (const auto& [goods, quantity] : opening.ok() ? *opening : stocktake::StockByGoods{})
               r.digest = r.digest * 1099511628211ull ^ (std::hash<std::string>{}(goods) + static_cast<uint32_t>(quantity));
           }
           if (way == Way::kFrontEnd) {

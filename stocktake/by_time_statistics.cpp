@@ -36,11 +36,12 @@ void CollectLines(const StatementResult& lines, const std::string& date, Collect
   }
 }
 
-// Adds `q` to the total of every row whose goods number is `g`.
-void AddToKey(const std::vector<StockRow>& rows, const std::string& g, int32_t q,
+// Adds the line of quantity `q` to the total of every row whose goods
+// number is `g`.
+void AddToKey(const std::vector<StockRow>& rows, const std::string& g, const std::string& q,
               std::vector<QuantityTotal>& totals) {
   for (size_t k = 0; k < rows.size(); ++k)
-    if (rows[k].key == g) totals[k].Add(q);
+    if (rows[k].key == g) totals[k].AddLine(q);
 }
 
 }  // namespace
@@ -91,17 +92,19 @@ void CountTimeQuantities(const Context& context, const std::array<StatisticsSide
                          std::vector<StockRow>& rows, StatementLog& log) {
   host::Breadcrumb(host::code::kTimeQuantitiesCounted);
   for (const StatisticsSide& side : sides) {
-    std::vector<QuantityTotal> totals;
-    for (const StockRow& row : rows) totals.emplace_back(side.incoming ? row.in : row.out);
+    // The rows are new: nothing counted yet.
+    std::vector<QuantityTotal> totals(rows.size(), QuantityTotal(context.quantityRule));
     const auto docs = DocumentNumbers(RunStatement(context, side.countPeriodChannel, side.period, log));
     for (const std::string& doc : docs) {
       const auto lines = RunStatement(context, side.countLinesChannel, DocumentLines(side, doc), log);
       if (!lines.succeeded()) continue;
       for (size_t i = 0; i < lines.rows().RecordCount(); ++i)
-        AddToKey(rows, lines.rows().Text(i, "商品编号"), LineQuantity(QuantityOf(lines.rows().Text(i, "数量"))),
-                 totals);
+        AddToKey(rows, lines.rows().Text(i, "商品编号"), lines.rows().Text(i, "数量"), totals);
     }
-    for (size_t k = 0; k < rows.size(); ++k) (side.incoming ? rows[k].in : rows[k].out) = totals[k].value();
+    for (size_t k = 0; k < rows.size(); ++k) {
+      (side.incoming ? rows[k].in : rows[k].out) = totals[k].value();
+      (side.incoming ? rows[k].inOverflowed : rows[k].outOverflowed) = totals[k].overflowed();
+    }
   }
 }
 

@@ -43,7 +43,7 @@ CollectedGoods CollectTimeGoods(const Context& context, const std::array<Statist
 std::vector<StockRow> BuildTimeKeys(const Context& context, const std::array<StatisticsSide, 2>& sides,
                                     const CollectedGoods& collected, StatementLog& log);
 
-// Adds the incoming and outgoing quantities of the range to the rows of the
+// Counts the incoming and outgoing quantities of the range into the rows of the
 // goods numbers they name. Breadcrumb "1001_053_1001_013".
 void CountTimeQuantities(const Context& context, const std::array<StatisticsSide, 2>& sides,
                          std::vector<StockRow>& rows, StatementLog& log);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "stocktake/stock_quantity.h"
+
 namespace stocktake {
 
 struct Context {
@@ -22,6 +24,9 @@ struct Context {
   // By location and by goods number: only documents dated up to this day
   // ("YYYY-MM-DD") count; "" for every document.
   std::string asOfDay;
+  // How each line's `数量` counts (quantity_rules.h): whole numbers, or
+  // exactly to four decimal places (保留小数, --exact).
+  QuantityRule quantityRule = QuantityRule::kWhole;
   // Rows per page: the host's 页数, asked when the window is created (0
   // until then; the batch front end lists every row and needs none).
   int32_t pageSize = 0;

@@ -4,6 +4,7 @@
 #include "print/print_settings.h"
 #include "stocktake/as_of_choice.h"
 #include "stocktake/count_sheet_source.h"
+#include "stocktake/exact_quantity_choice.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/stock_count_report.h"
 #include "stocktake/stock_count_table.h"
@@ -54,9 +55,10 @@ void CountSheetClicked(StocktakeWindow& w) {
   const std::string goodsTable =
       byLocation ? RuleForCategory(StatisticCategory::ByGoods, w.context.masterTable).goodsTable
                  : rule.goodsTable;
-  // The book of the day the list counts up to.
+  // The book of the day the list counts up to, by the rule 保留小数 sets.
   const platform::CalendarDate day = AsOfDay(w).empty() ? platform::Today() : w.controls.dateTo->date();
-  auto sections = ReadCountSheet(w.context, key, picks, day, QuantityRule::kWhole, goodsTable);
+  const QuantityRule quantities = ExactQuantitiesTicked(w) ? QuantityRule::kExact : QuantityRule::kWhole;
+  auto sections = ReadCountSheet(w.context, key, picks, day, quantities, goodsTable);
   platform::Result<StockReport> report =
       sections ? CountSheetReport(*sections, false, IsoDate(day), print::LoadPrintSettings())
                : platform::Result<StockReport>(sections.error());

@@ -25,8 +25,9 @@ using platform::sql::StreamFields;
 using platform::sql::StreamRecord;
 
 struct Tally {
-  explicit Tally(const std::string& charset) : charset(charset), goods(charset) {}
+  Tally(const std::string& charset, QuantityRule rule) : charset(charset), rule(rule), goods(charset) {}
   std::string charset;
+  QuantityRule rule;
   fast::GoodsTexts goods;
   // Per goods id: the document it first occurs in (documents of both sides
   // numbered in collection order), and its totals.
@@ -82,12 +83,12 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
         const int id = t.goods.Id(goods);
         if (static_cast<size_t>(id) >= t.firstDocument.size()) {
           t.firstDocument.resize(id + 1, -1);
-          t.in.resize(id + 1);
-          t.out.resize(id + 1);
+          t.in.resize(id + 1, QuantityTotal(t.rule));
+          t.out.resize(id + 1, QuantityTotal(t.rule));
         }
         int64_t& first = t.firstDocument[id];
         if (first < 0 || doc < first) first = doc;
-        (side.incoming ? t.in : t.out)[id].Add(LineQuantity(fast::QuantityOfBytes(r.Bytes(2), t.charset)));
+        fast::AddQuantityBytes((side.incoming ? t.in : t.out)[id], r.Bytes(2), t.charset);
         return !cancelled;
       };
   for (const fast::DocumentRange& range : fast::LineRanges(connection, side.period, plan, periodRecords)) {
@@ -142,6 +143,11 @@ StockRows StatementByStatement(const Context& context, const DateRange& range,
   return rows;
 }
 
+platform::Result<StockRows> Checked(StockRows rows) {
+  if (platform::Status s = CheckRowQuantities(rows.rows, "商品"); !s) return s.error();
+  return rows;
+}
+
 }  // namespace
 
 platform::Result<StockRows> RunByTime(const Context& context, const DateRange& range,
@@ -151,9 +157,9 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
   if (!connection ||
       !JoinMatchesLikeValues(connection, context.detailTable, context.masterTable) ||
       !JoinMatchesLikeValues(connection, context.extraDetailTable, context.extraMasterTable))
-    return StatementByStatement(context, range, log);
+    return Checked(StatementByStatement(context, range, log));
 
-  Tally t(platform::sql::ConnectionCharset(connection));
+  Tally t(platform::sql::ConnectionCharset(connection), context.quantityRule);
   for (const StatisticsSide& side : StatisticsSides(context, range)) {
     switch (ReadSide(context, side, t, progress, log)) {
       case SideEnd::kDone:
@@ -161,7 +167,7 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
       case SideEnd::kCancelled:
         return platform::Error::Cancelled("the statistics run was cancelled");
       case SideEnd::kStatementByStatement:
-        return StatementByStatement(context, range, log);
+        return Checked(StatementByStatement(context, range, log));
     }
   }
   StockRows result;
@@ -185,10 +191,12 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
     row.date = t.dates.Date(static_cast<uint32_t>(t.firstDocument[id]));
     row.in = t.in[id].value();
     row.out = t.out[id].value();
+    row.inOverflowed = t.in[id].overflowed();
+    row.outOverflowed = t.out[id].overflowed();
     result.rows.push_back(std::move(row));
   }
   host::Breadcrumb(host::code::kTimeQuantitiesCounted);
-  return result;
+  return Checked(std::move(result));
 }
 
 }  // namespace stocktake

@@ -54,7 +54,7 @@ Statement SumsStatement(const Context& context, const StatisticsSide& side, cons
 // Adds one line's quantity to the total of value `index`.
 void AddLine(std::vector<QuantityTotal>& sums, size_t index, std::string_view quantity,
              const std::string& charset) {
-  sums[index].Add(LineQuantity(fast::QuantityOfBytes(quantity, charset)));
+  fast::AddQuantityBytes(sums[index], quantity, charset);
 }
 
 bool ReadIndex(std::string_view text, size_t& index) {
@@ -147,7 +147,7 @@ SumsEnd SumPerValue(const Context& context, Channel channel, const StatisticsSid
   MYSQL* connection = sqlaccess_connection(context.connection);
   if (!connection) return SumsEnd::kFailed;
   const std::string charset = platform::sql::ConnectionCharset(connection);
-  sums.assign(values.size(), QuantityTotal());
+  sums.assign(values.size(), QuantityTotal(context.quantityRule));
   if (values.empty()) return SumsEnd::kDone;
   if (!progress.Continue(records)) return SumsEnd::kCancelled;
   if (values.size() <= kMostValuesForList)
@@ -182,7 +182,7 @@ using CountByStatements = void (*)(const Context&, std::vector<StockRow>&, State
 // does the whole count again statement by statement, where a failure costs
 // one entry only.
 platform::Result<StockRows> CountBothSides(const Context& context, const char* field,
-                                           Channel StatisticsSide::*channel,
+                                           const char* kind, Channel StatisticsSide::*channel,
                                            const std::vector<StockRow>& picked,
                                            CountByStatements countByStatements,
                                            const RunProgress& progress) {
@@ -209,9 +209,12 @@ platform::Result<StockRows> CountBothSides(const Context& context, const char* f
       for (size_t i = 0; i < result.rows.size(); ++i) {
         result.rows[i].in = sums[0][i].value();
         result.rows[i].out = sums[1][i].value();
+        result.rows[i].inOverflowed = sums[0][i].overflowed();
+        result.rows[i].outOverflowed = sums[1][i].overflowed();
       }
       break;
   }
+  if (platform::Status s = CheckRowQuantities(result.rows, kind); !s) return s.error();
   result.failedStatements = log.failed;
   result.firstFailure = log.firstFailure;
   return result;
@@ -221,7 +224,7 @@ platform::Result<StockRows> CountBothSides(const Context& context, const char* f
 
 platform::Result<StockRows> CountLocations(const Context& context, const std::vector<StockRow>& picked,
                                            const RunProgress& progress) {
-  return CountBothSides(context, "货位", &StatisticsSide::locationChannel, picked,
+  return CountBothSides(context, "货位", "货位", &StatisticsSide::locationChannel, picked,
                         &CountLocationsStatementByStatement, progress);
 }
 
@@ -230,7 +233,7 @@ platform::Result<StockRows> CountGoods(const Context& context, const std::vector
   host::Breadcrumb(host::code::kGoodsCounted);
   // A failed statement of the statement-by-statement count keeps that
   // entry's previous quantity.
-  return CountBothSides(context, "商品编号", &StatisticsSide::goodsChannel, picked,
+  return CountBothSides(context, "商品编号", "商品", &StatisticsSide::goodsChannel, picked,
                         &CountGoodsStatementByStatement, progress);
 }
 

@@ -1,7 +1,6 @@
 #include "stocktake/fast_tally.h"
 
 #include "platform/text_encoding.h"
-#include "stocktake/quantity_rules.h"
 
 namespace stocktake::fast {
 namespace {
@@ -20,9 +19,9 @@ std::string TextOf(std::string_view bytes, const std::string& charset) {
   return platform::CharsetToUtf8(bytes, charset);
 }
 
-double QuantityOfBytes(std::string_view bytes, const std::string& charset) {
-  if (IsAscii(bytes)) return QuantityOf(bytes);
-  return QuantityOf(platform::CharsetToUtf8(bytes, charset));
+void AddQuantityBytes(QuantityTotal& total, std::string_view bytes, const std::string& charset) {
+  if (IsAscii(bytes)) total.AddLine(bytes);
+  else total.AddLine(platform::CharsetToUtf8(bytes, charset));
 }
 
 int GoodsTexts::Id(std::string_view bytes) {

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "stocktake/quantity_rules.h"
+
 namespace stocktake::fast {
 
 struct BytesHash {
@@ -23,8 +25,9 @@ using BytesMap = std::unordered_map<std::string, V, BytesHash, std::equal_to<>>;
 // The UTF-8 text the module reads for field bytes of `charset`.
 std::string TextOf(std::string_view bytes, const std::string& charset);
 
-// `数量` bytes as the reference branches read them (QuantityOf of the text).
-double QuantityOfBytes(std::string_view bytes, const std::string& charset);
+// Adds a line's `数量` bytes to `total`, read as the reference branches read
+// its text.
+void AddQuantityBytes(QuantityTotal& total, std::string_view bytes, const std::string& charset);
 
 // Goods numbers as the module tells them apart: two byte strings are the
 // same goods number exactly when their texts are equal. Ids count from 0 in

@@ -1,10 +1,11 @@
 #include "stocktake/listed_result.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <numeric>
 
 #include "stocktake/result_columns.h"
+#include "stocktake/stock_quantity.h"
 
 namespace stocktake {
 
@@ -16,11 +17,11 @@ std::string LowerLatin(std::string text) {
   return text;
 }
 
-// A quantity cell as a number; a cell that holds none sorts and sums as 0.
-int64_t Number(const std::string& text) {
-  int64_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+// A quantity cell in units; a cell that holds none sorts and sums as 0.
+int64_t Number(const std::string& text) { return ParseQuantity(text).value_or(0); }
+
+void AddTo(int64_t& total, const std::string& cell, bool& overflowed) {
+  total = AddQuantities(total, Number(cell), overflowed);
 }
 
 const std::string& Cell(const std::vector<std::string>& row, size_t column) {
@@ -98,12 +99,12 @@ QuantityTotals TotalsOf(const ListedResult& result, const std::vector<size_t>& r
   for (size_t i : rows) {
     if (i >= result.rows.size()) continue;
     const auto& row = result.rows[i];
-    t.in += Number(Cell(row, in));
-    t.out += Number(Cell(row, out));
-    t.stock += Number(Cell(row, stock));
+    AddTo(t.in, Cell(row, in), t.overflowed);
+    AddTo(t.out, Cell(row, out), t.overflowed);
+    AddTo(t.stock, Cell(row, stock), t.overflowed);
     if (t.withOpening) {
-      t.opening += Number(Cell(row, opening));
-      t.closing += Number(Cell(row, closing));
+      AddTo(t.opening, Cell(row, opening), t.overflowed);
+      AddTo(t.closing, Cell(row, closing), t.overflowed);
     }
     ++t.rows;
   }
@@ -117,11 +118,19 @@ QuantityTotals TotalsOf(const ListedResult& result) {
 }
 
 std::string TotalsLine(const QuantityTotals& all, const QuantityTotals* filtered) {
-  auto figure = [filtered](auto member, const QuantityTotals& whole) {
-    const std::string total = std::to_string(whole.*member);
-    return filtered ? std::to_string(filtered->*member) + "/" + total : total;
+  // A sum held at the end of the range is no figure to show.
+  auto quantity = [](int64_t QuantityTotals::*member, const QuantityTotals& t) {
+    const int64_t v = t.*member;
+    const bool held = t.overflowed && (v == INT64_MAX || v == INT64_MIN);
+    return held ? std::string("超出范围") : FormatQuantity(v);
   };
-  std::string line = std::string(filtered ? "筛选 " : "合计 ") + figure(&QuantityTotals::rows, all) + " 行：";
+  auto figure = [&](int64_t QuantityTotals::*member, const QuantityTotals& whole) {
+    const std::string total = quantity(member, whole);
+    return filtered ? quantity(member, *filtered) + "/" + total : total;
+  };
+  const std::string rows = std::to_string(all.rows);
+  std::string line = std::string(filtered ? "筛选 " : "合计 ") +
+                     (filtered ? std::to_string(filtered->rows) + "/" + rows : rows) + " 行：";
   if (all.withOpening) line += "期初数量 " + figure(&QuantityTotals::opening, all) + "，";
   line += "入库数量 " + figure(&QuantityTotals::in, all) + "，出库数量 " + figure(&QuantityTotals::out, all) +
           "，当前库存 " + figure(&QuantityTotals::stock, all);

@@ -48,6 +48,7 @@ std::vector<size_t> ShownRowIndices(const ListedResult& result, const ListChoice
 // A copy holding only the rows shown, in the order shown.
 ListedResult ShownRows(const ListedResult& result, const ListChoice& choice);
 
+// In units of stock_quantity.h; a sum past the range is held at its end.
 struct QuantityTotals {
   int64_t in = 0;
   int64_t out = 0;
@@ -57,13 +58,15 @@ struct QuantityTotals {
   bool withOpening = false;
   int64_t opening = 0;
   int64_t closing = 0;
+  bool overflowed = false;  // a sum was held at the end of the range
 };
 
 // Sums of the quantity columns over `rows` (indices into result.rows).
 QuantityTotals TotalsOf(const ListedResult& result, const std::vector<size_t>& rows);
 QuantityTotals TotalsOf(const ListedResult& result);
 
-// The line under the list: "合计 4 行：入库数量 122，出库数量 14，当前库存 108";
+// The line under the list, quantities as FormatQuantity writes them (a sum
+// held at the range's end as 超出范围): "合计 4 行：入库数量 122，出库数量 14，当前库存 108";
 // with a filter, each figure of the filtered rows over the whole result's,
 // as the page bar counts: "筛选 3/4 行：入库数量 22/122，...". With opening
 // stock 期初数量 comes first and 期末数量 last.

@@ -11,13 +11,13 @@ namespace stocktake {
 namespace {
 
 // The quantity sum of one statement, or nullopt when it failed.
-std::optional<int32_t> SumOf(const Context& context, Channel channel, const StatisticsSide& side,
+std::optional<QuantityTotal> SumOf(const Context& context, Channel channel, const StatisticsSide& side,
                              const char* field, const std::string& value, StatementLog& log) {
   const auto result = RunStatement(
       context, channel,
       SelectWhereEquals(side.detailTable, field, value).Append(AsOfCondition(context, side)), log);
   if (!result.succeeded()) return std::nullopt;
-  return QuantitySum(result.rows());
+  return QuantitySumOf(result.rows(), context.quantityRule);
 }
 
 }  // namespace
@@ -25,9 +25,11 @@ std::optional<int32_t> SumOf(const Context& context, Channel channel, const Stat
 void CountLocationsStatementByStatement(const Context& context, std::vector<StockRow>& rows,
                                         StatementLog& log) {
   for (const StatisticsSide& side : StatisticsSides(context))
-    for (StockRow& row : rows)
-      (side.incoming ? row.in : row.out) =
-          SumOf(context, side.locationChannel, side, "货位", row.key, log).value_or(0);
+    for (StockRow& row : rows) {
+      const auto q = SumOf(context, side.locationChannel, side, "货位", row.key, log);
+      (side.incoming ? row.in : row.out) = q ? q->value() : 0;
+      (side.incoming ? row.inOverflowed : row.outOverflowed) = q && q->overflowed();
+    }
 }
 
 void CountGoodsStatementByStatement(const Context& context, std::vector<StockRow>& rows,
@@ -35,8 +37,10 @@ void CountGoodsStatementByStatement(const Context& context, std::vector<StockRow
   host::Breadcrumb(host::code::kGoodsCounted);
   for (const StatisticsSide& side : StatisticsSides(context))
     for (StockRow& row : rows)
-      if (auto q = SumOf(context, side.goodsChannel, side, "商品编号", row.key, log))
-        (side.incoming ? row.in : row.out) = *q;
+      if (auto q = SumOf(context, side.goodsChannel, side, "商品编号", row.key, log)) {
+        (side.incoming ? row.in : row.out) = q->value();
+        (side.incoming ? row.inOverflowed : row.outOverflowed) = q->overflowed();
+      }
 }
 
 }  // namespace stocktake

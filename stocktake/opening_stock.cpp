@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "platform/text_number.h"
 #include "stocktake/quantity_rules.h"
 #include "stocktake/streamed_texts.h"
 
@@ -22,41 +21,47 @@ Statement LinesBefore(const StatisticsSide& side, const std::string& firstDay) {
   return s.Sql(firstDay).Sql("')");
 }
 
-int32_t Saturated(int64_t value) { return platform::TruncateToInt32(static_cast<double>(value)); }
-
 }  // namespace
 
-platform::Result<std::map<std::string, int32_t>> OpeningStock(const Context& context,
-                                                              const DateRange& range,
-                                                              const RunProgress& progress) {
-  std::map<std::string, int64_t> sums;
+platform::Result<StockByGoods> OpeningStock(const Context& context, const DateRange& range,
+                                            const RunProgress& progress) {
+  std::map<std::string, QuantityTotal> sums;
   for (const StatisticsSide& side : StatisticsSides(context, range)) {
     platform::Status status = StreamTexts(
         context, LinesBefore(side, range.from), 2,
         [&](const std::vector<std::string>& f) {
           if (f[0].empty()) return;  // a line without goods number is nobody's stock
-          const int64_t q = platform::TruncateToInt32(QuantityOf(f[1]));
-          sums[f[0]] += side.incoming ? q : -q;
+          QuantityTotal& sum = sums.try_emplace(f[0], context.quantityRule).first->second;
+          if (side.incoming) sum.AddLine(f[1]);
+          else sum.SubtractLine(f[1]);
         },
         progress);
     if (!status.ok()) return status.error();
   }
-  std::map<std::string, int32_t> opening;
-  for (const auto& [goods, sum] : sums) opening.emplace(goods, Saturated(sum));
+  StockByGoods opening;
+  for (const auto& [goods, sum] : sums) {
+    if (sum.overflowed()) return QuantityOutOfRange("商品 " + goods, "期初数量");
+    opening.emplace(goods, sum.value());
+  }
   return opening;
 }
 
-int32_t OpeningOf(const std::map<std::string, int32_t>& opening, const std::string& goodsNo) {
+int64_t OpeningOf(const StockByGoods& opening, const std::string& goodsNo) {
   const auto found = opening.find(goodsNo);
   return found == opening.end() ? 0 : found->second;
 }
 
-int32_t ClosingStock(int32_t opening, const StockRow& row) {
-  return Saturated(static_cast<int64_t>(opening) + row.in - row.out);
+platform::Status CheckClosingStock(const StockByGoods& opening, const std::vector<StockRow>& rows,
+                                   QuantityRule rule) {
+  for (const StockRow& row : rows) {
+    bool over = false;
+    ClosingStock(OpeningOf(opening, row.key), row, rule, &over);
+    if (over) return QuantityOutOfRange("商品 " + row.key, "期末数量");
+  }
+  return platform::Status::Ok();
 }
 
-std::vector<StockRow> UnmovedGoods(const std::map<std::string, int32_t>& opening,
-                                   const std::vector<StockRow>& rows) {
+std::vector<StockRow> UnmovedGoods(const StockByGoods& opening, const std::vector<StockRow>& rows) {
   std::set<std::string> moved;
   for (const StockRow& r : rows) moved.insert(r.key);
   std::vector<StockRow> unmoved;

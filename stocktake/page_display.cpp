@@ -10,6 +10,7 @@
 #include "paging/pager.h"
 #include "stocktake/goods_name_lookup.h"
 #include "stocktake/opening_stock.h"
+#include "stocktake/quantity_rules.h"
 #include "stocktake/result_columns.h"
 #include "stocktake/result_list_tools.h"
 #include "stocktake/stocktake_window.h"
@@ -19,10 +20,7 @@ namespace stocktake {
 
 namespace {
 
-std::string Stock(int32_t in, int32_t out) {
-  const double difference = static_cast<double>(in) - static_cast<double>(out);
-  return std::to_string(static_cast<long long>(difference));
-}
+std::string Stock(const StockRow& r) { return FormatQuantity(CurrentStock(r)); }
 
 void InsertColumns(ui::ListView& list, const ColumnLayout& layout) {
   for (size_t i = 0; i < layout.titles.size(); ++i)
@@ -94,7 +92,7 @@ std::vector<std::vector<std::string>> ResultRowCells(const Context& context, con
                                                      const std::vector<StockRow>& result, size_t first,
                                                      size_t last, StatementLog& log,
                                                      std::vector<std::string>* unnamed, NameLookUps lookUps,
-                                                     const std::map<std::string, int32_t>* opening) {
+                                                     const StockByGoods* opening) {
   std::vector<std::vector<std::string>> rows;
   if (rule.category == StatisticCategory::None) return rows;
   last = std::min(last, result.size());
@@ -119,14 +117,15 @@ std::vector<std::vector<std::string>> ResultRowCells(const Context& context, con
         name.emplace();
       }
       if (opening) {
-        const int32_t before = OpeningOf(*opening, r.key);
-        rows.push_back({r.date, r.key, *name, std::to_string(before), std::to_string(r.in),
-                        std::to_string(r.out), Stock(r.in, r.out), std::to_string(ClosingStock(before, r))});
+        const int64_t before = OpeningOf(*opening, r.key);
+        rows.push_back({r.date, r.key, *name, FormatQuantity(before), FormatQuantity(r.in),
+                        FormatQuantity(r.out), Stock(r),
+                        FormatQuantity(ClosingStock(before, r, context.quantityRule))});
       } else {
-        rows.push_back({r.date, r.key, *name, std::to_string(r.in), std::to_string(r.out), Stock(r.in, r.out)});
+        rows.push_back({r.date, r.key, *name, FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
       }
     } else {
-      rows.push_back({r.key, r.name, std::to_string(r.in), std::to_string(r.out), Stock(r.in, r.out)});
+      rows.push_back({r.key, r.name, FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
     }
   }
   return rows;

@@ -36,14 +36,15 @@ enum class NameLookUps { kPerRow, kBatched };
 // layout of `rule`, as ShowCurrentPage lists them. By time, a row whose name
 // look-up fails (or without a goods table) is left out; given `unnamed`, a
 // row whose look-up failed is kept with an empty name instead and its goods
-// number added there. The look-ups are noted in `log`. Quantities in plain
-// decimal; 当前库存 is incoming minus outgoing. By time with `opening`, the
+// number added there. The look-ups are noted in `log`. Quantities as
+// FormatQuantity writes them (whole numbers under the whole rule, up to four
+// decimals under the exact one); 当前库存 is incoming minus outgoing. By time with `opening`, the
 // layout of TimeColumnsWithOpening: the goods item's opening stock (0 when it
 // has none) before the incoming, its closing stock after the current stock.
 std::vector<std::vector<std::string>> ResultRowCells(
     const Context& context, const CategoryRule& rule, const std::vector<StockRow>& rows, size_t first,
     size_t last, StatementLog& log, std::vector<std::string>* unnamed = nullptr,
-    NameLookUps lookUps = NameLookUps::kPerRow, const std::map<std::string, int32_t>* opening = nullptr);
+    NameLookUps lookUps = NameLookUps::kPerRow, const StockByGoods* opening = nullptr);
 
 // The columns the window lists for `category` after the last run.
 const ColumnLayout& ListedColumns(const CategoryResults& results, StatisticCategory category);

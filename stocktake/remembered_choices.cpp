@@ -5,6 +5,7 @@
 
 #include "stocktake/as_of_choice.h"
 #include "stocktake/category_change.h"
+#include "stocktake/exact_quantity_choice.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/result_list_tools.h"
 #include "stocktake/selection_pick.h"
@@ -33,6 +34,7 @@ void RestoreWindowChoices(StocktakeWindow& w) {
   controls.dateTo->setDate(c.to);
   SetOpeningStockChoices(w, c.withOpening, c.allGoods);
   SetAsOfChoice(w, c.asOfDate);
+  SetExactQuantityChoice(w, c.exact);
   // An index the list does not have (goods tables have two categories) is
   // the first one.
   if (c.category > 0 && c.category < controls.category->count()) {
@@ -53,6 +55,7 @@ void KeepWindowChoices(StocktakeWindow& w) {
   c.withOpening = WithOpeningTicked(w);
   c.allGoods = c.withOpening && AllGoodsTicked(w);
   c.asOfDate = AsOfTicked(w);
+  c.exact = ExactQuantitiesTicked(w);
   c.sortColumn = w.listState.choice.sortColumn;
   c.descending = w.listState.choice.descending;
   const platform::Status stored = SaveWindowChoices(c);

@@ -1,7 +1,7 @@
 #include "stocktake/result_export.h"
 
 #include <cerrno>
-#include <charconv>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "stocktake/result_columns.h"
+#include "stocktake/stock_quantity.h"
 
 #if STOCKTAKE_HAS_XLSXWRITER
 #include <xlsxwriter.h>
@@ -120,10 +121,10 @@ platform::Status WriteXlsxFile(const ListedResult& result, const std::string& pa
     for (size_t c = 0; c < columns && c < cells.size(); ++c) {
       const std::string& text = cells[c];
       if (text.empty()) continue;
-      long long number = 0;
-      const char* end = text.data() + text.size();
-      if (IsQuantityColumn(result.titles, c) && std::from_chars(text.data(), end, number).ptr == end) {
-        worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), static_cast<double>(number), nullptr);
+      const std::optional<int64_t> units =
+          IsQuantityColumn(result.titles, c) ? ParseQuantity(text) : std::nullopt;
+      if (units) {
+        worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), QuantityAsNumber(*units), nullptr);
       } else {
         worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), text.c_str(), nullptr);
       }

@@ -7,6 +7,7 @@
 #include "stocktake/count_sheet_button.h"
 #include "stocktake/opening_stock.h"
 #include "stocktake/page_display.h"
+#include "stocktake/quantity_rules.h"
 #include "stocktake/result_export.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/stocktake_window.h"
@@ -52,17 +53,19 @@ QuantityTotals ResultTotals(const StocktakeWindow& w) {
   const CategoryRule rule = CurrentCategory(w);
   const std::vector<StockRow>* rows = ResultRows(w, rule);
   if (!rows || !w.listState.listed) return t;
-  const std::map<std::string, int32_t>* opening =
+  const StockByGoods* opening =
       rule.category == StatisticCategory::ByTime && w.results.opening ? &*w.results.opening : nullptr;
   t.withOpening = opening != nullptr;
+  const QuantityRule quantities = w.context.quantityRule;
+  bool& over = t.overflowed;
   for (const StockRow& r : *rows) {
-    t.in += r.in;
-    t.out += r.out;
-    t.stock += static_cast<int64_t>(r.in) - r.out;
+    t.in = AddQuantities(t.in, r.in, over);
+    t.out = AddQuantities(t.out, r.out, over);
+    t.stock = AddQuantities(t.stock, CurrentStock(r), over);
     if (opening) {
-      const int32_t before = OpeningOf(*opening, r.key);
-      t.opening += before;
-      t.closing += ClosingStock(before, r);
+      const int64_t before = OpeningOf(*opening, r.key);
+      t.opening = AddQuantities(t.opening, before, over);
+      t.closing = AddQuantities(t.closing, ClosingStock(before, r, quantities), over);
     }
   }
   t.rows = rows->size();

@@ -7,6 +7,7 @@
 #include "host/host_services.h"
 #include "paging/pager.h"
 #include "stocktake/as_of_choice.h"
+#include "stocktake/exact_quantity_choice.h"
 #include "stocktake/opening_stock.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/page_display.h"
@@ -75,6 +76,23 @@ void EndCancelled(StocktakeWindow& w, StatisticCategory category, EndMessage& me
   message = [] { ui::ShowMessageBox("统计已取消，列表已清空，请重新统计。", "提示", ui::kMbIconInformation); };
 }
 
+// A run that could not give its figures (an exact quantity past the range):
+// nothing of it is kept, as after a cancel, and the message names the item.
+void EndFailed(StocktakeWindow& w, StatisticCategory category, const platform::Error& error,
+               EndMessage& message) {
+  EndCancelled(w, category, message);
+  message = [text = error.message] {
+    ui::ShowMessageBox(text + "，未列出统计结果。", "统计", ui::kMbIconError);
+  };
+}
+
+// Ends a run that gave no result: cancelled by the user, or failed.
+void EndWithoutResult(StocktakeWindow& w, StatisticCategory category, const platform::Error& error,
+                      EndMessage& message) {
+  if (error.code == platform::ErrorCode::kCancelled) EndCancelled(w, category, message);
+  else EndFailed(w, category, error, message);
+}
+
 // Failed statements are skipped by the counting rules, which leaves numbers
 // that look complete; the user is told that they are not.
 void ReportIncompleteResult(int failed) {
@@ -86,9 +104,12 @@ void ReportIncompleteResult(int failed) {
 
 // The opening stock of the period, and with 含无发生额商品 the goods items it
 // has that did not move, appended to the by-time rows.
-platform::Result<std::map<std::string, int32_t>> CountOpening(StocktakeWindow& w, const DateRange& range,
+platform::Result<StockByGoods> CountOpening(StocktakeWindow& w, const DateRange& range,
                                                               const RunProgress& progress) {
   auto opening = OpeningStock(w.context, range, progress);
+  if (opening)
+    if (platform::Status s = CheckClosingStock(*opening, w.results.byTime, w.context.quantityRule); !s)
+      return s.error();
   if (opening && AllGoodsTicked(w))
     for (StockRow& row : UnmovedGoods(*opening, w.results.byTime)) w.results.byTime.push_back(std::move(row));
   return opening;
@@ -99,7 +120,10 @@ platform::Result<std::map<std::string, int32_t>> CountOpening(StocktakeWindow& w
 void StartRun(CategoryResults& results) {
   results.byTime.clear();
   results.opening.reset();
-  for (StockRow& row : results.locations) row.in = row.out = 0;
+  for (StockRow& row : results.locations) {
+    row.in = row.out = 0;
+    row.inOverflowed = row.outOverflowed = false;
+  }
 }
 
 platform::Result<StockRows> RunStatistic(const Context& context, const CategoryRule& rule,
@@ -135,6 +159,8 @@ void RunStatistics(StocktakeWindow& w) {
   w.controls.run->setEnabled(false);
   StartRun(w.results);
   ClearResultList(w);
+  // The box counts from this run on; the list shown keeps its own figures.
+  w.context.quantityRule = ExactQuantitiesTicked(w) ? QuantityRule::kExact : QuantityRule::kWhole;
   int failed = 0;
   EndMessage message;
   {
@@ -166,7 +192,7 @@ void RunStatistics(StocktakeWindow& w) {
             result = platform::Result<StockRows>(opening.error());
           }
         }
-        if (!result) EndCancelled(w, rule.category, message);
+        if (!result) EndWithoutResult(w, rule.category, result.error(), message);
         else if (w.results.byTime.empty()) EndNoTimeRows(w, message);
         else {
           w.pager.CountRows(w.results.byTime.size());
@@ -176,7 +202,7 @@ void RunStatistics(StocktakeWindow& w) {
       }
       case StatisticCategory::ByLocation:
         if (nothingPicked) EndNothingPicked(w, host::code::kNoLocationPicked, message);
-        else if (!run()) EndCancelled(w, rule.category, message);
+        else if (auto result = run(); !result) EndWithoutResult(w, rule.category, result.error(), message);
         else failed += EndWithRows(w);
         break;
       case StatisticCategory::ByGoods:
@@ -184,8 +210,8 @@ void RunStatistics(StocktakeWindow& w) {
           EndNothingPicked(w, host::code::kNoGoodsPicked, message);
         } else if (w.results.goods.empty()) {
           EndWithoutRows(w);
-        } else if (!run()) {
-          EndCancelled(w, rule.category, message);
+        } else if (auto result = run(); !result) {
+          EndWithoutResult(w, rule.category, result.error(), message);
         } else {
           w.pager.CountRows(w.results.goods.size());
           failed += EndWithRows(w);

@@ -89,14 +89,15 @@ int64_t ToUnits(const DecimalParts& p, bool& overflowed) {
 
 }  // namespace
 
+int32_t WholeLineQuantity(std::string_view text) {
+  return platform::TruncateToInt32(platform::TextToNumber(text));
+}
+
 int64_t LineQuantity(std::string_view text, QuantityRule rule, bool* overflowed) {
   bool over = false;
   int64_t units = 0;
   if (rule == QuantityRule::kWhole) {
-    // The module's whole-number reading of a line, so these figures agree
-    // with the window's lists.
-    units = static_cast<int64_t>(platform::TruncateToInt32(platform::TextToNumber(text))) *
-            kQuantityScale;
+    units = static_cast<int64_t>(WholeLineQuantity(text)) * kQuantityScale;
   } else {
     units = ToUnits(SplitLeadingNumber(text, true), over);
   }
@@ -127,6 +128,10 @@ std::string FormatQuantity(int64_t units) {
     text += "." + places;
   }
   return negative ? "-" + text : text;
+}
+
+double QuantityAsNumber(int64_t units) {
+  return static_cast<double>(units) / static_cast<double>(kQuantityScale);
 }
 
 int64_t AddQuantities(int64_t a, int64_t b, bool& overflowed) {

@@ -1,4 +1,4 @@
-// Quantities of the stock on hand (count sheets, variances) as whole
+// Quantities of the stock on hand (statistics, count sheets, variances) as whole
 // numbers of ten-thousandths in 64 bits, so that sums are exact and do not
 // depend on the order the server returns lines in.
 //
@@ -24,6 +24,10 @@ enum class QuantityRule { kWhole, kExact };
 
 inline constexpr int64_t kQuantityScale = 10000;  // units per whole item
 
+// The whole rule's reading of one line: the leading number truncated toward
+// zero and held within 32 bits (LineQuantity under kWhole is this x scale).
+int32_t WholeLineQuantity(std::string_view text);
+
 // The `数量` text as units under `rule`. `overflowed` (if given) is set when
 // the number lies beyond the range and was saturated.
 int64_t LineQuantity(std::string_view text, QuantityRule rule, bool* overflowed = nullptr);
@@ -35,6 +39,10 @@ std::optional<int64_t> ParseQuantity(std::string_view text);
 
 // Up to four decimal places, trailing zeros trimmed: 12, -0.5, 3.1416.
 std::string FormatQuantity(int64_t units);
+
+// The quantity as a floating-point number (for a spreadsheet cell): exact
+// for whole items, the nearest double otherwise.
+double QuantityAsNumber(int64_t units);
 
 // a + b and a - b, saturated; `overflowed` set when they saturated.
 int64_t AddQuantities(int64_t a, int64_t b, bool& overflowed);

@@ -19,8 +19,13 @@ struct StockRow {
   std::string key;   // goods number or location number
   std::string name;  // location or goods name; "" by time
   std::string date;  // by time: the first document's date; "" otherwise
-  int32_t in = 0;    // incoming quantity
-  int32_t out = 0;   // outgoing quantity
+  // Quantities in units of stock_quantity.h (ten-thousandths): under the
+  // whole rule multiples of kQuantityScale within the 32-bit range of items.
+  int64_t in = 0;    // incoming quantity
+  int64_t out = 0;   // outgoing quantity
+  // Exact rule: the total passed the range (and must not be shown).
+  bool inOverflowed = false;
+  bool outOverflowed = false;
   bool operator==(const StockRow&) const = default;
 };
 
@@ -34,6 +39,9 @@ struct StockRows {
   std::optional<platform::Error> firstFailure;
 };
 
+// A quantity per goods number, in units (opening stock).
+using StockByGoods = std::map<std::string, int64_t>;
+
 // The last result of each category, as the page display lists them. The
 // location and goods rows are those of the last pick, with the quantities
 // of the last run over it.
@@ -42,8 +50,8 @@ struct CategoryResults {
   std::vector<StockRow> locations;
   std::vector<StockRow> goods;
   // By time with opening stock: each goods item's stock before the period's
-  // first day; nullopt when the last run did not count it.
-  std::optional<std::map<std::string, int32_t>> opening;
+  // first day, in units; nullopt when the last run did not count it.
+  std::optional<StockByGoods> opening;
 };
 
 }  // namespace stocktake

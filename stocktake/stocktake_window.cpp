@@ -7,6 +7,7 @@
 #include "stocktake/as_of_choice.h"
 #include "stocktake/category_change.h"
 #include "stocktake/count_sheet_button.h"
+#include "stocktake/exact_quantity_choice.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/page_display.h"
 #include "stocktake/printed_result.h"
@@ -77,6 +78,7 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   AddCountSheetButton(*this);
   AddOpeningStockChoices(*this);
   AddAsOfChoice(*this);
+  AddExactQuantityChoice(*this);
   onCreated([this] {
     StocktakeWindowCreated(*this);
     RestoreWindowChoices(*this);

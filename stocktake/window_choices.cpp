@@ -21,6 +21,7 @@ constexpr const char* kPrinted = "盘点_打印列";
 constexpr const char* kWithOpening = "盘点_含期初期末";
 constexpr const char* kAllGoods = "盘点_含无发生额商品";
 constexpr const char* kAsOfDate = "盘点_按日期";
+constexpr const char* kExact = "盘点_保留小数";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -57,6 +58,7 @@ WindowChoices LoadWindowChoices(const platform::CalendarDate& today) {
   c.withOpening = stored.Number(kWithOpening) != 0;
   c.allGoods = stored.Number(kAllGoods) != 0;
   c.asOfDate = stored.Number(kAsOfDate) != 0;
+  c.exact = stored.Number(kExact) != 0;
   return c;
 }
 
@@ -75,6 +77,7 @@ platform::Status SaveWindowChoices(const WindowChoices& c) {
       {kWithOpening, c.withOpening ? 1 : 0},
       {kAllGoods, c.allGoods ? 1 : 0},
       {kAsOfDate, c.asOfDate ? 1 : 0},
+      {kExact, c.exact ? 1 : 0},
   });
 }
 

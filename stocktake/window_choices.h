@@ -32,6 +32,8 @@ struct WindowChoices {
   bool allGoods = false;
   // By location and by goods number: 按日期.
   bool asOfDate = false;
+  // 保留小数: quantities to four decimal places.
+  bool exact = false;
   bool operator==(const WindowChoices&) const = default;
 };
 

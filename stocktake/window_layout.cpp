@@ -4,6 +4,7 @@
 #include "host/host_services.h"
 #include "stocktake/as_of_choice.h"
 #include "stocktake/count_sheet_button.h"
+#include "stocktake/exact_quantity_choice.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/stocktake_window.h"
 
@@ -41,6 +42,7 @@ void ArrangeStocktakeControls(StocktakeWindow& window) {
   ArrangeResultListTools(window);
   ArrangeOpeningStockChoices(window);
   ArrangeAsOfChoice(window);
+  ArrangeExactQuantityChoice(window);
 }
 
 }  // namespace stocktake

@@ -54,6 +54,8 @@ std::string BatchUsage() {
              "  --with-opening                by time: 期初数量 (before FROM) and 期末数量 columns\n"
              "  --all-goods                   with --with-opening: also goods with an opening\n"
              "                                balance that did not move between FROM and TO\n"
+             "  --exact                       quantities to four decimal places instead of\n"
+             "                                whole numbers (each line truncated)\n"
              "  --format table|csv|json|xlsx  stats output (default table); xlsx needs --output\n"
              "  --bom                         CSV starts with the UTF-8 byte order mark, so that\n"
              "                                a spreadsheet on Chinese Windows reads it right\n"
@@ -159,6 +161,8 @@ ParseStatus ParseBatchCommand(int argc, char** argv, BatchCommand& c, std::strin
       c.withOpening = true;
     } else if (a == "--all-goods") {
       c.allGoods = true;
+    } else if (a == "--exact") {
+      c.exact = true;
     } else if (a == "--bom") {
       c.bom = true;
     } else if (a == "--output") {

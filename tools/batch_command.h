@@ -32,6 +32,8 @@ struct BatchCommand {
   // By location and by goods: only documents dated up to this day.
   std::optional<CalendarDate> asOf;
   bool allGoods = false;
+  // Quantities to four decimal places instead of whole numbers.
+  bool exact = false;
   bool bom = false;    // CSV starts with the UTF-8 byte order mark
   std::string output;  // report: the PDF file; stats: the file instead of standard output
 };

@@ -89,14 +89,19 @@ int RunBatch(const BatchCommand& c) {
   ResultTable table;
   std::string notice;
   std::vector<std::string> unnamed;
-  std::map<std::string, int32_t> opening;
+  stocktake::StockByGoods opening;
   {
     ProgressMeter progress;
     StatementWatch watch(progress);
     const stocktake::Context context = ContextFor(c, connection.handle);
     progress.SetLabel("counting");
     std::optional<platform::Error> failure;
-    stocktake::CategoryResults results = RunCategory(c, context, progress, notice, failure);
+    auto counted = RunCategory(c, context, progress, notice, failure);
+    if (!counted) {
+      progress.Finish();
+      return Fail("a quantity is beyond what can be counted exactly: " + counted.error().message);
+    }
+    stocktake::CategoryResults& results = *counted;
     if (watch.firstFailure()) {
       progress.Finish();
       return connection.Fail(failure ? "SQL failed (" + failure->message + "): " + failure->statement
@@ -106,15 +111,17 @@ int RunBatch(const BatchCommand& c) {
     if (c.withOpening) {
       progress.SetLabel("counting opening stock");
       const size_t moved = results.byTime.size();
-      auto counted = CountOpeningStock(c, context, progress, results);
-      if (!counted) {
+      auto before = CountOpeningStock(c, context, progress, results);
+      if (!before) {
         progress.Finish();
-        const platform::Error& e = counted.error();
+        const platform::Error& e = before.error();
+        if (e.code == platform::ErrorCode::kInvalidInput)
+          return Fail("a quantity is beyond what can be counted exactly: " + e.message);
         return connection.Fail(e.statement.empty() ? e.message
                                                    : "SQL failed (" + e.message + "): " + e.statement,
                                c.connection);
       }
-      opening = std::move(*counted);
+      opening = std::move(*before);
       if (results.byTime.size() > moved) notice.clear();
     }
     progress.SetLabel("looking up names");
@@ -122,7 +129,7 @@ int RunBatch(const BatchCommand& c) {
     // rejects) must not cost the whole list.
     watch.TolerateRefusals();
     table = CollectResultRows(c, context, results, unnamed);
-    if (c.withOpening) InsertOpeningColumns(table, results.byTime, opening);
+    if (c.withOpening) InsertOpeningColumns(table, results.byTime, opening, context.quantityRule);
     progress.Finish();
     if (watch.firstFailure()) return connection.Fail(*watch.firstFailure(), c.connection);
   }

@@ -46,6 +46,7 @@ stocktake::Context ContextFor(const BatchCommand& c, int32_t connection) {
   stocktake::Context context = stocktake::MakeContext(connection, c.connection.employee, t[0], t[1],
                                                       t[2], t[3], c.connection.categoryItem);
   if (c.asOf) context.asOfDay = stocktake::DateText(c.asOf->year, c.asOf->month, c.asOf->day);
+  if (c.exact) context.quantityRule = stocktake::QuantityRule::kExact;
   return context;
 }
 
@@ -58,9 +59,10 @@ stocktake::DateRange RangeOf(const BatchCommand& c) {
 
 }  // namespace
 
-stocktake::CategoryResults RunCategory(const BatchCommand& c, const stocktake::Context& context,
-                                       ProgressMeter& meter, std::string& notice,
-                                       std::optional<platform::Error>& failure) {
+platform::Result<stocktake::CategoryResults> RunCategory(const BatchCommand& c,
+                                                         const stocktake::Context& context,
+                                                         ProgressMeter& meter, std::string& notice,
+                                                         std::optional<platform::Error>& failure) {
   const stocktake::RunProgress progress{[&meter](int64_t records) {
     meter.SetRecords(records);
     return true;
@@ -86,6 +88,8 @@ stocktake::CategoryResults RunCategory(const BatchCommand& c, const stocktake::C
   const auto run = stocktake::RunStatistic(context, rule, range, results, progress);
   failure = pickLog.firstFailure;
   if (!failure && run && run->failedStatements > 0) failure = run->firstFailure;
+  // A figure past the range is refused, never listed.
+  if (!run && run.error().code != platform::ErrorCode::kCancelled) return run.error();
   if (rule.category == stocktake::StatisticCategory::ByTime) {
     if (results.byTime.empty())
       notice = "no goods were moved between " + range.from + " and " + range.to;
@@ -116,7 +120,7 @@ ResultTable CollectResultRows(const BatchCommand& c, const stocktake::Context& c
   return table;
 }
 
-platform::Result<std::map<std::string, int32_t>> CountOpeningStock(
+platform::Result<stocktake::StockByGoods> CountOpeningStock(
     const BatchCommand& c, const stocktake::Context& context, ProgressMeter& meter,
     stocktake::CategoryResults& results) {
   const stocktake::RunProgress progress{[&meter](int64_t records) {
@@ -124,6 +128,9 @@ platform::Result<std::map<std::string, int32_t>> CountOpeningStock(
     return true;
   }};
   auto opening = stocktake::OpeningStock(context, RangeOf(c), progress);
+  if (opening)
+    if (platform::Status s = stocktake::CheckClosingStock(*opening, results.byTime, context.quantityRule); !s)
+      return s.error();
   if (opening && c.allGoods)
     for (auto& row : stocktake::UnmovedGoods(*opening, results.byTime))
       results.byTime.push_back(std::move(row));
@@ -131,7 +138,7 @@ platform::Result<std::map<std::string, int32_t>> CountOpeningStock(
 }
 
 void InsertOpeningColumns(ResultTable& table, const std::vector<stocktake::StockRow>& rows,
-                          const std::map<std::string, int32_t>& opening) {
+                          const stocktake::StockByGoods& opening, stocktake::QuantityRule rule) {
   // Before the first quantity (入库数量), and last after 当前库存.
   size_t in = 0;
   while (in < table.titles.size() && !stocktake::IsQuantityTitle(table.titles[in])) ++in;
@@ -143,10 +150,10 @@ void InsertOpeningColumns(ResultTable& table, const std::vector<stocktake::Stock
   for (size_t r = 0; r < table.rows.size(); ++r) {
     const stocktake::StockRow empty;
     const stocktake::StockRow& row = r < rows.size() ? rows[r] : empty;
-    const int32_t first = stocktake::OpeningOf(opening, row.key);
+    const int64_t first = stocktake::OpeningOf(opening, row.key);
     auto& cells = table.rows[r];
-    cells.insert(cells.begin() + in, {std::to_string(first), true});
-    cells.push_back({std::to_string(stocktake::ClosingStock(first, row)), true});
+    cells.insert(cells.begin() + in, {stocktake::FormatQuantity(first), true});
+    cells.push_back({stocktake::FormatQuantity(stocktake::ClosingStock(first, row, rule)), true});
   }
 }
 

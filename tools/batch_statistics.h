@@ -28,9 +28,11 @@ stocktake::Context ContextFor(const BatchCommand& command, int32_t connection);
 // `failure` is the statement that failed first when the result is
 // incomplete (a batched one the statement-by-statement count then stood in
 // for, if that came first); nullopt when the result is whole.
-stocktake::CategoryResults RunCategory(const BatchCommand& command, const stocktake::Context& context,
-                                       ProgressMeter& progress, std::string& notice,
-                                       std::optional<platform::Error>& failure);
+// A quantity past the range (exact rule) is the error naming its item.
+platform::Result<stocktake::CategoryResults> RunCategory(const BatchCommand& command,
+                                                         const stocktake::Context& context,
+                                                         ProgressMeter& progress, std::string& notice,
+                                                         std::optional<platform::Error>& failure);
 
 // Every row of the result in the window's layout and order. By time, a row
 // whose name look-up the server refused keeps an empty name, its goods
@@ -41,14 +43,15 @@ ResultTable CollectResultRows(const BatchCommand& command, const stocktake::Cont
 
 // By time with --with-opening: the opening stock before the period of every
 // goods item; with --all-goods the goods with a balance that did not move
-// are added to `results` (after the moved ones, by goods number).
-platform::Result<std::map<std::string, int32_t>> CountOpeningStock(
+// are added to `results` (after the moved ones, by goods number). An
+// opening or closing stock past the range is the error naming its item.
+platform::Result<stocktake::StockByGoods> CountOpeningStock(
     const BatchCommand& command, const stocktake::Context& context, ProgressMeter& progress,
     stocktake::CategoryResults& results);
 
 // 期初数量 before 入库数量 and 期末数量 after 当前库存, for `rows` (the by-time
 // result the table lists, in its order).
 void InsertOpeningColumns(ResultTable& table, const std::vector<stocktake::StockRow>& rows,
-                          const std::map<std::string, int32_t>& opening);
+                          const stocktake::StockByGoods& opening, stocktake::QuantityRule rule);
 
 }  // namespace tools

@@ -38,8 +38,9 @@ ByTime Of(const stocktake::StockRows& result) {
   for (const auto& r : result.rows) {
     t.keys.push_back(r.key);
     t.dates.push_back(r.date);
-    t.in.push_back(r.in);
-    t.out.push_back(r.out);
+    // Whole items: the rows hold units.
+    t.in.push_back(static_cast<int32_t>(r.in / stocktake::kQuantityScale));
+    t.out.push_back(static_cast<int32_t>(r.out / stocktake::kQuantityScale));
   }
   return t;
 }
@@ -47,8 +48,8 @@ ByTime Of(const stocktake::StockRows& result) {
 Counts CountsOf(const std::vector<stocktake::StockRow>& rows) {
   Counts c;
   for (const auto& r : rows) {
-    c.in.push_back(r.in);
-    c.out.push_back(r.out);
+    c.in.push_back(static_cast<int32_t>(r.in / stocktake::kQuantityScale));
+    c.out.push_back(static_cast<int32_t>(r.out / stocktake::kQuantityScale));
   }
   return c;
 }

@@ -106,7 +106,7 @@ TEST_F(LongRun, EscOnTheNoteCancelsTheRunAndTheNextRunCompletes) {
   EXPECT_NE(seenText.find("已读取"), std::string::npos) << "the note showed during the run";
   EXPECT_TRUE(boxes.empty());
   ASSERT_EQ(window().results.byTime.size(), 50u);
-  EXPECT_EQ(window().results.byTime[0].in, 600);
+  EXPECT_EQ(window().results.byTime[0].in, 600 * stocktake::kQuantityScale);
   EXPECT_EQ(Caption("标签_页"), "1/3");
   EXPECT_EQ(VisibleNote(), nullptr);
 }

@@ -150,8 +150,8 @@ TEST_F(BookStock, LocationAndGoodsCountsUpToADay) {
       const char* field = byLocation ? "货位" : "商品编号";
       for (size_t k = 0; k < 3; ++k) {
         const StockRow& row = fast->rows[k];
-        EXPECT_EQ(std::to_string(row.in), sums(field, row.key, "cl_rkmx", "cl_rk", "开票日期")) << row.key;
-        EXPECT_EQ(std::to_string(row.out), sums(field, row.key, "kqgl_lyglmx", "kqgl_lygl", "领用时间"))
+        EXPECT_EQ(std::to_string(row.in / kQuantityScale), sums(field, row.key, "cl_rkmx", "cl_rk", "开票日期")) << row.key;
+        EXPECT_EQ(std::to_string(row.out / kQuantityScale), sums(field, row.key, "kqgl_lyglmx", "kqgl_lygl", "领用时间"))
             << row.key;
       }
     }

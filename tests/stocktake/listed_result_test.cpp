@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "stocktake/result_export.h"
+#include "stocktake/stock_quantity.h"
 #include "tests/support/xlsx_cells.h"
 
 namespace {
@@ -91,9 +92,10 @@ TEST(ListedResult, FindSearchesNumberAndNameIgnoringLatinCase) {
 TEST(ListedResult, TotalsOfTheWholeAndTheFilteredRows) {
   const ListedResult r = ByTime();
   const auto all = stocktake::TotalsOf(r);
-  EXPECT_EQ(all.in, 122);
-  EXPECT_EQ(all.out, 14);
-  EXPECT_EQ(all.stock, 108);
+  // In units of ten-thousandths.
+  EXPECT_EQ(all.in, 122 * stocktake::kQuantityScale);
+  EXPECT_EQ(all.out, 14 * stocktake::kQuantityScale);
+  EXPECT_EQ(all.stock, 108 * stocktake::kQuantityScale);
   EXPECT_EQ(all.rows, 4u);
   EXPECT_EQ(stocktake::TotalsLine(all, nullptr), "合计 4 行：入库数量 122，出库数量 14，当前库存 108");
   const auto some = stocktake::TotalsOf(r, stocktake::ShownRowIndices(r, {-1, false, "sp"}));
@@ -104,7 +106,7 @@ TEST(ListedResult, TotalsOfTheWholeAndTheFilteredRows) {
                          {},
                          {{"A", "", "2147483647", "-2147483648", "4294967295"},
                           {"B", "", "2147483647", "-2147483648", "4294967295"}}};
-  EXPECT_EQ(stocktake::TotalsOf(big).stock, 8589934590LL);
+  EXPECT_EQ(stocktake::TotalsOf(big).stock, 8589934590LL * stocktake::kQuantityScale);
   EXPECT_EQ(stocktake::TotalsOf({}).rows, 0u);
 }
 

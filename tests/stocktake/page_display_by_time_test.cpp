@@ -29,7 +29,7 @@ class ByTimePage : public testsupport::StocktakeWindowTest {
     std::string insert = "INSERT INTO kg_hpgl VALUES ";
     for (int i = 1; i <= rows; ++i) {
       window->results.byTime.push_back(
-          {"G" + std::to_string(i), "", "2006-01-" + std::to_string(i % 28 + 1), i, 2});
+          {"G" + std::to_string(i), "", "2006-01-" + std::to_string(i % 28 + 1), i * stocktake::kQuantityScale, 2 * stocktake::kQuantityScale});
       insert += (i > 1 ? ",('G" : "('G") + std::to_string(i) + "','货" + std::to_string(i) + "')";
     }
     if (withNames) {

@@ -16,9 +16,12 @@ using testsupport::StocktakeWindowTest;
 using stocktake::StockRow;
 
 // Row i (1-based) of a result: key "K<i>", name "N<i>", in i, out 1.
+// Whole items as the rows hold them.
+int64_t Units(int32_t items) { return int64_t{items} * stocktake::kQuantityScale; }
+
 void Fill(std::vector<StockRow>& rows, size_t count) {
   for (size_t i = 1; i <= count; ++i)
-    rows.push_back({"K" + std::to_string(i), "N" + std::to_string(i), "", static_cast<int32_t>(i), 1});
+    rows.push_back({"K" + std::to_string(i), "N" + std::to_string(i), "", Units(static_cast<int32_t>(i)), Units(1)});
 }
 
 // What a statistics run ends with: count, start, show page 1.
@@ -133,7 +136,9 @@ TEST_F(StocktakeWindowTest, EmptyResultShowsOnlyTheColumnHeaders) {
 TEST_F(StocktakeWindowTest, StockIsIncomingMinusOutgoingInPlainDecimal) {
   Open("kg_rk");
   ChooseCategory(1);  // by goods number for kg_rk
-  window->results.goods = {{"A", "甲", "", 3, 7}, {"B", "", "", INT32_MAX, INT32_MIN}, {"C", "丙", "", -5, 1000000}};
+  window->results.goods = {{"A", "甲", "", Units(3), Units(7)},
+                           {"B", "", "", Units(INT32_MAX), Units(INT32_MIN)},
+                           {"C", "丙", "", Units(-5), Units(1000000)}};
   ShowResult(*window, window->results.goods);
   const auto rows = ListRows();
   ASSERT_EQ(rows.size(), 3u);
@@ -145,7 +150,7 @@ TEST_F(StocktakeWindowTest, StockIsIncomingMinusOutgoingInPlainDecimal) {
 TEST_F(StocktakeWindowTest, ARowWithoutNameOrQuantitiesShowsEmptyAndZeros) {
   Open("cl_rk");
   ChooseCategory(1);
-  window->results.locations = {{"H1", "一", "", 4, 0}, {"H2", "", "", 0, 0}};
+  window->results.locations = {{"H1", "一", "", Units(4), 0}, {"H2", "", "", 0, 0}};
   ShowResult(*window, window->results.locations);
   const auto rows = ListRows();
   ASSERT_EQ(rows.size(), 2u);

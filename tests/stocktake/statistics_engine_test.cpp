@@ -14,6 +14,8 @@ namespace {
 
 using stocktake::StockRow;
 using Quantities = std::vector<int32_t>;
+// The whole items of a quantity in units.
+int32_t Whole(int64_t units) { return static_cast<int32_t>(units / stocktake::kQuantityScale); }
 using Texts = std::vector<std::string>;
 using Rows = std::vector<StockRow>;
 
@@ -34,12 +36,12 @@ Texts Dates(const Rows& rows) {
 }
 Quantities In(const Rows& rows) {
   Quantities q;
-  for (const auto& r : rows) q.push_back(r.in);
+  for (const auto& r : rows) q.push_back(Whole(r.in));
   return q;
 }
 Quantities Out(const Rows& rows) {
   Quantities q;
-  for (const auto& r : rows) q.push_back(r.out);
+  for (const auto& r : rows) q.push_back(Whole(r.out));
   return q;
 }
 
@@ -100,7 +102,7 @@ TEST_F(ByLocation, EachLineIsTruncatedThenTheLinesAreAdded) {
   for (const auto& c : cases) locations.push_back(c.location);
   const Rows rows = CountLocations(locations);
   for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_EQ(rows[i].in, cases[i].sum) << "location " << cases[i].location;
+    EXPECT_EQ(Whole(rows[i].in), cases[i].sum) << "location " << cases[i].location;
 }
 
 TEST_F(ByLocation, AFailingStatementGivesZeroForThatLocationOnly) {
@@ -137,7 +139,7 @@ TEST_F(ByGoods, CountsPickedGoodsAndKeepsThePreviousValueWhenAStatementFails) {
 
   // A failed statement leaves what the entry held.
   ASSERT_TRUE(db.Exec("drop table cl_rkmx"));
-  for (size_t i = 0; i < rows.size(); ++i) rows[i].in = 11 + static_cast<int32_t>(i);
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].in = (11 + static_cast<int64_t>(i)) * stocktake::kQuantityScale;
   stocktake::CountGoodsStatementByStatement(context, rows, log);
   EXPECT_EQ(In(rows), (Quantities{11, 12, 13}));
   EXPECT_EQ(Out(rows), (Quantities{1, 0, 1}));

@@ -46,12 +46,12 @@ class FaultLoop : public StatisticsFixture {
     for (const auto& r : byTime.rows) {
       s.keys.push_back(r.key);
       s.dates.push_back(r.date);
-      s.timeIn.push_back(r.in);
-      s.timeOut.push_back(r.out);
+      s.timeIn.push_back(r.in / stocktake::kQuantityScale);
+      s.timeOut.push_back(r.out / stocktake::kQuantityScale);
     }
     for (const auto& r : locations) {
-      s.locationIn.push_back(r.in);
-      s.locationOut.push_back(r.out);
+      s.locationIn.push_back(r.in / stocktake::kQuantityScale);
+      s.locationOut.push_back(r.out / stocktake::kQuantityScale);
     }
     return s;
   }

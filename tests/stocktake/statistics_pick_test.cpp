@@ -67,7 +67,7 @@ TEST_F(PickLists, GoodsKeepEveryNumberAsPickedWithQuantitiesZero) {
   EXPECT_EQ(Keys(pick), (Texts{"G2", "BAD", "NONE", "G1"}));
   // A failed look-up keeps its row with an empty name; no record: empty too.
   EXPECT_EQ(Names(pick), (Texts{"垫圈", "", "", "螺栓"}));
-  for (const auto& row : pick.rows) EXPECT_EQ(std::pair(row.in, row.out), std::pair(0, 0)) << row.key;
+  for (const auto& row : pick.rows) EXPECT_EQ(std::pair(row.in, row.out), std::pair(int64_t{0}, int64_t{0})) << row.key;
   EXPECT_EQ(Breadcrumbs(), Texts{"1001_053_1001_016"});
 }
 

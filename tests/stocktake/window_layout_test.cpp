@@ -126,7 +126,7 @@ TEST_F(StocktakeWindowTest, CategoryPositionsAt634Pixels) {
 
 TEST_F(StocktakeWindowTest, CategoryChangeEmptiesListSelectionAndPageBar) {
   Open();
-  window->results.locations = std::vector<stocktake::StockRow>(45, {"H01", "一号库", "", 3, 1});
+  window->results.locations = std::vector<stocktake::StockRow>(45, {"H01", "一号库", "", 3 * stocktake::kQuantityScale, 1 * stocktake::kQuantityScale});
   ChooseCategory(1);
   Find<ui::EditBox>("编辑框_部门").setText("一号库,");
   window->pager.CountRows(window->results.locations.size());
