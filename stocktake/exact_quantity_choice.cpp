@@ -1,5 +1,8 @@
 #include "stocktake/exact_quantity_choice.h"
 
+#include <algorithm>
+
+#include "stocktake/result_list_tools.h"
 #include "stocktake/stocktake_window.h"
 #include "ui/widgets/check_box.h"
 
@@ -15,7 +18,20 @@ void ArrangeExactQuantityChoice(StocktakeWindow& w) {
   ui::Control* box = w.findControl(kExactQuantitiesBox);
   if (!box) return;
   const ui::Control* pageBar = w.controls.pageBar;
-  box->move(w.controls.list->left(), pageBar->top() + (pageBar->height() - box->height()) / 2);
+  const int left = w.controls.list->left();
+  if (pageBar->left() >= left + box->width()) {
+    box->move(left, pageBar->top() + (pageBar->height() - box->height()) / 2);
+    return;
+  }
+  // Narrower than designed, the page bar takes the whole row: the box goes
+  // to the start of the bottom row, before the totals line.
+  const ui::Control* print = w.controls.print;
+  box->move(left, print->top() + (print->height() - box->height()) / 2);
+  if (ui::Control* totals = w.findControl(kTotalsLabel)) {
+    const ui::Rect r = totals->geometry();
+    const int start = box->left() + box->width() + 4;
+    totals->setGeometry({start, r.top, std::max(0, r.left + r.width - start), r.height});
+  }
 }
 
 bool ExactQuantitiesTicked(const StocktakeWindow& w) {

@@ -110,6 +110,23 @@ TEST(ListedResult, TotalsOfTheWholeAndTheFilteredRows) {
   EXPECT_EQ(stocktake::TotalsOf({}).rows, 0u);
 }
 
+// Exact quantities: up to four decimals, trimmed. They sort and add up as
+// the decimals they are, not as their whole part or as binary fractions.
+ListedResult Decimals() {
+  return {{"货位编号", "货位名称", "入库数量", "出库数量", "当前库存"},
+          {},
+          {{"A", "", "2.9", "0.1", "2.8"}, {"B", "", "2.1", "0.2", "1.9"}, {"C", "", "-0.5", "0", "-0.5"},
+           {"D", "", "10.0001", "0", "10.0001"}}};
+}
+
+TEST(ListedResult, DecimalsSortAndAddUpExactly) {
+  const ListedResult r = Decimals();
+  EXPECT_EQ(Column(r, {2, false, ""}, 0), (std::vector<std::string>{"C", "B", "A", "D"}));
+  EXPECT_EQ(Column(r, {3, true, ""}, 0), (std::vector<std::string>{"B", "A", "C", "D"}));
+  EXPECT_EQ(stocktake::TotalsLine(stocktake::TotalsOf(r), nullptr),
+            "合计 4 行：入库数量 14.5001，出库数量 0.3，当前库存 14.2001");
+}
+
 class ResultExport : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -158,6 +175,11 @@ TEST_F(ResultExport, XlsxHoldsTitlesTextsAndNumbers) {
                            "盘点\tD5\tn\t100\n", "frozen\tA2\n"})
     EXPECT_NE(cells.find(line), std::string::npos) << line << "in\n" << cells;
   EXPECT_EQ(cells.find("\tC5\t"), std::string::npos) << "an empty name is no cell";
+
+  ASSERT_TRUE(stocktake::WriteXlsxFile(Decimals(), path.string()).ok());
+  const std::string decimals = testsupport::XlsxCells(path.string());
+  for (const char* line : {"盘点\tC2\tn\t2.9\n", "盘点\tC4\tn\t-0.5\n", "盘点\tC5\tn\t10.0001\n"})
+    EXPECT_NE(decimals.find(line), std::string::npos) << line << "in\n" << decimals;
 }
 
 TEST_F(ResultExport, AFailedExportLeavesTheOldFileAndSaysWhy) {
