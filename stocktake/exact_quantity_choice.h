@@ -14,8 +14,10 @@ inline constexpr char kExactQuantitiesBox[] = "选择框_保留小数";
 void AddExactQuantityChoice(StocktakeWindow& window);
 
 // At the left end of the page bar's row, in every category: the rows above
-// are full by time, and there it stays put when the category changes.
-// Called after the window's own layout.
+// are full by time, and there it stays put when the category changes. In a
+// window narrower than designed, where the page bar takes that row, at the
+// start of the bottom row before the totals line. Called after the window's
+// own layout and the result list tools.
 void ArrangeExactQuantityChoice(StocktakeWindow& window);
 
 bool ExactQuantitiesTicked(const StocktakeWindow& window);

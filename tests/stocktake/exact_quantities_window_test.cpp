@@ -1,0 +1,242 @@
+// 保留小数 in StocktakeWindow: where the box is in every category (drawn
+// there and nowhere else), the three categories' cells, totals, sort, export
+// and print against the server's DECIMAL sums on the sample, the box coming
+// back, and a figure past the range as a message naming the item.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "hostkit/state/hostkit_state.h"
+#include "report/report_source.h"
+#include "stocktake/exact_quantity_choice.h"
+#include "stocktake/opening_stock_choice.h"
+#include "stocktake/printed_result.h"
+#include "stocktake/result_export.h"
+#include "stocktake/result_list_tools.h"
+#include "stocktake/stock_quantity.h"
+#include "stocktake/window_layout.h"
+#include "tests/stocktake/statistics_window_fixture.h"
+#include "tests/support/xlsx_cells.h"
+#include "ui/widgets/check_box.h"
+
+namespace stocktake_test {
+namespace {
+
+// A server's decimal text as the list writes it: trailing zeros trimmed.
+std::string Trimmed(const std::string& decimal) {
+  const auto units = stocktake::ParseQuantity(decimal);
+  EXPECT_TRUE(units) << decimal;
+  return stocktake::FormatQuantity(units.value_or(0));
+}
+
+// Settings of the test's own, so that a ticked box stays with it.
+struct OwnSettings {
+  explicit OwnSettings(const std::string& name)
+      : dir(std::filesystem::temp_directory_path() / ("stocktake-exact-window-" + name)) {
+    std::filesystem::create_directories(dir);
+    setenv("STOCKTAKE_SETTINGS_DIR", dir.c_str(), 1);
+  }
+  ~OwnSettings() {
+    unsetenv("STOCKTAKE_SETTINGS_DIR");
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+};
+
+class ExactWindow : public SampleWindowFixture {
+ protected:
+  void SetUp() override {
+    SampleWindowFixture::SetUp();
+    settings = std::make_unique<OwnSettings>(db.name());
+    dir = settings->dir;
+    OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
+  }
+  void TearDown() override {
+    SampleWindowFixture::TearDown();
+    settings.reset();
+  }
+  ui::CheckBox& Box() { return *window().find<ui::CheckBox>(stocktake::kExactQuantitiesBox); }
+  QImage Shot() { return window().widget()->grab().toImage(); }
+  // Every row of the list by the cell in `keyColumn`.
+  std::map<std::string, std::vector<std::string>> RowsBy(size_t keyColumn) {
+    std::map<std::string, std::vector<std::string>> rows;
+    for (auto& row : AllPages()) rows[row.at(keyColumn)] = row;
+    return rows;
+  }
+
+  std::unique_ptr<OwnSettings> settings;
+  std::filesystem::path dir;
+};
+
+TEST_F(ExactWindow, TheBoxSitsLeftOfThePageBarInEveryCategoryAndChangesNothingElse) {
+  EXPECT_FALSE(Box().isChecked()) << "off the first time";
+  for (int category : {0, 1, 2}) {
+    SCOPED_TRACE(category);
+    ChooseCategory(category);
+    ASSERT_TRUE(Box().isShown());
+    const ui::Rect r = Box().geometry();
+    EXPECT_EQ(r.left, 8);
+    const ui::Rect bar = window().controls.pageBar->geometry();
+    EXPECT_LE(r.left + r.width, bar.left) << "left of the page bar";
+    EXPECT_GE(r.top, bar.top);
+    EXPECT_LE(r.top + r.height, bar.top + bar.height);
+
+    // The window without the box differs only where the box is.
+    const QImage with = Shot();
+    Box().setVisible(false);
+    stocktake::ArrangeStocktakeControls(window());
+    const QImage without = Shot();
+    Box().setVisible(true);
+    ASSERT_EQ(with.size(), without.size());
+    int inside = 0, outside = 0;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x) {
+        if (with.pixel(x, y) == without.pixel(x, y)) continue;
+        const bool in = x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+        ++(in ? inside : outside);
+      }
+    EXPECT_EQ(outside, 0) << "pixels changed outside the box";
+    EXPECT_GT(inside, 50) << "the box is drawn";
+    if (const char* shot = std::getenv("STOCKTAKE_SCREENSHOT"))
+      with.save(QString::fromLocal8Bit(shot) + QString::number(category) + ".png");
+  }
+}
+
+TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
+  Box().click();
+  window().find<ui::CheckBox>(stocktake::kWithOpeningBox)->click();
+  SetDates(2024, 4, 1, 2024, 6, 30);
+  Click("超级按钮_统计");
+  ASSERT_TRUE(boxes.empty()) << boxes.front().text;
+  if (const char* shot = std::getenv("STOCKTAKE_SCREENSHOT"))
+    Shot().save(QString::fromLocal8Bit(shot) + "-by-time.png");
+  const auto byTime = RowsBy(1);
+  const auto sums = [&](const std::string& detail, const std::string& master, const std::string& date,
+                        const std::string& when) {
+    std::map<std::string, std::string> s;
+    for (const auto& r : db.Query("select 商品编号, sum(数量) from " + detail + " where 单据号 in (select 单据号 from " +
+                                  master + " where " + date + when + ") group by 商品编号"))
+      s[r.at(0)] = r.at(1);
+    return s;
+  };
+  const auto in = sums("cl_rkmx", "cl_rk", "开票日期", " between '2024-04-01' and '2024-06-30'");
+  const auto out = sums("kqgl_lyglmx", "kqgl_lygl", "date_format(领用时间, '%Y-%m-%d')",
+                        " between '2024-04-01' and '2024-06-30'");
+  const auto inBefore = sums("cl_rkmx", "cl_rk", "开票日期", " < '2024-04-01'");
+  const auto outBefore = sums("kqgl_lyglmx", "kqgl_lygl", "date_format(领用时间, '%Y-%m-%d')", " < '2024-04-01'");
+  const auto of = [](const std::map<std::string, std::string>& m, const std::string& k) {
+    const auto f = m.find(k);
+    return stocktake::ParseQuantity(f == m.end() ? "0" : f->second).value_or(0);
+  };
+  ASSERT_GT(byTime.size(), 10u);
+  int fractional = 0;
+  int64_t totalIn = 0, totalClosing = 0;
+  for (const auto& [goods, row] : byTime) {
+    const int64_t opening = of(inBefore, goods) - of(outBefore, goods);
+    const int64_t i = of(in, goods), o = of(out, goods);
+    EXPECT_EQ(row.at(3), stocktake::FormatQuantity(opening)) << goods;
+    EXPECT_EQ(row.at(4), stocktake::FormatQuantity(i)) << goods;
+    EXPECT_EQ(row.at(5), stocktake::FormatQuantity(o)) << goods;
+    EXPECT_EQ(row.at(6), stocktake::FormatQuantity(i - o)) << goods;
+    EXPECT_EQ(row.at(7), stocktake::FormatQuantity(opening + i - o)) << goods;
+    fractional += row.at(4).find('.') != std::string::npos;
+    totalIn += i;
+    totalClosing += opening + i - o;
+  }
+  EXPECT_GT(fractional, 3) << "the sample holds fractions";
+  const std::string totals = Caption(stocktake::kTotalsLabel);
+  EXPECT_NE(totals.find("，入库数量 " + stocktake::FormatQuantity(totalIn) + "，"), std::string::npos) << totals;
+  EXPECT_NE(totals.find("，期末数量 " + stocktake::FormatQuantity(totalClosing)), std::string::npos) << totals;
+
+  // Sorted by 入库数量 as numbers, fractions included.
+  stocktake::ApplySort(window(), 4, false);
+  const auto shown = stocktake::ShownResult(window());
+  for (size_t r = 1; r < shown.rows.size(); ++r)
+    EXPECT_LE(*stocktake::ParseQuantity(shown.rows[r - 1][4]), *stocktake::ParseQuantity(shown.rows[r][4])) << r;
+  // Exported and printed as numbers; the printed quantities right-aligned.
+  const std::string xlsx = (dir / "exact.xlsx").string();
+  ASSERT_TRUE(stocktake::WriteXlsxFile(shown, xlsx).ok());
+  const std::string cells = testsupport::XlsxCells(xlsx);
+  const report::ReportSource printed = stocktake::PrintedResult(shown, 9);
+  for (size_t r = 0; r < shown.rows.size(); ++r) {
+    const std::string& text = shown.rows[r][4];
+    EXPECT_NE(cells.find("\tE" + std::to_string(r + 2) + "\tn\t" + text + "\n"), std::string::npos) << text;
+    ASSERT_TRUE(printed.rows[r][4].number);
+    EXPECT_DOUBLE_EQ(*printed.rows[r][4].number, std::stod(text));
+  }
+  EXPECT_EQ(printed.columns[4].format, report::kColumnRight);
+
+  // By location and by goods number, the pick's sums to the server's.
+  hostkit::SetAnswer("外部接口_添加人员", "1,2,3,4");
+  ChooseCategory(1);
+  Click("超级按钮_选择");
+  Click("超级按钮_统计");
+  const auto places = RowsBy(0);
+  ASSERT_EQ(places.size(), 4u);
+  for (const auto& r : db.Query("select s.类别编号, (select coalesce(sum(数量), 0) from cl_rkmx where 货位 = s.类别编号),"
+                                " (select coalesce(sum(数量), 0) from kqgl_lyglmx where 货位 = s.类别编号)"
+                                " from personmanage_sort s where s.id <= 4")) {
+    EXPECT_EQ(places.at(r.at(0)).at(2), Trimmed(r.at(1))) << r.at(0);
+    EXPECT_EQ(places.at(r.at(0)).at(3), Trimmed(r.at(2))) << r.at(0);
+  }
+  hostkit::SetAnswer("外部接口_材料选段", "CL0005,CL0001");
+  ChooseCategory(2);
+  Click("超级按钮_选择");
+  Click("超级按钮_统计");
+  const auto goods = RowsBy(0);
+  ASSERT_EQ(goods.size(), 2u);
+  for (const auto& r : db.Query("select p.货品编号, (select coalesce(sum(数量), 0) from cl_rkmx where 商品编号 = p.货品编号),"
+                                " (select coalesce(sum(数量), 0) from kqgl_lyglmx where 商品编号 = p.货品编号)"
+                                " from kg_hpgl p where p.货品编号 in ('CL0005', 'CL0001')")) {
+    EXPECT_EQ(goods.at(r.at(0)).at(2), Trimmed(r.at(1))) << r.at(0);
+    EXPECT_EQ(goods.at(r.at(0)).at(3), Trimmed(r.at(2))) << r.at(0);
+  }
+
+  // The box comes back; unticked, the next run counts whole numbers again.
+  ReopenWindow();
+  EXPECT_TRUE(Box().isChecked());
+  Box().click();
+  ChooseCategory(2);
+  Click("超级按钮_统计");
+  for (const auto& row : AllPages())
+    for (size_t c = 2; c < row.size(); ++c) EXPECT_EQ(row[c].find('.'), std::string::npos) << row[c];
+}
+
+// The fixture's own tables, where a line may hold any text.
+class ExactWindowOverflow : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    settings = std::make_unique<OwnSettings>(db.name());
+  }
+  void TearDown() override {
+    WindowFixture::TearDown();
+    settings.reset();
+  }
+  std::unique_ptr<OwnSettings> settings;
+};
+
+TEST_F(ExactWindowOverflow, AFigurePastTheRangeIsAMessageNamingTheItemAndNoList) {
+  AddIncoming("R1", "2007-01-10", {{"BIG", "900000000000000", "L1"}, {"BIG", "900000000000000", "L1"}});
+  OpenWindow();
+  window().find<ui::CheckBox>(stocktake::kExactQuantitiesBox)->click();
+  SetDates(2007, 1, 1, 2007, 1, 31);
+  Click("超级按钮_统计");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "商品 BIG 的入库数量超出可精确计算的范围（±922337203685477.5807），未列出统计结果。");
+  EXPECT_EQ(boxes[0].caption, "统计");
+  EXPECT_EQ(ListCells().size(), 0u);
+  EXPECT_TRUE(window().results.byTime.empty());
+  EXPECT_EQ(Caption(stocktake::kTotalsLabel), "");
+  EXPECT_TRUE(RunButtonEnabled());
+}
+
+}  // namespace
+}  // namespace stocktake_test
