@@ -103,7 +103,16 @@ void WriteColumns(ReportTable& t, ColumnNumbers& numbers, const ReportSource& so
   if (serial) t.setAlignment({4, 1, n, 1}, kAlignCentre);
 }
 
-void WriteTotalsRow(ReportTable& t, const ColumnNumbers& numbers, int n, const ReportSettings& s) {
+// The total a print column's source gives (ReportColumn::total), if any.
+const std::string* GivenTotal(const ReportSource& source, int column, const ReportSettings& s) {
+  const int j = column - (s.serialNumbers == 1 ? 1 : 0);
+  if (j < 1 || static_cast<size_t>(j) > s.printColumns.size()) return nullptr;
+  const ReportColumn* c = ColumnOf(source, s.printColumns[j - 1]);
+  return c && c->total ? &*c->total : nullptr;
+}
+
+void WriteTotalsRow(ReportTable& t, const ColumnNumbers& numbers, const ReportSource& source, int n,
+                    const ReportSettings& s) {
   if (!HasTotalsRow(s)) return;
   const int row = n + 4;
   const int columns = t.columnCount();
@@ -121,6 +130,10 @@ void WriteTotalsRow(ReportTable& t, const ColumnNumbers& numbers, int n, const R
   t.setText(row, 1, "统计");
   for (int c = 2; c <= columns; ++c) t.setText(row, c, "-----");
   for (int c : summed) {
+    if (const std::string* given = GivenTotal(source, c, s)) {
+      t.setText(row, c, *given);
+      continue;
+    }
     double sum = 0;
     for (int r = 1; r <= n; ++r) {
       const std::optional<double> number =
@@ -261,7 +274,7 @@ platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
 
   ColumnNumbers numbers;
   WriteColumns(t, numbers, source, s);
-  WriteTotalsRow(t, numbers, n, s);
+  WriteTotalsRow(t, numbers, source, n, s);
   SetFontsAndHeights(t, n, s);
   WriteTitle(t, s);
   FitColumnsToTexts(t, t.rowCount(), textWidth);

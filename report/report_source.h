@@ -20,6 +20,10 @@ struct ReportColumn {
   int listWidth = 0;  // pixels, as the list shows the column
   int format = kColumnLeft;
   bool numeric = false;  // its cells carry their numbers
+  // The column's total as its source counts it (exactly, in decimal); when
+  // set, the statistics row prints it as it stands instead of the sum of the
+  // cells' numbers rounded to the statistics places.
+  std::optional<std::string> total = std::nullopt;
 };
 
 struct ReportCell {

@@ -5,7 +5,7 @@
 
 namespace stocktake {
 
-report::ReportSource PrintedResult(const ListedResult& result, double listFontPoints) {
+report::ReportSource PrintedResult(const ListedResult& result, double listFontPoints, QuantityRule rule) {
   report::ReportSource source;
   source.fontPoints = listFontPoints;
   const size_t count = result.titles.size();
@@ -20,7 +20,18 @@ report::ReportSource PrintedResult(const ListedResult& result, double listFontPo
       if (IsQuantityColumn(result.titles, c)) cells.back().number = platform::TextToNumber(row[c]);
     }
   }
+  if (rule == QuantityRule::kExact) SetExactTotals(source);
   return source;
+}
+
+void SetExactTotals(report::ReportSource& source) {
+  for (size_t c = 0; c < source.columns.size(); ++c) {
+    if (!IsQuantityTitle(source.columns[c].title)) continue;
+    QuantitySum sum;
+    for (const auto& cells : source.rows)
+      if (c < cells.size()) sum.Add(ParseQuantity(cells[c].text).value_or(0));
+    source.columns[c].total = sum.overflowed() ? std::nullopt : std::optional(FormatQuantity(sum.value()));
+  }
 }
 
 }  // namespace stocktake

@@ -6,9 +6,19 @@
 
 #include "report/report_source.h"
 #include "stocktake/listed_result.h"
+#include "stocktake/stock_quantity.h"
 
 namespace stocktake {
 
-report::ReportSource PrintedResult(const ListedResult& result, double listFontPoints);
+// Under the exact rule each quantity column also carries its total, added
+// exactly (SetExactTotals).
+report::ReportSource PrintedResult(const ListedResult& result, double listFontPoints,
+                                   QuantityRule rule = QuantityRule::kWhole);
+
+// Gives each quantity column of `source` (by its title) its cells' total in decimal, added
+// in ten-thousandths and written as the list writes quantities, so that the
+// statistics row of exact quantities is neither rounded nor off by a binary
+// fraction. A total past the range is left to the builder's own sum.
+void SetExactTotals(report::ReportSource& source);
 
 }  // namespace stocktake

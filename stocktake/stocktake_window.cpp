@@ -94,8 +94,14 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
     // and its totals, or the page the list shows, as the dialog chooses.
     print::PrintButtonClicked(
         [this](report::PrintedRows rows) {
-          if (rows == report::PrintedRows::kCurrentPage) return ui::ReportSourceOf(controls.list);
-          return PrintedResult(ShownResult(*this), ui::FontPointSize(*controls.list));
+          // Exact quantities print exact totals, whichever rows print.
+          const QuantityRule rule = context.quantityRule;
+          if (rows == report::PrintedRows::kCurrentPage) {
+            report::ReportSource page = ui::ReportSourceOf(controls.list);
+            if (rule == QuantityRule::kExact) SetExactTotals(page);
+            return page;
+          }
+          return PrintedResult(ShownResult(*this), ui::FontPointSize(*controls.list), rule);
         },
         controls.list);
   });

@@ -30,14 +30,14 @@ void Tell(const std::string& caption, const std::string& text) {
 }
 
 // The result as the window's list shows it.
-report::ReportSource SourceOf(const ResultTable& table) {
+report::ReportSource SourceOf(const ResultTable& table, stocktake::QuantityRule rule) {
   stocktake::ListedResult listed{table.titles, table.widths, {}};
   for (const auto& row : table.rows) {
     std::vector<std::string>& cells = listed.rows.emplace_back();
     for (const ResultCell& cell : row) cells.push_back(cell.text);
   }
   // Quantity columns, opening and closing stock among them, by title.
-  return stocktake::PrintedResult(listed, ui::ListFontPointSize());
+  return stocktake::PrintedResult(listed, ui::ListFontPointSize(), rule);
 }
 
 // Without XDG_RUNTIME_DIR (cron, plain containers) the drawing library
@@ -76,10 +76,11 @@ platform::Status StartOffscreenDrawing() {
   return {};
 }
 
-platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath) {
+platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath,
+                             stocktake::QuantityRule rule) {
   if (platform::Status started = StartOffscreenDrawing(); !started) return started;
 
-  const report::ReportSource source = SourceOf(table);
+  const report::ReportSource source = SourceOf(table, rule);
   std::optional<platform::Error> problem;
   const std::optional<print::PrintSettings> saved = print::LoadPrintSettings(&problem);
   // Printed all the same, with what could be read; a scheduled report says

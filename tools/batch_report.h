@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/status.h"
+#include "stocktake/stock_quantity.h"
 #include "tools/result_table.h"
 
 namespace tools {
@@ -18,6 +19,8 @@ std::string CheckReportPath(const std::string& pdfPath);
 // The offscreen Qt application reports are drawn in, made once.
 platform::Status StartOffscreenDrawing();
 
-platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath);
+// Under the exact rule the statistics row holds the exact totals.
+platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath,
+                             stocktake::QuantityRule rule = stocktake::QuantityRule::kWhole);
 
 }  // namespace tools

@@ -150,7 +150,7 @@ int RunBatch(const BatchCommand& c) {
     if (!std::cout) return Fail("cannot write the result to standard output");
     return 0;
   }
-  if (platform::Status written = WriteReport(table, c.output); !written)
+  if (platform::Status written = WriteReport(table, c.output, QuantityRuleOf(c)); !written)
     return Fail(written.error().message);
   std::cerr << "stocktake: wrote " << table.rows.size() << " rows to " << c.output << "\n";
   return 0;

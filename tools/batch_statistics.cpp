@@ -46,8 +46,12 @@ stocktake::Context ContextFor(const BatchCommand& c, int32_t connection) {
   stocktake::Context context = stocktake::MakeContext(connection, c.connection.employee, t[0], t[1],
                                                       t[2], t[3], c.connection.categoryItem);
   if (c.asOf) context.asOfDay = stocktake::DateText(c.asOf->year, c.asOf->month, c.asOf->day);
-  if (c.exact) context.quantityRule = stocktake::QuantityRule::kExact;
+  context.quantityRule = QuantityRuleOf(c);
   return context;
+}
+
+stocktake::QuantityRule QuantityRuleOf(const BatchCommand& c) {
+  return c.exact ? stocktake::QuantityRule::kExact : stocktake::QuantityRule::kWhole;
 }
 
 namespace {

@@ -22,6 +22,9 @@ namespace tools {
 // registered connection `connection`.
 stocktake::Context ContextFor(const BatchCommand& command, int32_t connection);
 
+// How the command counts quantities: --exact, or whole numbers.
+stocktake::QuantityRule QuantityRuleOf(const BatchCommand& command);
+
 // Runs the command's category on the engine the window's run uses,
 // reporting the records read to `progress`. `notice` says why a result is
 // empty when the window would have shown a message instead of rows.
