@@ -174,29 +174,31 @@ TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
   EXPECT_EQ(printed.columns[4].format, report::kColumnRight);
 
   // By location and by goods number, the pick's sums to the server's.
-  hostkit::SetAnswer("外部接口_添加人员", "1,2,3,4");
-  ChooseCategory(1);
-  Click("超级按钮_选择");
-  Click("超级按钮_统计");
-  const auto places = RowsBy(0);
-  ASSERT_EQ(places.size(), 4u);
-  for (const auto& r : db.Query("select s.类别编号, (select coalesce(sum(数量), 0) from cl_rkmx where 货位 = s.类别编号),"
-                                " (select coalesce(sum(数量), 0) from kqgl_lyglmx where 货位 = s.类别编号)"
-                                " from personmanage_sort s where s.id <= 4")) {
-    EXPECT_EQ(places.at(r.at(0)).at(2), Trimmed(r.at(1))) << r.at(0);
-    EXPECT_EQ(places.at(r.at(0)).at(3), Trimmed(r.at(2))) << r.at(0);
-  }
-  hostkit::SetAnswer("外部接口_材料选段", "CL0005,CL0001");
-  ChooseCategory(2);
-  Click("超级按钮_选择");
-  Click("超级按钮_统计");
-  const auto goods = RowsBy(0);
-  ASSERT_EQ(goods.size(), 2u);
-  for (const auto& r : db.Query("select p.货品编号, (select coalesce(sum(数量), 0) from cl_rkmx where 商品编号 = p.货品编号),"
-                                " (select coalesce(sum(数量), 0) from kqgl_lyglmx where 商品编号 = p.货品编号)"
-                                " from kg_hpgl p where p.货品编号 in ('CL0005', 'CL0001')")) {
-    EXPECT_EQ(goods.at(r.at(0)).at(2), Trimmed(r.at(1))) << r.at(0);
-    EXPECT_EQ(goods.at(r.at(0)).at(3), Trimmed(r.at(2))) << r.at(0);
+  static const struct {
+    int category;
+    const char *picker, *answer, *field, *keys;
+    size_t rows;
+  } picks[] = {
+      {1, "外部接口_添加人员", "1,2,3,4", "货位",
+       "select s.类别编号 k from personmanage_sort s where s.id <= 4", 4},
+      {2, "外部接口_材料选段", "CL0005,CL0001", "商品编号",
+       "select p.货品编号 k from kg_hpgl p where p.货品编号 in ('CL0005', 'CL0001')", 2},
+  };
+  for (const auto& pick : picks) {
+    SCOPED_TRACE(pick.field);
+    hostkit::SetAnswer(pick.picker, pick.answer);
+    ChooseCategory(pick.category);
+    Click("超级按钮_选择");
+    Click("超级按钮_统计");
+    const auto rows = RowsBy(0);
+    ASSERT_EQ(rows.size(), pick.rows);
+    const std::string f = pick.field;
+    for (const auto& r : db.Query("select k, (select coalesce(sum(数量), 0) from cl_rkmx where " + f + " = k),"
+                                  " (select coalesce(sum(数量), 0) from kqgl_lyglmx where " + f + " = k) from (" +
+                                  pick.keys + ") t")) {
+      EXPECT_EQ(rows.at(r.at(0)).at(2), Trimmed(r.at(1))) << r.at(0);
+      EXPECT_EQ(rows.at(r.at(0)).at(3), Trimmed(r.at(2))) << r.at(0);
+    }
   }
 
   // The box comes back; unticked, the next run counts whole numbers again.
