@@ -143,10 +143,6 @@ StockRows StatementByStatement(const Context& context, const DateRange& range,
   return rows;
 }
 
-platform::Result<StockRows> Checked(StockRows rows) {
-  if (platform::Status s = CheckRowQuantities(rows.rows, "商品"); !s) return s.error();
-  return rows;
-}
 
 }  // namespace
 
@@ -157,7 +153,7 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
   if (!connection ||
       !JoinMatchesLikeValues(connection, context.detailTable, context.masterTable) ||
       !JoinMatchesLikeValues(connection, context.extraDetailTable, context.extraMasterTable))
-    return Checked(StatementByStatement(context, range, log));
+    return WithinRange(StatementByStatement(context, range, log), "商品");
 
   Tally t(platform::sql::ConnectionCharset(connection), context.quantityRule);
   for (const StatisticsSide& side : StatisticsSides(context, range)) {
@@ -167,7 +163,7 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
       case SideEnd::kCancelled:
         return platform::Error::Cancelled("the statistics run was cancelled");
       case SideEnd::kStatementByStatement:
-        return Checked(StatementByStatement(context, range, log));
+        return WithinRange(StatementByStatement(context, range, log), "商品");
     }
   }
   StockRows result;
@@ -196,7 +192,7 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
     result.rows.push_back(std::move(row));
   }
   host::Breadcrumb(host::code::kTimeQuantitiesCounted);
-  return Checked(std::move(result));
+  return WithinRange(std::move(result), "商品");
 }
 
 }  // namespace stocktake

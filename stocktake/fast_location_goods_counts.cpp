@@ -182,7 +182,7 @@ using CountByStatements = void (*)(const Context&, std::vector<StockRow>&, State
 // does the whole count again statement by statement, where a failure costs
 // one entry only.
 platform::Result<StockRows> CountBothSides(const Context& context, const char* field,
-                                           const char* kind, Channel StatisticsSide::*channel,
+                                           Channel StatisticsSide::*channel,
                                            const std::vector<StockRow>& picked,
                                            CountByStatements countByStatements,
                                            const RunProgress& progress) {
@@ -214,7 +214,6 @@ platform::Result<StockRows> CountBothSides(const Context& context, const char* f
       }
       break;
   }
-  if (platform::Status s = CheckRowQuantities(result.rows, kind); !s) return s.error();
   result.failedStatements = log.failed;
   result.firstFailure = log.firstFailure;
   return result;
@@ -224,8 +223,9 @@ platform::Result<StockRows> CountBothSides(const Context& context, const char* f
 
 platform::Result<StockRows> CountLocations(const Context& context, const std::vector<StockRow>& picked,
                                            const RunProgress& progress) {
-  return CountBothSides(context, "货位", "货位", &StatisticsSide::locationChannel, picked,
-                        &CountLocationsStatementByStatement, progress);
+  return WithinRange(CountBothSides(context, "货位", &StatisticsSide::locationChannel, picked,
+                                    &CountLocationsStatementByStatement, progress),
+                     "货位");
 }
 
 platform::Result<StockRows> CountGoods(const Context& context, const std::vector<StockRow>& picked,
@@ -233,8 +233,9 @@ platform::Result<StockRows> CountGoods(const Context& context, const std::vector
   host::Breadcrumb(host::code::kGoodsCounted);
   // A failed statement of the statement-by-statement count keeps that
   // entry's previous quantity.
-  return CountBothSides(context, "商品编号", "商品", &StatisticsSide::goodsChannel, picked,
-                        &CountGoodsStatementByStatement, progress);
+  return WithinRange(CountBothSides(context, "商品编号", &StatisticsSide::goodsChannel, picked,
+                                    &CountGoodsStatementByStatement, progress),
+                     "商品");
 }
 
 }  // namespace stocktake

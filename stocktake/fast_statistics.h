@@ -45,6 +45,9 @@ struct RunProgress {
   bool Continue(int64_t recordsRead) const { return !report || report(recordsRead); }
 };
 
+// Under the context's quantity rule; with the exact one, a figure past the
+// range is the error naming its item (quantity_rules.h: WithinRange).
+//
 // Every goods item moved within `range`: no rows when none was. Breadcrumbs
 // as the statement-by-statement count sends them, once per statement that
 // runs. A cancelled run is the error kCancelled.

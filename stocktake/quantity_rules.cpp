@@ -59,8 +59,9 @@ platform::Error QuantityOutOfRange(const std::string& item, const std::string& w
                                        FormatQuantity(std::numeric_limits<int64_t>::max()) + "）");
 }
 
-platform::Status CheckRowQuantities(const std::vector<StockRow>& rows, const std::string& kind) {
-  for (const StockRow& row : rows) {
+platform::Result<StockRows> WithinRange(platform::Result<StockRows> counted, const std::string& kind) {
+  if (!counted) return counted;
+  for (const StockRow& row : counted->rows) {
     const std::string item = kind + " " + row.key;
     if (row.inOverflowed) return QuantityOutOfRange(item, "入库数量");
     if (row.outOverflowed) return QuantityOutOfRange(item, "出库数量");
@@ -68,7 +69,7 @@ platform::Status CheckRowQuantities(const std::vector<StockRow>& rows, const std
     CurrentStock(row, &over);
     if (over) return QuantityOutOfRange(item, "当前库存");
   }
-  return platform::Status::Ok();
+  return counted;
 }
 
 }  // namespace stocktake

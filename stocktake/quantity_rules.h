@@ -56,8 +56,9 @@ int64_t ClosingStock(int64_t opening, const StockRow& row, QuantityRule rule, bo
 // kind and key ("商品 CL0001"), `what` the figure ("入库数量").
 platform::Error QuantityOutOfRange(const std::string& item, const std::string& what);
 
-// The first of `rows` whose total overflowed or whose current stock passes
-// the range, as QuantityOutOfRange; `kind` names the key ("商品", "货位").
-platform::Status CheckRowQuantities(const std::vector<StockRow>& rows, const std::string& kind);
+// `counted`, unless one of its rows has a total that overflowed or a current
+// stock past the range: then QuantityOutOfRange for the first such row,
+// `kind` naming its key ("商品", "货位").
+platform::Result<StockRows> WithinRange(platform::Result<StockRows> counted, const std::string& kind);
 
 }  // namespace stocktake
