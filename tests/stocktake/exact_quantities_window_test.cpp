@@ -1,7 +1,7 @@
 // 保留小数 in StocktakeWindow: where the box is in every category (drawn
-// there and nowhere else), the three categories' cells, totals, sort, export
-// and print against the server's DECIMAL sums on the sample, the box coming
-// back, and a figure past the range as a message naming the item.
+// there and nowhere else), the three categories' cells, totals, sort, export,
+// print and 盘点表 against the server's DECIMAL sums on the sample, the box
+// coming back, and a figure past the range as a message naming the item.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "hostkit/state/hostkit_state.h"
 #include "report/report_source.h"
+#include "stocktake/count_sheet_button.h"
 #include "stocktake/exact_quantity_choice.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/printed_result.h"
@@ -23,8 +25,10 @@
 #include "stocktake/stock_quantity.h"
 #include "stocktake/window_layout.h"
 #include "tests/stocktake/statistics_window_fixture.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/xlsx_cells.h"
 #include "ui/widgets/check_box.h"
+#include "ui/widgets/save_file_dialog.h"
 
 namespace stocktake_test {
 namespace {
@@ -200,6 +204,26 @@ TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
       EXPECT_EQ(rows.at(r.at(0)).at(3), Trimmed(r.at(2))) << r.at(0);
     }
   }
+
+  // 盘点表 of the picked goods counts the book the same way.
+  const std::string sheet = (dir / "sheet.pdf").string();
+  ui::SetSaveFileResponder(
+      [&](const ui::SaveFileQuestion&) { return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{sheet, 0}); });
+  Click(stocktake::kCountSheetButton);
+  ui::SetSaveFileResponder({});
+  std::set<std::string> words;
+  for (const auto& w : testsupport::ReadPdfWords(sheet).words) words.insert(w.text);
+  int books = 0, fractionalBooks = 0;
+  for (const auto& r : db.Query("select g, l, sum(q) from (select 商品编号 g, 货位 l, 数量 q from cl_rkmx union all"
+                                " select 商品编号, 货位, -数量 from kqgl_lyglmx) t where g in ('CL0005', 'CL0001')"
+                                " group by g, l having sum(q) <> 0")) {
+    const std::string book = Trimmed(r.at(2));
+    EXPECT_TRUE(words.count(book)) << r.at(0) << " " << r.at(1) << " " << book;
+    ++books;
+    fractionalBooks += book.find('.') != std::string::npos;
+  }
+  EXPECT_GT(books, 5);
+  EXPECT_GT(fractionalBooks, 0);
 
   // The box comes back; unticked, the next run counts whole numbers again.
   ReopenWindow();
