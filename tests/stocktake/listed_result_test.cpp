@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "report/report_builder.h"
+#include "stocktake/printed_result.h"
 #include "stocktake/result_export.h"
 #include "stocktake/stock_quantity.h"
 #include "tests/support/xlsx_cells.h"
@@ -125,6 +127,31 @@ TEST(ListedResult, DecimalsSortAndAddUpExactly) {
   EXPECT_EQ(Column(r, {3, true, ""}, 0), (std::vector<std::string>{"B", "A", "C", "D"}));
   EXPECT_EQ(stocktake::TotalsLine(stocktake::TotalsOf(r), nullptr),
             "合计 4 行：入库数量 14.5001，出库数量 0.3，当前库存 14.2001");
+}
+
+// Printed with the statistics row: exact quantities give their exact totals
+// whatever places the print settings give the row, with or without serial
+// numbers; the whole rule keeps the settings' rounding.
+TEST(ListedResult, PrintedExactTotalsAreNotRoundedToTheStatisticsPlaces) {
+  for (const int serial : {0, 1}) {
+    for (const auto rule : {stocktake::QuantityRule::kExact, stocktake::QuantityRule::kWhole}) {
+      const report::ReportSource source = stocktake::PrintedResult(Decimals(), 9, rule);
+      report::ReportSettings s;
+      s.printColumns = {0, 2, 3, 4};
+      s.serialNumbers = serial;
+      s.totals = {report::kSumTotals, "入库数量", "出库数量", "当前库存"};
+      s.statisticsPlaces = 0;
+      const auto built = report::BuildReportTable(source, s);
+      ASSERT_TRUE(built.ok());
+      const report::ReportTable& t = built->table;
+      std::vector<std::string> totals;
+      for (int c = 2 + serial; c <= t.columnCount(); ++c) totals.push_back(t.text(8, c));
+      if (rule == stocktake::QuantityRule::kExact)
+        EXPECT_EQ(totals, (std::vector<std::string>{"14.5001", "0.3", "14.2001"})) << serial;
+      else
+        EXPECT_EQ(totals, (std::vector<std::string>{"15", "0", "14"})) << serial;
+    }
+  }
 }
 
 class ResultExport : public ::testing::Test {
