@@ -27,6 +27,16 @@ Statement PickedAggregate(const TableSet& set, const char* field, const std::vec
 
 }  // namespace
 
+Statement PickedServerScan(const TableSet& set, const char* field, const std::vector<std::string>& values) {
+  const std::string f = std::string("`") + field + "`";
+  Statement s("select (select sum(`数量`) from ");
+  s.Sql(set.detail).Sql(" where " + f + " in ");
+  InList(s, values);
+  s.Sql("), (select sum(`数量`) from ").Sql(set.extraDetail).Sql(" where " + f + " in ");
+  InList(s, values);
+  return s.Sql(")");
+}
+
 Statement ByTimeAggregate(const TableSet& set, const std::string& from, const std::string& to) {
   // The outgoing day as a range on the column itself, as a DBA writes it.
   return Statement("select t.g, sum(t.i), sum(t.o) from (select l.`商品编号` as g, l.`数量` as i, 0 as o from ")

@@ -22,6 +22,11 @@ platform::sql::Statement ByLocationAggregate(const TableSet& set,
                                              const std::vector<std::string>& locations);
 // Incoming and outgoing quantity per goods number of `goods`.
 platform::sql::Statement ByGoodsAggregate(const TableSet& set, const std::vector<std::string>& goods);
+// The sums of `数量` over the lines of either side whose `field` is one of
+// `values`, as one row of two numbers: the server's own work of finding and
+// reading the picked lines, with nothing grouped or sent.
+platform::sql::Statement PickedServerScan(const TableSet& set, const char* field,
+                                          const std::vector<std::string>& values);
 // The names of one page of goods numbers.
 platform::sql::Statement PageNamesAggregate(const TableSet& set,
                                             const std::vector<std::string>& goods);

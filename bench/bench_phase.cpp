@@ -106,6 +106,7 @@ const char* WayName(Way way) {
     case Way::kPlan: return "p";
     case Way::kOpening: return "o";
     case Way::kFrontEnd: return "e";
+    case Way::kServerScan: return "s";
   }
   return "?";
 }
@@ -170,6 +171,8 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
       case Phase::kByLocation:
         if (way == Way::kAggregate) {
           r.ok = RunAggregate(connectionHandle, ByLocationAggregate(set, locations), r);
+        } else if (way == Way::kServerScan) {
+          r.ok = RunAggregate(connectionHandle, PickedServerScan(set, "货位", locations), r);
         } else {
           std::vector<stocktake::StockRow> rows = Picked(locations);
           if (way == Way::kStatementByStatement)
@@ -183,6 +186,8 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
       case Phase::kByGoods:
         if (way == Way::kAggregate) {
           r.ok = RunAggregate(connectionHandle, ByGoodsAggregate(set, goods), r);
+        } else if (way == Way::kServerScan) {
+          r.ok = RunAggregate(connectionHandle, PickedServerScan(set, "商品编号", goods), r);
         } else {
           std::vector<stocktake::StockRow> rows = Picked(goods);
           if (way == Way::kStatementByStatement)

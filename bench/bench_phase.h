@@ -21,6 +21,8 @@ enum class Way {
   kPlan,                  // (p) a candidate by-time plan (by_time_plans.h)
   kOpening,               // (o) by time as (b), then the opening stock before it
   kFrontEnd,              // (e) the engine and every row's cells, as the batch front end lists them
+  kServerScan,            // (s) by location / goods: the picked lines summed on the server, one
+                          //     number sent: what any count of them costs the server alone
 };
 
 struct PhaseResult {

@@ -18,7 +18,7 @@
 //
 //   stocktake_bench --socket PATH [--lines 10000,100000,1000000] [--tables cl|kg]
 //                   [--schemas host,indexfree,bare] [--phases time,location,goods,page,month,names]
-//                   [--ways abcefpo] [--plans derived,detail-first,batched,roomy,merged]
+//                   [--ways abcefops] [--plans derived,detail-first,batched,roomy,merged]
 //                   [--repeat N] [--a-limit SECONDS] [--limit SECONDS]
 //                   [--settle SECONDS] [--generate-only]
 //
@@ -107,6 +107,7 @@ std::optional<Way> WayNamed(char c) {
   if (c == 'p') return Way::kPlan;
   if (c == 'o') return Way::kOpening;
   if (c == 'e') return Way::kFrontEnd;
+  if (c == 's') return Way::kServerScan;
   return std::nullopt;
 }
 
@@ -515,6 +516,8 @@ int RunParent(const Options& o) {
           if (way == Way::kPlan) {
             if (byTime)
               for (const auto& plan : o.plans) runners.push_back({way, plan});
+          } else if (way == Way::kServerScan) {
+            if (phase == Phase::kByLocation || phase == Phase::kByGoods) runners.push_back({way, ""});
           } else if ((way != Way::kFrontEnd && way != Way::kOpening) || byTime) {
             runners.push_back({way, ""});
           }
@@ -562,6 +565,9 @@ int RunParent(const Options& o) {
         if (const Series& op = series["o"]; op.ok() || !op.failure.empty())
           std::printf("  with opening (o) %s ms, peak +%.1f MB   o/b %s\n", TimeText(op).c_str(), op.PeakMb(),
                       RatioOf(op, b).Text().c_str());
+        if (const Series& sc = series["s"]; sc.ok() || !sc.failure.empty())
+          std::printf("  server scan (s) %s ms   s/c %s  b/s %s\n", TimeText(sc).c_str(),
+                      RatioOf(sc, c).Text().c_str(), RatioOf(b, sc).Text().c_str());
         const Series& e = series["e"];
         row.frontEndToEngine = RatioOf(e, b);
         if (e.ok() || !e.failure.empty())
