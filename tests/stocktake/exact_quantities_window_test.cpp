@@ -4,6 +4,7 @@
 // coming back, and a figure past the range as a message naming the item.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -111,6 +112,19 @@ TEST_F(ExactWindow, TheBoxSitsLeftOfThePageBarInEveryCategoryAndChangesNothingEl
     if (const char* shot = std::getenv("STOCKTAKE_SCREENSHOT"))
       with.save(QString::fromLocal8Bit(shot) + QString::number(category) + ".png");
   }
+
+  // Narrower than designed the page bar takes its row: the box goes before
+  // the totals line, and nothing overlaps.
+  window().setClientSize(400, 300);
+  QApplication::processEvents();
+  const ui::Rect r = Box().geometry(), bar = window().controls.pageBar->geometry();
+  const ui::Rect totals = window().findControl(stocktake::kTotalsLabel)->geometry();
+  EXPECT_EQ(r.left, 8);
+  EXPECT_GE(r.top, bar.top + bar.height) << "below the page bar";
+  EXPECT_GE(totals.left, r.left + r.width) << "the totals line starts after the box";
+  EXPECT_LE(totals.left + totals.width, window().controls.print->left());
+  if (const char* shot = std::getenv("STOCKTAKE_SCREENSHOT"))
+    Shot().save(QString::fromLocal8Bit(shot) + "-narrow.png");
 }
 
 TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
