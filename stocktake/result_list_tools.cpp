@@ -156,7 +156,11 @@ void AddResultListTools(StocktakeWindow& w) {
   original->setCaption("原顺序");
   original->setEnabled(false);
   original->onClicked([&w] { ApplySort(w, -1, false); });
-  w.add<ui::Label>(kTotalsLabel, "", {8, 0, 0, 20})->setTransparent(true);
+  auto* totals = w.add<ui::Label>(kTotalsLabel, "", {8, 0, 0, 20});
+  totals->setTransparent(true);
+  // With opening stock the line outgrows the row at the window's first
+  // size; the tooltip holds it whole.
+  totals->setElidedWhenCut(true);
   auto* exportButton = w.add<ui::ImageButton>(kExportButton, "", {0, 2, 55, 18});
   exportButton->setCaption("导出");
   exportButton->onClicked([&w] { ExportClicked(w); });

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -99,6 +101,31 @@ TEST(Controls, FoundByNameWithObjectNameAndParentGeometry) {
   EXPECT_EQ(label->width(), 0);
   label->hide();
   EXPECT_FALSE(label->isShown());
+}
+
+// A cut caption ends in "…" on screen, pixel for pixel as the shortened
+// text would look; one that fits looks as before; the caption stays whole.
+TEST(Controls, LabelElidedWhenCutShowsAnEllipsisAndKeepsItsCaption) {
+  ui::Window w("统计");
+  const std::string line = "合计 47 行：期初数量 946，入库数量 1141，出库数量 336，当前库存 805，期末数量 805";
+  auto* cut = w.add<ui::Label>("标签_合计", "", {0, 0, 120, 20});
+  auto* fitting = w.add<ui::Label>("标签_短", "", {0, 30, 120, 20});
+  auto* expected = w.add<ui::Label>("标签_期望", "", {0, 60, 120, 20});
+  cut->setCaption(line);
+  cut->setElidedWhenCut(true);
+  fitting->setCaption("合计 3 行");
+  fitting->setElidedWhenCut(true);
+  const auto* q = qobject_cast<QLabel*>(cut->widget());
+  ASSERT_NE(q, nullptr);
+  const QString shortened = q->fontMetrics().elidedText(QString::fromStdString(line), Qt::ElideRight, 120);
+  ASSERT_TRUE(shortened.endsWith(QChar(0x2026)));
+  expected->setCaption(shortened.toStdString());
+  EXPECT_EQ(cut->caption(), line);
+  EXPECT_EQ(cut->widget()->grab().toImage(), expected->widget()->grab().toImage());
+  cut->setElidedWhenCut(false);  // a plain label stops mid-word
+  EXPECT_NE(cut->widget()->grab().toImage(), expected->widget()->grab().toImage());
+  expected->setCaption("合计 3 行");
+  EXPECT_EQ(fitting->widget()->grab().toImage(), expected->widget()->grab().toImage());
 }
 
 TEST(Controls, EditBoxKeepsTextWhenTurningMultiLine) {

@@ -19,6 +19,9 @@ class Label : public Control {
   // Colour 0x00BBGGRR; the label stops being transparent.
   void setBackgroundColour(int32_t bgr);
   void setTransparent(bool transparent);
+  // A caption wider than the label ends in "…" where it is cut, instead of
+  // stopping mid-word; caption() is still the whole text.
+  void setElidedWhenCut(bool elided);
 };
 
 }  // namespace ui
