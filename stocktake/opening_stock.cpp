@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/sqlaccess/sqlaccess.h"
+#include "stocktake/fast_lines_plan.h"
 #include "stocktake/quantity_rules.h"
 #include "stocktake/streamed_texts.h"
 
@@ -11,14 +13,30 @@ namespace {
 using platform::sql::Statement;
 
 // The period statement's date condition turned round: before the first day.
-Statement LinesBefore(const StatisticsSide& side, const std::string& firstDay) {
-  Statement s("select `商品编号`,`数量` from ");
-  s.Sql(side.detailTable).Sql(" where `单据号` in (select `单据号` from ").Sql(side.masterTable);
+// With a key on the lines' `单据号` the server looks the earlier documents'
+// lines up by it; without one it reads every line anyway, and matching each
+// against a table of the earlier documents' numbers is cheaper than looking
+// each line's document up in the master table. Either way a line counts
+// once when its `单据号` equals an earlier document's.
+Statement LinesBefore(const StatisticsSide& side, const std::string& firstDay, bool detailKeyed) {
+  Statement s;
+  if (detailKeyed)
+    s.Sql("select `商品编号`,`数量` from ").Sql(side.detailTable).Sql(" where `单据号` in (select `单据号` from ");
+  else
+    s.Sql("select l.`商品编号`,l.`数量` from ").Sql(side.detailTable).Sql(" l join (select distinct `单据号` from ");
+  s.Sql(side.masterTable);
   if (side.dayOnly)
     s.Sql(" where DATE_FORMAT(`").Sql(side.dateField).Sql("`,'%Y-%m-%d')<'");
   else
     s.Sql(" where `").Sql(side.dateField).Sql("`<'");
-  return s.Sql(firstDay).Sql("')");
+  s.Sql(firstDay).Sql("')");
+  if (!detailKeyed) s.Sql(" d on l.`单据号`=d.`单据号`");
+  return s;
+}
+
+bool DetailKeyed(const Context& context, const StatisticsSide& side) {
+  MYSQL* connection = sqlaccess_connection(context.connection);
+  return !connection || fast::ProbeLinesTables(connection, side.detailTable, side.masterTable).detailKey;
 }
 
 }  // namespace
@@ -28,7 +46,7 @@ platform::Result<StockByGoods> OpeningStock(const Context& context, const DateRa
   std::map<std::string, QuantityTotal> sums;
   for (const StatisticsSide& side : StatisticsSides(context, range)) {
     platform::Status status = StreamTexts(
-        context, LinesBefore(side, range.from), 2,
+        context, LinesBefore(side, range.from, DetailKeyed(context, side)), 2,
         [&](const std::vector<std::string>& f) {
           if (f[0].empty()) return;  // a line without goods number is nobody's stock
           QuantityTotal& sum = sums.try_emplace(f[0], context.quantityRule).first->second;

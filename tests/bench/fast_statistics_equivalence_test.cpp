@@ -18,6 +18,8 @@
 #include "stocktake/page_display.h"
 #include "stocktake/statistic_category.h"
 #include "stocktake/location_goods_counts.h"
+#include "stocktake/opening_stock.h"
+#include "stocktake/stock_quantity.h"
 #include "tests/support/test_database.h"
 
 namespace {
@@ -206,6 +208,32 @@ TEST_F(FastStatistics, TablesWithoutKeysTextQuantitiesAndTwinDocumentsGiveTheSam
   ASSERT_TRUE(db.Exec("insert into kqgl_lygl (单据号, 领用时间) values ('LY0000003', '2024-12-31 23:59:59')"));
   ExpectAllCategoriesSame(shape, bench::MaterialTables());
   ExpectAllCategoriesSame(shape, bench::GoodsTables());
+}
+
+// The opening stock reads the earlier documents' lines by the lines' key
+// where there is one and against a table of those documents' numbers where
+// there is none: the same figures, also for twin and repeated numbers.
+TEST_F(FastStatistics, TheOpeningStockIsTheSameWithAndWithoutAKeyOnTheLines) {
+  bench::DataShape shape;
+  shape.detailLines = 3000;
+  shape.schema = bench::Schema::kBare;
+  Load(shape);
+  ASSERT_TRUE(db.Exec("insert into cl_rk (单据号, 开票日期) values ('RK0000009', '2023-02-20'), "
+                      "('rk0000011', '2023-01-02'), (NULL, '2023-04-04')"));
+  ASSERT_TRUE(db.Exec("insert into cl_rkmx (单据号, 商品编号, 数量, 货位) values "
+                      "('', 'NOHEADER', '4', 'HW001'), (NULL, 'NULLDOC', '5', 'HW001'), "
+                      "('RK0000011 ', 'TWIN', '2.9', 'hw001'), ('rk0000011', 'TWIN', '2.9', 'HW001 ')"));
+  UseTables(bench::MaterialTables());
+  const stocktake::DateRange year{"2024-01-01", "2024-12-31"};
+  const auto withoutKey = stocktake::OpeningStock(context, year);
+  ASSERT_TRUE(withoutKey.ok());
+  ASSERT_FALSE(withoutKey->empty());
+  EXPECT_EQ(stocktake::OpeningOf(*withoutKey, "TWIN"), 4 * stocktake::kQuantityScale);
+  ASSERT_TRUE(db.Exec("alter table cl_rkmx add key (单据号)"));
+  ASSERT_TRUE(db.Exec("alter table kqgl_lyglmx add key (单据号)"));
+  const auto withKey = stocktake::OpeningStock(context, year);
+  ASSERT_TRUE(withKey.ok());
+  EXPECT_EQ(*withKey, *withoutKey);
 }
 
 // The lines of the period's documents read by every plan: a month by the
