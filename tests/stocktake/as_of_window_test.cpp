@@ -14,12 +14,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "hostkit/state/hostkit_state.h"
 #include "stocktake/as_of_choice.h"
 #include "stocktake/count_sheet_button.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "tests/support/pdf_words.h"
+#include "tests/support/private_settings_dir.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/save_file_dialog.h"
 
@@ -32,9 +34,8 @@ class AsOfWindow : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    dir = std::filesystem::temp_directory_path() / ("stocktake-as-of-window-" + db.name());
-    std::filesystem::create_directories(dir);
-    setenv("STOCKTAKE_SETTINGS_DIR", dir.c_str(), 1);
+    settings.emplace("stocktake-as-of-window-" + db.name());
+    dir = settings->path();
     ASSERT_TRUE(db.Exec("create table personmanage_sort (id int, 类别编号 varchar(20), 类别名称 varchar(20))"));
     ASSERT_TRUE(db.Exec("insert into personmanage_sort values (1, 'L1', '一号'), (2, 'L2', '二号')"));
     ASSERT_TRUE(db.Exec("create table kg_hpgl (货品编号 varchar(20), 品名 varchar(20))"));
@@ -52,9 +53,8 @@ class AsOfWindow : public WindowFixture {
   }
   void TearDown() override {
     ui::SetSaveFileResponder({});
-    unsetenv("STOCKTAKE_SETTINGS_DIR");
-    std::filesystem::remove_all(dir);
     WindowFixture::TearDown();
+    settings.reset();
   }
 
   ui::CheckBox& Box() { return *window().find<ui::CheckBox>(stocktake::kAsOfBox); }
@@ -105,6 +105,7 @@ class AsOfWindow : public WindowFixture {
       window().widget()->grab().save(QString::fromStdString(std::string(shots) + "/" + name + ".png"));
   }
 
+  std::optional<testsupport::PrivateSettingsDir> settings;
   std::filesystem::path dir;
 };
 

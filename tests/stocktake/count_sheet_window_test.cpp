@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "hostkit/state/hostkit_state.h"
 #include "stocktake/count_sheet_button.h"
 #include "tests/stocktake/statistics_window_fixture.h"
+#include "tests/support/private_settings_dir.h"
 #include "ui/widgets/save_file_dialog.h"
 
 namespace stocktake_test {
@@ -23,9 +25,8 @@ class CountSheetWindow : public SampleWindowFixture {
  protected:
   void SetUp() override {
     SampleWindowFixture::SetUp();
-    dir = std::filesystem::temp_directory_path() / ("stocktake-count-sheet-" + db.name());
-    std::filesystem::create_directories(dir);
-    setenv("STOCKTAKE_SETTINGS_DIR", dir.c_str(), 1);
+    settings.emplace("stocktake-count-sheet-" + db.name());
+    dir = settings->path();
     OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
     ui::SetSaveFileResponder([this](const ui::SaveFileQuestion& q) {
       asked = q;
@@ -34,9 +35,8 @@ class CountSheetWindow : public SampleWindowFixture {
   }
   void TearDown() override {
     ui::SetSaveFileResponder({});
-    unsetenv("STOCKTAKE_SETTINGS_DIR");
-    std::filesystem::remove_all(dir);
     SampleWindowFixture::TearDown();
+    settings.reset();
   }
   bool ButtonShown() { return window().findControl(stocktake::kCountSheetButton)->isShown(); }
   // The text of one page of the PDF.
@@ -51,6 +51,7 @@ class CountSheetWindow : public SampleWindowFixture {
     return s.str();
   }
 
+  std::optional<testsupport::PrivateSettingsDir> settings;
   std::filesystem::path dir;
   std::optional<ui::SaveFileQuestion> asked;
 };

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "hostkit/state/hostkit_state.h"
@@ -28,6 +29,7 @@
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/xlsx_cells.h"
+#include "tests/support/private_settings_dir.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/save_file_dialog.h"
 
@@ -41,26 +43,12 @@ std::string Trimmed(const std::string& decimal) {
   return stocktake::FormatQuantity(units.value_or(0));
 }
 
-// Settings of the test's own, so that a ticked box stays with it.
-struct OwnSettings {
-  explicit OwnSettings(const std::string& name)
-      : dir(std::filesystem::temp_directory_path() / ("stocktake-exact-window-" + name)) {
-    std::filesystem::create_directories(dir);
-    setenv("STOCKTAKE_SETTINGS_DIR", dir.c_str(), 1);
-  }
-  ~OwnSettings() {
-    unsetenv("STOCKTAKE_SETTINGS_DIR");
-    std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir;
-};
-
 class ExactWindow : public SampleWindowFixture {
  protected:
   void SetUp() override {
     SampleWindowFixture::SetUp();
-    settings = std::make_unique<OwnSettings>(db.name());
-    dir = settings->dir;
+    settings.emplace("stocktake-exact-window-" + db.name());
+    dir = settings->path();
     OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   }
   void TearDown() override {
@@ -76,7 +64,7 @@ class ExactWindow : public SampleWindowFixture {
     return rows;
   }
 
-  std::unique_ptr<OwnSettings> settings;
+  std::optional<testsupport::PrivateSettingsDir> settings;
   std::filesystem::path dir;
 };
 
@@ -254,13 +242,13 @@ class ExactWindowOverflow : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    settings = std::make_unique<OwnSettings>(db.name());
+    settings.emplace("stocktake-exact-window-" + db.name());
   }
   void TearDown() override {
     WindowFixture::TearDown();
     settings.reset();
   }
-  std::unique_ptr<OwnSettings> settings;
+  std::optional<testsupport::PrivateSettingsDir> settings;
 };
 
 TEST_F(ExactWindowOverflow, AFigurePastTheRangeIsAMessageNamingTheItemAndNoList) {

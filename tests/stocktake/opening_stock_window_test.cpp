@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/result_list_tools.h"
 #include "tests/stocktake/statistics_window_fixture.h"
+#include "tests/support/private_settings_dir.h"
 #include "ui/widgets/check_box.h"
 
 namespace stocktake_test {
@@ -22,15 +24,13 @@ class OpeningStockWindow : public SampleWindowFixture {
  protected:
   void SetUp() override {
     SampleWindowFixture::SetUp();
-    dir = std::filesystem::temp_directory_path() / ("stocktake-opening-window-" + db.name());
-    std::filesystem::create_directories(dir);
-    setenv("STOCKTAKE_SETTINGS_DIR", dir.c_str(), 1);
+    settings.emplace("stocktake-opening-window-" + db.name());
+    dir = settings->path();
     OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   }
   void TearDown() override {
-    unsetenv("STOCKTAKE_SETTINGS_DIR");
-    std::filesystem::remove_all(dir);
     SampleWindowFixture::TearDown();
+    settings.reset();
   }
   ui::CheckBox& Box(const char* name) { return *window().find<ui::CheckBox>(name); }
   // Every row of the list by goods number.
@@ -40,6 +40,7 @@ class OpeningStockWindow : public SampleWindowFixture {
     return rows;
   }
 
+  std::optional<testsupport::PrivateSettingsDir> settings;
   std::filesystem::path dir;
 };
 
