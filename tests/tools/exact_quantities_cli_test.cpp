@@ -17,6 +17,7 @@
 #include "tests/support/pdf_words.h"
 #include "tests/support/test_database.h"
 #include "tests/support/xlsx_cells.h"
+#include "tests/tools/csv_rows.h"
 #include "tests/tools/run_program.h"
 
 namespace {
@@ -33,15 +34,8 @@ std::string Trimmed(const std::string& decimal) {
 // Rows of a CSV without quoted fields, keyed by the cell in `key`.
 std::map<std::string, std::vector<std::string>> CsvBy(const std::string& text, size_t key) {
   std::map<std::string, std::vector<std::string>> rows;
-  std::istringstream lines(text);
-  bool header = true;
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> cells;
-    std::istringstream parts(line);
-    for (std::string cell; std::getline(parts, cell, ',');) cells.push_back(cell);
-    if (!std::exchange(header, false)) rows[cells.at(key)] = cells;
-  }
+  const auto all = tools_test::CsvRows(text);
+  for (size_t r = 1; r < all.size(); ++r) rows[all[r].at(key)] = all[r];
   return rows;
 }
 

@@ -10,6 +10,7 @@
 
 #include "tests/stocktake/statistics_fixture.h"
 #include "tests/support/test_database.h"
+#include "tests/tools/csv_rows.h"
 #include "tests/tools/run_program.h"
 
 namespace {
@@ -38,13 +39,8 @@ class OpeningStock : public ::testing::Test {
     const auto run = Stats(from, to, allGoods, {"--format", "csv"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::map<std::string, std::map<std::string, std::string>> rows;
-    std::istringstream lines(run.out);
     std::vector<std::string> titles;
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::vector<std::string> cells;
-      std::istringstream parts(line);
-      for (std::string cell; std::getline(parts, cell, ',');) cells.push_back(cell);
+    for (const auto& cells : tools_test::CsvRows(run.out)) {
       if (titles.empty()) {
         titles = cells;
         continue;
@@ -133,14 +129,9 @@ TEST_F(OpeningStock, WorkbookHasOpeningAndClosingAsNumbers) {
 
   const auto csv = Stats("2024-04-01", "2024-06-30", true, {"--format", "csv"});
   ASSERT_EQ(csv.exitCode, 0) << csv.err;
-  std::istringstream rows(csv.out);
   std::vector<std::string> titles;
   int row = 1, numbers = 0;
-  for (std::string line; std::getline(rows, line); ++row) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> texts;
-    std::istringstream parts(line);
-    for (std::string cell; std::getline(parts, cell, ',');) texts.push_back(cell);
+  for (const auto& texts : tools_test::CsvRows(csv.out)) {
     if (titles.empty()) titles = texts;
     for (size_t c = 0; c < texts.size(); ++c) {
       const std::string ref = std::string(1, static_cast<char>('A' + c)) + std::to_string(row);
@@ -154,6 +145,7 @@ TEST_F(OpeningStock, WorkbookHasOpeningAndClosingAsNumbers) {
       EXPECT_EQ(cells[ref], std::make_pair(std::string(quantity ? "n" : "s"), texts[c])) << ref;
       numbers += quantity;
     }
+    ++row;
   }
   EXPECT_EQ(titles.size(), 8u);
   EXPECT_GT(row, 40) << "the period and its unmoved goods";

@@ -13,6 +13,7 @@
 #include "tests/stocktake/statistics_fixture.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/test_database.h"
+#include "tests/tools/csv_rows.h"
 #include "tests/tools/run_program.h"
 
 namespace {
@@ -20,22 +21,7 @@ namespace {
 using tools_test::RunProgram;
 using tools_test::Slurp;
 
-// Rows of a CSV without quoted fields (what these commands write here).
-std::vector<std::vector<std::string>> CsvRows(std::string text) {
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream parts(line);
-    while (std::getline(parts, field, ',')) fields.push_back(field);
-    if (!line.empty() && line.back() == ',') fields.push_back("");
-    rows.push_back(fields);
-  }
-  return rows;
-}
+using tools_test::CsvRows;
 
 using testsupport::PdfWord;
 
