@@ -67,14 +67,9 @@ void ArrangeAsOfChoice(StocktakeWindow& w) {
   c.selection->resize(std::max(0, c.toLabel->left() - 5 - c.selection->left()), c.selection->height());
 }
 
-bool AsOfTicked(const StocktakeWindow& w) {
-  const auto* box = w.find<ui::CheckBox>(kAsOfBox);
-  return box && box->isChecked();
-}
+bool AsOfTicked(const StocktakeWindow& w) { return ui::IsTicked(w, kAsOfBox); }
 
-void SetAsOfChoice(StocktakeWindow& w, bool ticked) {
-  if (auto* box = w.find<ui::CheckBox>(kAsOfBox)) box->setChecked(ticked);
-}
+void SetAsOfChoice(StocktakeWindow& w, bool ticked) { ui::SetTicked(w, kAsOfBox, ticked); }
 
 std::string AsOfDay(const StocktakeWindow& w) {
   if (!AsOfShown(w)) return "";

@@ -34,13 +34,8 @@ void ArrangeExactQuantityChoice(StocktakeWindow& w) {
   }
 }
 
-bool ExactQuantitiesTicked(const StocktakeWindow& w) {
-  const auto* box = w.find<ui::CheckBox>(kExactQuantitiesBox);
-  return box && box->isChecked();
-}
+bool ExactQuantitiesTicked(const StocktakeWindow& w) { return ui::IsTicked(w, kExactQuantitiesBox); }
 
-void SetExactQuantityChoice(StocktakeWindow& w, bool exact) {
-  if (auto* box = w.find<ui::CheckBox>(kExactQuantitiesBox)) box->setChecked(exact);
-}
+void SetExactQuantityChoice(StocktakeWindow& w, bool exact) { ui::SetTicked(w, kExactQuantitiesBox, exact); }
 
 }  // namespace stocktake

@@ -44,19 +44,13 @@ void ArrangeOpeningStockChoices(StocktakeWindow& w) {
   allGoods->setVisible(byTime);
 }
 
-bool WithOpeningTicked(const StocktakeWindow& w) {
-  const auto* box = w.find<ui::CheckBox>(kWithOpeningBox);
-  return box && box->isChecked();
-}
+bool WithOpeningTicked(const StocktakeWindow& w) { return ui::IsTicked(w, kWithOpeningBox); }
 
-bool AllGoodsTicked(const StocktakeWindow& w) {
-  const auto* box = w.find<ui::CheckBox>(kAllGoodsBox);
-  return WithOpeningTicked(w) && box && box->isChecked();
-}
+bool AllGoodsTicked(const StocktakeWindow& w) { return WithOpeningTicked(w) && ui::IsTicked(w, kAllGoodsBox); }
 
 void SetOpeningStockChoices(StocktakeWindow& w, bool withOpening, bool allGoods) {
-  if (auto* box = w.find<ui::CheckBox>(kWithOpeningBox)) box->setChecked(withOpening);
-  if (auto* box = w.find<ui::CheckBox>(kAllGoodsBox)) box->setChecked(allGoods);
+  ui::SetTicked(w, kWithOpeningBox, withOpening);
+  ui::SetTicked(w, kAllGoodsBox, allGoods);
   EnableAllGoods(w);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 
+#include "ui/widgets/window.h"
+
 namespace ui {
 
 CheckBox::CheckBox(QWidget* parent) : Button(new QCheckBox(parent)) {}
@@ -13,6 +15,15 @@ bool CheckBox::isChecked() const {
 
 void CheckBox::setChecked(bool checked) {
   if (QAbstractButton* b = button()) b->setChecked(checked);
+}
+
+bool IsTicked(const Window& window, const std::string& name) {
+  const auto* box = window.find<CheckBox>(name);
+  return box && box->isChecked();
+}
+
+void SetTicked(Window& window, const std::string& name, bool ticked) {
+  if (auto* box = window.find<CheckBox>(name)) box->setChecked(ticked);
 }
 
 }  // namespace ui
