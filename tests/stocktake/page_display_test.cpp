@@ -5,13 +5,13 @@
 #include "hostkit/state/hostkit_state.h"
 #include "paging/pager.h"
 #include "stocktake/page_display.h"
-#include "tests/stocktake/window_fixture.h"
+#include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_view.h"
 
 namespace {
 
-using testsupport::StocktakeWindowTest;
+using stocktake_test::WindowFixture;
 
 using stocktake::StockRow;
 
@@ -32,21 +32,21 @@ void ShowResult(stocktake::StocktakeWindow& w, const std::vector<StockRow>& rows
   stocktake::ShowCurrentPage(w);
 }
 
-class PagedLayouts : public StocktakeWindowTest, public ::testing::WithParamInterface<int> {};
+class PagedLayouts : public WindowFixture, public ::testing::WithParamInterface<int> {};
 
 // 45 rows at 20 a page in the by-location (cl_rk, index 1) and by-goods
 // (index 2) layouts; by time needs the name look-up (by_time test).
 TEST_P(PagedLayouts, FortyFiveRowsOnThreePages) {
   const int index = GetParam();
-  Open("cl_rk");
+  OpenWindow();
   ChooseCategory(index);
-  auto& rows = index == 1 ? window->results.locations : window->results.goods;
+  auto& rows = index == 1 ? window().results.locations : window().results.goods;
   Fill(rows, 45);
-  ShowResult(*window, rows);
+  ShowResult(window(), rows);
 
   std::vector<std::string> seen;
   auto takePage = [&] {
-    for (const auto& row : ListRows()) {
+    for (const auto& row : ListCells()) {
       seen.push_back(row[0]);
       // Key, second text and quantities all come from one result row.
       const int i = std::stoi(row[0].substr(1));
@@ -71,21 +71,21 @@ TEST_P(PagedLayouts, FortyFiveRowsOnThreePages) {
   EXPECT_EQ(seen, expected) << "every row on exactly one page, in order";
 
   Click("超级按钮_首页");
-  EXPECT_EQ(ListRows().front()[0], "K1");
+  EXPECT_EQ(ListCells().front()[0], "K1");
   Click("超级按钮_尾页");
-  EXPECT_EQ(ListRows().front()[0], "K41");
+  EXPECT_EQ(ListCells().front()[0], "K41");
   Click("超级按钮_上页");
-  EXPECT_EQ(ListRows().front()[0], "K21");
+  EXPECT_EQ(ListCells().front()[0], "K21");
   EXPECT_EQ(Caption("标签_行"), "20/45");
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLocationAndByGoods, PagedLayouts, ::testing::Values(1, 2));
 
-TEST_F(StocktakeWindowTest, PageBarHandlersSendTheirBreadcrumbsFirst) {
-  Open();
+TEST_F(WindowFixture, PageBarHandlersSendTheirBreadcrumbsFirst) {
+  OpenWindow();
   ChooseCategory(2);
-  Fill(window->results.goods, 100);
-  ShowResult(*window, window->results.goods);
+  Fill(window().results.goods, 100);
+  ShowResult(window(), window().results.goods);
   struct {
     const char* button;
     const char* code;
@@ -96,83 +96,83 @@ TEST_F(StocktakeWindowTest, PageBarHandlersSendTheirBreadcrumbsFirst) {
   for (const auto& c : cases) {
     hostkit::Reset();
     Click(c.button);
-    EXPECT_EQ(BreadcrumbCodes(),
+    EXPECT_EQ(Breadcrumbs(),
               (std::vector<std::string>{c.code, "1001_053_1001_010", "1001_053_1001_014", "1001_053_1001_015"}))
         << c.button;
   }
 }
 
-TEST_F(StocktakeWindowTest, JumpGoesToTheChosenPageAndZeroDoesNothing) {
-  Open();
+TEST_F(WindowFixture, JumpGoesToTheChosenPageAndZeroDoesNothing) {
+  OpenWindow();
   ChooseCategory(2);
   auto& jump = Find<ui::ComboBox>("组合框_跳到");
   hostkit::Reset();
   jump.chooseAsUser(0);  // the only item, "0"
-  EXPECT_EQ(BreadcrumbCodes(), std::vector<std::string>{"1001_053_1001_022"});
+  EXPECT_EQ(Breadcrumbs(), std::vector<std::string>{"1001_053_1001_022"});
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnCount(), 0);
 
-  Fill(window->results.goods, 45);
-  ShowResult(*window, window->results.goods);
+  Fill(window().results.goods, 45);
+  ShowResult(window(), window().results.goods);
   jump.chooseAsUser(2);
   EXPECT_EQ(Caption("标签_页"), "3/3");
   EXPECT_EQ(Caption("标签_行"), "5/45");
-  EXPECT_EQ(ListRows().front()[0], "K41");
+  EXPECT_EQ(ListCells().front()[0], "K41");
   EXPECT_EQ(jump.selectedText(), "3");
 }
 
-TEST_F(StocktakeWindowTest, EmptyResultShowsOnlyTheColumnHeaders) {
-  Open("cl_rk");
+TEST_F(WindowFixture, EmptyResultShowsOnlyTheColumnHeaders) {
+  OpenWindow();
   ChooseCategory(1);
-  ShowResult(*window, {});
+  ShowResult(window(), {});
   EXPECT_EQ(ListTitles(), (std::vector<std::string>{"货位编号", "货位名称", "入库数量", "出库数量", "当前库存"}));
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").rowCount(), 0);
   EXPECT_EQ(Caption("标签_行"), "0/0");
-  EXPECT_EQ(window->pager.CurrentPage(), 1) << "page 0 is shown as page 1";
+  EXPECT_EQ(window().pager.CurrentPage(), 1) << "page 0 is shown as page 1";
   ChooseCategory(2);
-  ShowResult(*window, {});
+  ShowResult(window(), {});
   EXPECT_EQ(ListTitles().front(), "商品编号");
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnWidth(0), 125);
 }
 
-TEST_F(StocktakeWindowTest, StockIsIncomingMinusOutgoingInPlainDecimal) {
-  Open("kg_rk");
+TEST_F(WindowFixture, StockIsIncomingMinusOutgoingInPlainDecimal) {
+  OpenOn("kg_rk", "kg_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   ChooseCategory(1);  // by goods number for kg_rk
-  window->results.goods = {{"A", "甲", "", Units(3), Units(7)},
+  window().results.goods = {{"A", "甲", "", Units(3), Units(7)},
                            {"B", "", "", Units(INT32_MAX), Units(INT32_MIN)},
                            {"C", "丙", "", Units(-5), Units(1000000)}};
-  ShowResult(*window, window->results.goods);
-  const auto rows = ListRows();
+  ShowResult(window(), window().results.goods);
+  const auto rows = ListCells();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"A", "甲", "3", "7", "-4"}));
   EXPECT_EQ(rows[1], (std::vector<std::string>{"B", "", "2147483647", "-2147483648", "4294967295"}));
   EXPECT_EQ(rows[2], (std::vector<std::string>{"C", "丙", "-5", "1000000", "-1000005"}));
 }
 
-TEST_F(StocktakeWindowTest, ARowWithoutNameOrQuantitiesShowsEmptyAndZeros) {
-  Open("cl_rk");
+TEST_F(WindowFixture, ARowWithoutNameOrQuantitiesShowsEmptyAndZeros) {
+  OpenWindow();
   ChooseCategory(1);
-  window->results.locations = {{"H1", "一", "", Units(4), 0}, {"H2", "", "", 0, 0}};
-  ShowResult(*window, window->results.locations);
-  const auto rows = ListRows();
+  window().results.locations = {{"H1", "一", "", Units(4), 0}, {"H2", "", "", 0, 0}};
+  ShowResult(window(), window().results.locations);
+  const auto rows = ListCells();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1], (std::vector<std::string>{"H2", "", "0", "0", "0"}));
 }
 
-TEST_F(StocktakeWindowTest, PageSizeBelowOneShowsEveryRowOnOnePage) {
+TEST_F(WindowFixture, PageSizeBelowOneShowsEveryRowOnOnePage) {
   hostkit::SetAnswer("外部接口_取配置", "");
-  Open("cl_rk");
+  OpenWindow();
   ChooseCategory(2);
-  Fill(window->results.goods, 45);
-  ShowResult(*window, window->results.goods);
-  EXPECT_EQ(ListRows().size(), 45u);
+  Fill(window().results.goods, 45);
+  ShowResult(window(), window().results.goods);
+  EXPECT_EQ(ListCells().size(), 45u);
   EXPECT_EQ(Caption("标签_页"), "1/1");
   EXPECT_EQ(Caption("标签_行"), "45/45");
 }
 
-TEST_F(StocktakeWindowTest, ShowCurrentPageEnablesTheStatisticsButton) {
-  Open();
+TEST_F(WindowFixture, ShowCurrentPageEnablesTheStatisticsButton) {
+  OpenWindow();
   Control("超级按钮_统计").setEnabled(false);
-  stocktake::ShowCurrentPage(*window);
+  stocktake::ShowCurrentPage(window());
   EXPECT_TRUE(Control("超级按钮_统计").isEnabled());
 }
 

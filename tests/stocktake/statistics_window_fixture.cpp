@@ -1,5 +1,7 @@
 #include "tests/stocktake/statistics_window_fixture.h"
 
+#include <QApplication>
+
 #include <filesystem>
 
 #include "hostkit/state/hostkit_state.h"
@@ -27,22 +29,31 @@ void WindowFixture::SetUp() {
 }
 
 void WindowFixture::TearDown() {
-  if (window_) window_->close();
-  window_.reset();
+  CloseWindow();
   ui::SetMessageBoxResponder(nullptr);
   StatisticsFixture::TearDown();
 }
 
 void WindowFixture::OpenWindow() {
+  CloseWindow();
   window_ = stocktake::CreateStocktakeWindow(context, *Globals().PagerInstance);
   window_->showModeless();
-  hostkit::Reset();  // only what the test does afterwards is recorded
+  QApplication::processEvents();
 }
 
-void WindowFixture::ReopenWindow() {
+void WindowFixture::OpenOn(const std::string& master, const std::string& detail, const std::string& extraMaster,
+                           const std::string& extraDetail) {
+  context = stocktake::MakeContext(context.connection, context.employeeNo, master, detail, extraMaster,
+                                   extraDetail, context.categoryItem, services);
+  OpenWindow();
+}
+
+void WindowFixture::ReopenWindow() { OpenWindow(); }
+
+void WindowFixture::CloseWindow() {
+  if (!window_) return;
   window_->close();
   window_.reset();
-  OpenWindow();
 }
 
 void SampleWindowFixture::SetUp() {
@@ -52,50 +63,45 @@ void SampleWindowFixture::SetUp() {
   ASSERT_TRUE(LoadSampleDatabase(db));
 }
 
-void SampleWindowFixture::OpenOn(const std::string& master, const std::string& detail,
-                                 const std::string& extraMaster, const std::string& extraDetail) {
-  context = stocktake::MakeContext(context.connection, context.employeeNo, master, detail, extraMaster,
-                                   extraDetail, context.categoryItem, services);
-  OpenWindow();
+void WindowFixture::ResizeClient(int width, int height) {
+  window_->setClientSize(width, height);
+  QApplication::processEvents();
 }
 
-void WindowFixture::Click(const std::string& button) {
-  auto* b = window_->find<ui::ImageButton>(button);
-  ASSERT_NE(b, nullptr) << button;
-  b->click();
-}
+void WindowFixture::Click(const std::string& button) { Find<ui::ImageButton>(button).click(); }
 
-void WindowFixture::ChooseCategory(int index) {
-  window_->find<ui::ComboBox>("组合框_类别")->chooseAsUser(index);
-}
+void WindowFixture::ChooseCategory(int index) { Find<ui::ComboBox>("组合框_类别").chooseAsUser(index); }
 
 void WindowFixture::SetDates(int y1, int m1, int d1, int y2, int m2, int d2) {
-  ASSERT_TRUE(window_->find<ui::DatePicker>("日期框_从")->setDate({y1, m1, d1}));
-  ASSERT_TRUE(window_->find<ui::DatePicker>("日期框_至")->setDate({y2, m2, d2}));
+  ASSERT_TRUE(Find<ui::DatePicker>("日期框_从").setDate({y1, m1, d1}));
+  ASSERT_TRUE(Find<ui::DatePicker>("日期框_至").setDate({y2, m2, d2}));
 }
 
-std::string WindowFixture::Caption(const std::string& label) {
-  return window_->find<ui::Label>(label)->caption();
-}
+std::string WindowFixture::Caption(const std::string& label) { return Find<ui::Label>(label).caption(); }
 
-std::string WindowFixture::SelectionText() { return window_->find<ui::EditBox>("编辑框_部门")->text(); }
+std::string WindowFixture::SelectionText() { return Find<ui::EditBox>("编辑框_部门").text(); }
 
-bool WindowFixture::RunButtonEnabled() {
-  return window_->find<ui::ImageButton>("超级按钮_统计")->isEnabled();
-}
+bool WindowFixture::RunButtonEnabled() { return Find<ui::ImageButton>("超级按钮_统计").isEnabled(); }
 
 Cells WindowFixture::ListCells() {
-  auto* list = window_->find<ui::ListView>("超级列表框_统计");
+  auto& list = Find<ui::ListView>("超级列表框_统计");
   Cells cells;
-  for (int r = 0; r < list->rowCount(); ++r) {
+  for (int r = 0; r < list.rowCount(); ++r) {
     std::vector<std::string> row;
-    for (int c = 0; c < list->columnCount(); ++c) row.push_back(list->cellText(r, c));
+    for (int c = 0; c < list.columnCount(); ++c) row.push_back(list.cellText(r, c));
     cells.push_back(row);
   }
   return cells;
 }
 
-int WindowFixture::ListColumns() { return window_->find<ui::ListView>("超级列表框_统计")->columnCount(); }
+std::vector<std::string> WindowFixture::ListTitles() {
+  auto& list = Find<ui::ListView>("超级列表框_统计");
+  std::vector<std::string> titles;
+  for (int c = 0; c < list.columnCount(); ++c) titles.push_back(list.columnTitle(c));
+  return titles;
+}
+
+int WindowFixture::ListColumns() { return Find<ui::ListView>("超级列表框_统计").columnCount(); }
 
 Cells WindowFixture::AllPages() {
   Cells all;

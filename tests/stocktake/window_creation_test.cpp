@@ -12,7 +12,7 @@
 #include "statistics/result_columns.h"
 #include "stocktake/close_guard.h"
 #include "stocktake/window_creation.h"
-#include "tests/stocktake/window_fixture.h"
+#include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/image_button.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using testsupport::StocktakeWindowTest;
+using stocktake_test::WindowFixture;
 
 std::vector<std::string> Items(ui::ComboBox& combo) {
   std::vector<std::string> items;
@@ -29,12 +29,12 @@ std::vector<std::string> Items(ui::ComboBox& combo) {
   return items;
 }
 
-TEST_F(StocktakeWindowTest, CreationSetsUpTheByTimeWindow) {
-  Open();
-  EXPECT_EQ(window->caption(), "统计");
-  EXPECT_EQ(window->clientWidth(), 634);
-  EXPECT_EQ(window->clientHeight(), 448);
-  const auto codes = BreadcrumbCodes();
+TEST_F(WindowFixture, CreationSetsUpTheByTimeWindow) {
+  OpenWindow();
+  EXPECT_EQ(window().caption(), "统计");
+  EXPECT_EQ(window().clientWidth(), 634);
+  EXPECT_EQ(window().clientHeight(), 448);
+  const auto codes = Breadcrumbs();
   const std::vector<std::string> creation = {"1001_053_1001_001", "1001_053_1001_001", "1001_053_1001_002",
                                              "1001_053_1001_003", "1001_053_1001_003", "1001_053_1001_003",
                                              "1001_053_1001_003"};
@@ -45,8 +45,8 @@ TEST_F(StocktakeWindowTest, CreationSetsUpTheByTimeWindow) {
   const auto config = hostkit::CallsOf("外部接口_取配置");
   ASSERT_EQ(config.size(), 1u);
   EXPECT_EQ(config[0].args, (std::vector<std::optional<std::string>>{"1", "页数", "000_001"}));
-  EXPECT_EQ(window->pageSize, 20);
-  EXPECT_FALSE(window->running);
+  EXPECT_EQ(window().pageSize, 20);
+  EXPECT_FALSE(window().running);
 
   EXPECT_EQ(Find<ui::ComboBox>("组合框_类别").selectedIndex(), 0);
   for (const char* shown : {"透明标签_从", "透明标签_至", "日期框_从", "日期框_至"})
@@ -69,8 +69,8 @@ TEST_F(StocktakeWindowTest, CreationSetsUpTheByTimeWindow) {
   EXPECT_EQ(stocktake::GoodsColumns().widths, (std::vector<int32_t>{125, 125, 120, 120, 120}));
 }
 
-TEST_F(StocktakeWindowTest, ControlsStandWhereTheWindowTablePutsThem) {
-  Open();
+TEST_F(WindowFixture, ControlsStandWhereTheWindowTablePutsThem) {
+  OpenWindow();
   // Controls the layout does not move keep their design geometry.
   struct {
     const char* name;
@@ -102,10 +102,10 @@ TEST_F(StocktakeWindowTest, ControlsStandWhereTheWindowTablePutsThem) {
               (std::vector<int>{c.r.left, c.r.top, c.r.width, c.r.height}))
         << c.name;
     if (c.text) {
-      if (auto* label = window->find<ui::Label>(c.name)) {
+      if (auto* label = window().find<ui::Label>(c.name)) {
         EXPECT_EQ(label->caption(), c.text) << c.name;
       }
-      if (auto* button = window->find<ui::ImageButton>(c.name)) {
+      if (auto* button = window().find<ui::ImageButton>(c.name)) {
         EXPECT_EQ(button->caption(), c.text) << c.name;
       }
     }
@@ -117,7 +117,7 @@ TEST_F(StocktakeWindowTest, ControlsStandWhereTheWindowTablePutsThem) {
   EXPECT_TRUE(Control("超级按钮_首页").widget()->font().families().contains("宋体"));
 }
 
-TEST_F(StocktakeWindowTest, CategoryItemsFollowTheMasterTable) {
+TEST_F(WindowFixture, CategoryItemsFollowTheMasterTable) {
   struct {
     const char* master;
     std::vector<std::string> items;
@@ -126,43 +126,43 @@ TEST_F(StocktakeWindowTest, CategoryItemsFollowTheMasterTable) {
                {"KG_RK", {"按时间类别显示", "按货位显示", "按商品编号显示"}},
                {"other", {"按时间类别显示", "按货位显示", "按商品编号显示"}}};
   for (const auto& c : cases) {
-    Open(c.master);
+    OpenOn(c.master, c.master + std::string("mx"), "kqgl_lygl", "kqgl_lyglmx");
     EXPECT_EQ(Items(Find<ui::ComboBox>("组合框_类别")), c.items) << c.master;
-    Destroy();
+    CloseWindow();
   }
 }
 
-TEST_F(StocktakeWindowTest, ExtraDateFieldFollowsTheExtraMasterTable) {
+TEST_F(WindowFixture, ExtraDateFieldFollowsTheExtraMasterTable) {
   struct {
     const char* extraMaster;
     const char* field;
   } cases[] = {{"kqgl_lygl", "领用时间"}, {"KQGL_LYGL", "领用日期"}, {"", "领用日期"}, {"kg_lygl", "领用日期"}};
   for (const auto& c : cases) {
-    Open("cl_rk", c.extraMaster);
-    EXPECT_EQ(window->context.extraDateField, c.field) << c.extraMaster;
-    Destroy();
+    OpenOn("cl_rk", "cl_rkmx", c.extraMaster, c.extraMaster + std::string("mx"));
+    EXPECT_EQ(window().context.extraDateField, c.field) << c.extraMaster;
+    CloseWindow();
   }
 }
 
-TEST_F(StocktakeWindowTest, PageSizeIsTheConfiguredNumberTruncated) {
+TEST_F(WindowFixture, PageSizeIsTheConfiguredNumberTruncated) {
   struct {
     std::optional<std::string> config;
     int32_t pageSize;
   } cases[] = {{"25", 25}, {"25.9", 25}, {"", 0}, {std::nullopt, 0}, {"页", 0}, {"-3.5", -3}};
   for (const auto& c : cases) {
     hostkit::SetAnswer("外部接口_取配置", c.config);
-    Open();
-    EXPECT_EQ(window->pageSize, c.pageSize) << c.config.value_or("(null)");
-    EXPECT_EQ(window->pager.PageSize(), c.pageSize);
-    Destroy();
+    OpenWindow();
+    EXPECT_EQ(window().pageSize, c.pageSize) << c.config.value_or("(null)");
+    EXPECT_EQ(window().pager.PageSize(), c.pageSize);
+    CloseWindow();
   }
 }
 
-TEST_F(StocktakeWindowTest, ThemeColoursAndImages) {
+TEST_F(WindowFixture, ThemeColoursAndImages) {
   hostkit::SetAnswer("外部接口_界面色_取背景颜色", std::to_string(0x00112233));
-  Open();
+  OpenWindow();
   const QColor theme(0x33, 0x22, 0x11);
-  EXPECT_EQ(window->widget()->palette().color(QPalette::Window), theme);
+  EXPECT_EQ(window().widget()->palette().color(QPalette::Window), theme);
   EXPECT_EQ(Control("标签9").widget()->palette().color(QPalette::Window), theme);
   EXPECT_EQ(Control("外形框_外形").widget()->palette().color(QPalette::Window), theme);
   // Twelve pictures, the group asked for anew for each.
@@ -170,52 +170,52 @@ TEST_F(StocktakeWindowTest, ThemeColoursAndImages) {
   for (const char* b : {"超级按钮_打印", "超级按钮_关闭", "超级按钮_选择", "超级按钮_统计"})
     for (auto s : {ui::ButtonState::Normal, ui::ButtonState::Hover, ui::ButtonState::Pressed})
       EXPECT_TRUE(Find<ui::ImageButton>(b).hasStateImage(s)) << b;
-  Destroy();
+  CloseWindow();
 
   for (std::optional<std::string> group : {std::optional<std::string>("/no/such/group"),
                                            std::optional<std::string>()}) {
     hostkit::SetAnswer("外部接口_界面色_取超级按钮图片组", group);
-    Open();
+    OpenWindow();
     EXPECT_FALSE(Find<ui::ImageButton>("超级按钮_统计").hasStateImage(ui::ButtonState::Normal));
     EXPECT_EQ(Find<ui::ImageButton>("超级按钮_统计").caption(), "统计");
-    Destroy();
+    CloseWindow();
   }
 }
 
-TEST_F(StocktakeWindowTest, CloseButtonClosesOnlyWhileNoRunIsWorking) {
-  Open();
-  window->running = true;
+TEST_F(WindowFixture, CloseButtonClosesOnlyWhileNoRunIsWorking) {
+  OpenWindow();
+  window().running = true;
   Click("超级按钮_关闭");
-  EXPECT_TRUE(window->isOpen());
-  EXPECT_EQ(BreadcrumbCodes().back(), "1001_053_1001_006");
-  window->running = false;
+  EXPECT_TRUE(window().isOpen());
+  EXPECT_EQ(Breadcrumbs().back(), "1001_053_1001_006");
+  window().running = false;
   Click("超级按钮_关闭");
-  EXPECT_FALSE(window->isOpen());
+  EXPECT_FALSE(window().isOpen());
 }
 
-TEST_F(StocktakeWindowTest, TitleBarClosePassesAfterCreationEvenWhileARunIsWorking) {
-  Open();
-  window->running = true;
-  window->widget()->close();  // what the title bar's button does
-  EXPECT_FALSE(window->isOpen());
+TEST_F(WindowFixture, TitleBarClosePassesAfterCreationEvenWhileARunIsWorking) {
+  OpenWindow();
+  window().running = true;
+  window().widget()->close();  // what the title bar's button does
+  EXPECT_FALSE(window().isOpen());
 }
 
-TEST_F(StocktakeWindowTest, CloseGuardDropsRequestsUntilAllowed) {
-  Open();
-  const int32_t h = window->handle();
+TEST_F(WindowFixture, CloseGuardDropsRequestsUntilAllowed) {
+  OpenWindow();
+  const int32_t h = window().handle();
   stocktake::InstallCloseGuard(h);
   EXPECT_EQ(stocktake::GuardedWindow(), h);
   EXPECT_FALSE(stocktake::CloseAllowed());
-  window->widget()->close();
-  EXPECT_TRUE(window->isOpen());
+  window().widget()->close();
+  EXPECT_TRUE(window().isOpen());
   stocktake::AllowClose(h);
-  window->widget()->close();
-  EXPECT_FALSE(window->isOpen());
+  window().widget()->close();
+  EXPECT_FALSE(window().isOpen());
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(StocktakeWindowTest, CloseGuardWithoutHandleAsksForOne) {
-  Open();
+TEST_F(WindowFixture, CloseGuardWithoutHandleAsksForOne) {
+  OpenWindow();
   ASSERT_TRUE(stocktake::CloseAllowed());  // after creation
   const int32_t guarded = stocktake::GuardedWindow();
   stocktake::InstallCloseGuard(0);
@@ -237,8 +237,8 @@ namespace {
 // A long pick stays readable: `编辑框_部门` wraps it over lines with a
 // vertical scroll bar, the user still cannot type, and the whole text is
 // what the run reads.
-TEST_F(StocktakeWindowTest, SelectionBoxIsMultiLineWithAVerticalScrollBar) {
-  Open();
+TEST_F(WindowFixture, SelectionBoxIsMultiLineWithAVerticalScrollBar) {
+  OpenWindow();
   ChooseCategory(1);
   auto& box = Find<ui::EditBox>("编辑框_部门");
   std::string pick;

@@ -9,21 +9,21 @@
 #include "paging/pager.h"
 #include "statistics/statistic_category.h"
 #include "stocktake/page_display.h"
-#include "tests/stocktake/window_fixture.h"
+#include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/list_view.h"
 
 namespace {
 
-using testsupport::StocktakeWindowTest;
+using stocktake_test::WindowFixture;
 
 std::vector<int> Geometry(ui::Control& c) {
   const ui::Rect r = c.geometry();
   return {r.left, r.top, r.width, r.height};
 }
 
-TEST_F(StocktakeWindowTest, DesignSizeLayout) {
-  Open();
+TEST_F(WindowFixture, DesignSizeLayout) {
+  OpenWindow();
   EXPECT_EQ(Geometry(Control("超级按钮_统计")), (std::vector<int>{416, 28, 55, 20}));
   EXPECT_EQ(Geometry(Control("超级按钮_关闭")), (std::vector<int>{546, 420, 80, 20}));
   EXPECT_EQ(Geometry(Control("超级按钮_打印")), (std::vector<int>{461, 420, 80, 20}));
@@ -34,8 +34,8 @@ TEST_F(StocktakeWindowTest, DesignSizeLayout) {
   EXPECT_EQ(Geometry(Control("编辑框_部门")), (std::vector<int>{149, 20, 202, 28}));
 }
 
-TEST_F(StocktakeWindowTest, WideningMovesTheRightEdgeControls) {
-  Open();
+TEST_F(WindowFixture, WideningMovesTheRightEdgeControls) {
+  OpenWindow();
   ResizeClient(734, 448);
   EXPECT_EQ(Control("超级按钮_关闭").left(), 646);
   EXPECT_EQ(Control("超级按钮_打印").left(), 561);
@@ -50,8 +50,8 @@ TEST_F(StocktakeWindowTest, WideningMovesTheRightEdgeControls) {
   EXPECT_EQ(Control("超级按钮_选择").left(), 711);
 }
 
-TEST_F(StocktakeWindowTest, NarrowingPinsThePageBarToTheList) {
-  Open();
+TEST_F(WindowFixture, NarrowingPinsThePageBarToTheList) {
+  OpenWindow();
   ResizeClient(400, 300);
   EXPECT_EQ(Control("外形框_外形").left(), 8);
   EXPECT_EQ(Control("超级列表框_统计").width(), 384);
@@ -73,13 +73,13 @@ std::vector<int> ShownWidths(ui::ListView& list) {
 
 int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); }
 
-TEST_F(StocktakeWindowTest, ColumnsShareAWiderListAndTextsAlignLeft) {
-  Open();
-  window->results.locations = {{"H01", "一号库", "", 3, 1}, {"H02", "二号库", "", 12, 40}};
+TEST_F(WindowFixture, ColumnsShareAWiderListAndTextsAlignLeft) {
+  OpenWindow();
+  window().results.locations = {{"H01", "一号库", "", 3, 1}, {"H02", "二号库", "", 12, 40}};
   ChooseCategory(1);
-  window->pager.CountRows(window->results.locations.size());
-  window->pager.Start();
-  stocktake::ShowCurrentPage(*window);
+  window().pager.CountRows(window().results.locations.size());
+  window().pager.Start();
+  stocktake::ShowCurrentPage(window());
   auto& list = Find<ui::ListView>("超级列表框_统计");
   auto* tree = qobject_cast<QTreeWidget*>(list.widget());
   const int given = 125 + 125 + 120 + 120 + 120;
@@ -108,8 +108,8 @@ TEST_F(StocktakeWindowTest, ColumnsShareAWiderListAndTextsAlignLeft) {
   }
 }
 
-TEST_F(StocktakeWindowTest, CategoryPositionsAt634Pixels) {
-  Open();
+TEST_F(WindowFixture, CategoryPositionsAt634Pixels) {
+  OpenWindow();
   for (int index : {1, 2, 0}) {
     ChooseCategory(index);
     if (index == 0) {
@@ -124,27 +124,27 @@ TEST_F(StocktakeWindowTest, CategoryPositionsAt634Pixels) {
   }
 }
 
-TEST_F(StocktakeWindowTest, CategoryChangeEmptiesListSelectionAndPageBar) {
-  Open();
-  window->results.locations = std::vector<stocktake::StockRow>(45, {"H01", "一号库", "", 3 * stocktake::kQuantityScale, 1 * stocktake::kQuantityScale});
+TEST_F(WindowFixture, CategoryChangeEmptiesListSelectionAndPageBar) {
+  OpenWindow();
+  window().results.locations = std::vector<stocktake::StockRow>(45, {"H01", "一号库", "", 3 * stocktake::kQuantityScale, 1 * stocktake::kQuantityScale});
   ChooseCategory(1);
   Find<ui::EditBox>("编辑框_部门").setText("一号库,");
-  window->pager.CountRows(window->results.locations.size());
-  window->pager.Start();
-  stocktake::ShowCurrentPage(*window);
-  ASSERT_EQ(ListRows().size(), 20u);
+  window().pager.CountRows(window().results.locations.size());
+  window().pager.Start();
+  stocktake::ShowCurrentPage(window());
+  ASSERT_EQ(ListCells().size(), 20u);
   hostkit::Reset();
 
   ChooseCategory(2);
-  EXPECT_EQ(BreadcrumbCodes().front(), "1001_053_1001_004");
+  EXPECT_EQ(Breadcrumbs().front(), "1001_053_1001_004");
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").rowCount(), 0);
   EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnCount(), 0);
   EXPECT_EQ(Find<ui::EditBox>("编辑框_部门").text(), "");
   EXPECT_EQ(Caption("标签_页"), "0/0");
   EXPECT_EQ(Caption("标签_行"), "0/0");
   EXPECT_FALSE(Control("超级按钮_下页").isEnabled());
-  EXPECT_EQ(window->pager.TotalRowCount(), 0);
-  EXPECT_EQ(window->results.locations.size(), 45u) << "the results themselves stay";
+  EXPECT_EQ(window().pager.TotalRowCount(), 0);
+  EXPECT_EQ(window().results.locations.size(), 45u) << "the results themselves stay";
   EXPECT_TRUE(Control("编辑框_部门").isShown());
   EXPECT_FALSE(Control("日期框_从").isShown());
   ChooseCategory(0);
