@@ -5,6 +5,7 @@
 // (preview_window.h), and loaded afresh by the next run.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "ui/report/interval_timer.h"
@@ -27,6 +28,7 @@ struct BusyWindow {
   ui::ReportGrid* grid;   // 表格1
   ui::ReportDataSource dataSource;  // 数据源1
   ui::IntervalTimer timer;            // 时钟1
+  int32_t previewWindowHandle = 0;  // the preview found by the watch's last look, 0 for none
 };
 
 // The loaded BusyWindow; null when it is not loaded.

@@ -76,8 +76,8 @@ void Add(FormulaDialog& f, PrintSetupDialog& d) {
   if (!valid) return;
   const std::string title = f.title->text();
   const std::string formula = f.formula->text();
-  ThePrintState().customColumns.push_back(title);
-  ThePrintState().customColumns.push_back(formula);
+  d.state->customColumns.push_back(title);
+  d.state->customColumns.push_back(formula);
   const int row = d.computedColumns->appendRow();
   d.computedColumns->setCellText(row, 0, title);
   d.computedColumns->setCellText(row, 1, formula);
@@ -86,7 +86,7 @@ void Add(FormulaDialog& f, PrintSetupDialog& d) {
 
 void Modify(FormulaDialog& f, PrintSetupDialog& d) {
   const bool valid = Validate(f, d, [&d](const std::string& title) {
-    return title != ThePrintState().editedColumnName && ColumnTitleExists(d, title);
+    return title != d.state->editedColumnName && ColumnTitleExists(d, title);
   });
   if (!valid) return;
   const int row = ui::SelectedRow(*d.computedColumns);
@@ -97,7 +97,7 @@ void Modify(FormulaDialog& f, PrintSetupDialog& d) {
   const std::string old = d.computedColumns->cellText(row, 0);
   const std::string title = f.title->text();
   const std::string formula = f.formula->text();
-  std::vector<std::string>& columns = ThePrintState().customColumns;
+  std::vector<std::string>& columns = d.state->customColumns;
   for (size_t i = 0; i + 1 < columns.size(); i += 2) {
     if (columns[i] == old) {
       columns[i] = title;
@@ -155,11 +155,11 @@ void OpenFormulaEditWindow(PrintSetupDialog& d) {
         FillColumnChoice(f, d);
         f.title->setText(d.computedColumns->cellText(row, 0));
         f.formula->setText(d.computedColumns->cellText(row, 1));
-        ThePrintState().editedColumnName = f.title->text();
+        d.state->editedColumnName = f.title->text();
         ui::SetFocus(*f.title);
       },
       [&] { Modify(f, d); });
-  ThePrintState().editedColumnName.clear();
+  d.state->editedColumnName.clear();
 }
 
 void DeleteComputedColumn(PrintSetupDialog& d) {
@@ -169,7 +169,7 @@ void DeleteComputedColumn(PrintSetupDialog& d) {
     return;
   }
   d.statisticColumns->removeItem(d.statisticColumns->findExact(d.computedColumns->cellText(row, 0)));
-  std::vector<std::string>& columns = ThePrintState().customColumns;
+  std::vector<std::string>& columns = d.state->customColumns;
   const size_t first = size_t(row) * 2;
   if (first + 1 < columns.size()) columns.erase(columns.begin() + first, columns.begin() + first + 2);
   ui::DeleteRow(*d.computedColumns, row);

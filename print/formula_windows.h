@@ -1,7 +1,7 @@
 // Computed columns in PrintSetupWindow: FormulaWindow "公式设置" (添加),
 // FormulaEditWindow "修改公式设置" (menu item 修改), both modal over the
-// dialog, and Delete (menu item 删除). Every change goes to
-// CustomColumns (ModuleGlobals: title, formula, title, formula ...) and to
+// dialog, and Delete (menu item 删除). Every change goes to the computed
+// columns of the dialog's state (title, formula, title, formula ...) and to
 // the rows of 自定义列表框 together, so that row r is pair r.
 #pragma once
 

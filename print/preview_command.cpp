@@ -31,7 +31,7 @@ void Refuse(PrintSetupDialog& d, const char* text, const char* caption, int32_t 
 // category's, or all of them over an empty list) kept as they were.
 std::vector<std::string> ChosenColumns(const PrintSetupDialog& d) {
   std::vector<std::string> chosen;
-  for (const std::string& title : ThePrintState().tickedColumns)
+  for (const std::string& title : d.state->tickedColumns)
     if (d.printColumns->findExact(title) < 0) chosen.push_back(title);
   for (int i = 0; i < d.printColumns->count(); ++i)
     if (d.printColumns->isChecked(i)) chosen.push_back(d.printColumns->itemText(i));
@@ -62,10 +62,10 @@ void RunPreviewCommand() {
 
   // Saved before the column checks: a refused preview has saved them too.
   SaveDialogSettings(d);
-  if (const auto& chosen = ThePrintState().columnsChosen) chosen(ChosenColumns(d));
+  if (const auto& chosen = d.state->columnsChosen) chosen(ChosenColumns(d));
 
   const report::ReportSource source = CurrentReportSource(
-      d.currentPageOnly->isChecked() ? PrintedRows::kCurrentPage : PrintedRows::kWholeResult);
+      *d.state, d.currentPageOnly->isChecked() ? PrintedRows::kCurrentPage : PrintedRows::kWholeResult);
   if (source.tabular && source.rows.empty()) {
     Refuse(d, "列表中没有要打印的行！", "提示", ui::kMbIconInformation, kBasicTab, nullptr);
     return;

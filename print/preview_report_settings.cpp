@@ -146,7 +146,7 @@ report::ReportSettings CollectReportSettings(const PrintSetupDialog& d, double l
   s.pageNumberPosition = d.pageNumberPosition->selectedIndex();
   s.colours = ColoursOf(d);
   s.remark = d.remark->text();
-  s.computedColumns = ThePrintState().customColumns;
+  s.computedColumns = d.state->customColumns;
   s.centred = d.centred->isChecked() ? 1 : 0;
   return s;
 }

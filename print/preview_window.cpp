@@ -1,7 +1,6 @@
 #include "print/preview_window.h"
 
 #include "print/busy_window.h"
-#include "print/print_state.h"
 #include "print/report_dialog_handover.h"
 #include "ui/report/report_preview.h"
 #include "ui/widgets/window.h"
@@ -16,23 +15,22 @@ void OpenPreview() {
   ui::HideWindow(*busy.window);
   ui::OpenReportPreview(busy.dataSource.table());
   SetBusyIndication(false);
-  FindPreviewWindow();
+  busy.previewWindowHandle = FindPreviewWindow();
   busy.timer.onTick([] { PreviewWatchTick(); });
   busy.timer.setInterval(kPreviewWatchInterval);
 }
 
-void FindPreviewWindow() {
-  ThePrintState().previewWindowHandle = 0;
-  ThePrintState().previewWindowHandle = ui::FindTopLevelWindowByCaption(ui::kPreviewCaption);
-}
+int32_t FindPreviewWindow() { return ui::FindTopLevelWindowByCaption(ui::kPreviewCaption); }
 
 void PreviewWatchTick() {
-  if (ThePrintState().previewWindowHandle == 0) {
-    if (BusyWindow* busy = CurrentBusyWindow()) busy->timer.setInterval(0);
+  BusyWindow* busy = CurrentBusyWindow();
+  if (!busy) return;
+  if (busy->previewWindowHandle == 0) {
+    busy->timer.setInterval(0);
     CloseBusyWindow();
     return;
   }
-  FindPreviewWindow();
+  busy->previewWindowHandle = FindPreviewWindow();
 }
 
 }  // namespace print

@@ -14,11 +14,10 @@ inline constexpr int kPreviewWatchInterval = 200;
 
 void OpenPreview();
 
-// PreviewWindowHandle := the first top-level window captioned "打印预览",
-// 0 when there is none.
-void FindPreviewWindow();
+// The first top-level window captioned "打印预览", 0 when there is none.
+int32_t FindPreviewWindow();
 
-// 时钟1's timer event.
+// 时钟1's timer event: looks again, into BusyWindow's previewWindowHandle.
 void PreviewWatchTick();
 
 }  // namespace print

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "ui/windows/print_setup_definition.h"
 
@@ -17,7 +18,8 @@ T* Find(const ui::Window& window, const char* name) {
 
 }  // namespace
 
-PrintSetupDialog::PrintSetupDialog() : window(std::make_unique<ui::Window>()) {
+PrintSetupDialog::PrintSetupDialog(std::shared_ptr<PrintState> given)
+    : window(std::make_unique<ui::Window>()), state(std::move(given)) {
   ui::BuildPrintSetupWindow(*window);
   const ui::Window& w = *window;
   tabs = Find<ui::TabControl>(w, "选择夹1");

@@ -1,13 +1,15 @@
 // One open PrintSetupWindow: its window and its controls, looked up once
 // after the window is built from its table (ui/windows/
 // print_setup_definition), so handlers reach them by member. The window
-// owns the controls; this record owns the window.
+// owns the controls; this record owns the window and shares the state it
+// was opened with.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "print/print_state.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/check_list_box.h"
 #include "ui/widgets/colour_picker.h"
@@ -24,9 +26,11 @@
 namespace print {
 
 struct PrintSetupDialog {
-  PrintSetupDialog();  // builds the window from its table, shows nothing
+  // Builds the window from its table, shows nothing.
+  explicit PrintSetupDialog(std::shared_ptr<PrintState> state);
 
   std::unique_ptr<ui::Window> window;
+  std::shared_ptr<PrintState> state;  // never null
 
   ui::TabControl* tabs;  // 选择夹1
   ui::CheckBox* saveSettings;  // 保存配置

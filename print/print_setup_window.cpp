@@ -34,13 +34,14 @@ bool IsOpen() { return OpenDialog() && ui::IsShowing(*OpenDialog()->window); }
 // settings. Nothing, and false, over an open print preview.
 bool FillDialog(PrintSetupDialog& d) {
   if (ui::TopWindowCaption() == "打印预览") return false;
-  const std::vector<std::string>& ticked = ThePrintState().tickedColumns;
+  PrintState& state = *d.state;
+  const std::vector<std::string>& ticked = state.tickedColumns;
   // The page's columns are the whole result's, and cost no look-up.
-  for (const report::ReportColumn& column : CurrentReportSource(PrintedRows::kCurrentPage).columns)
+  for (const report::ReportColumn& column : CurrentReportSource(state, PrintedRows::kCurrentPage).columns)
     d.printColumns->addItem(column.title,
                             std::find(ticked.begin(), ticked.end(), column.title) != ticked.end());
   RefillStatisticColumnsFromPrintColumns(d);
-  ThePrintState().customColumns.clear();
+  state.customColumns.clear();
   const LoadedPrintSettings loaded = LoadPrintSettings();
   if (loaded.settings) RestoreSettings(d, *loaded.settings);
   if (loaded.problem) ui::ShowMessageBox(loaded.problem->message, "警告", ui::kMbIconExclamation, d.window.get());
@@ -49,22 +50,28 @@ bool FillDialog(PrintSetupDialog& d) {
 
 }  // namespace
 
-void PrintButtonClicked(ReportSourceProvider source, ui::Control* owner) {
+void PrintButtonClicked(const std::shared_ptr<PrintState>& state, ReportSourceProvider source,
+                        ui::Control* owner) {
   host::Breadcrumb(host::code::kPrintClicked);
-  OpenPrintSetup(std::move(source), owner);
+  OpenPrintSetup(state, std::move(source), owner);
 }
 
-void OpenPrintSetup(ReportSourceProvider source, ui::Control* owner) {
-  ThePrintState().source = std::move(source);
-  ThePrintState().sourceOwner = owner;
+void OpenPrintSetup(const std::shared_ptr<PrintState>& state, ReportSourceProvider source,
+                    ui::Control* owner) {
+  state->source = std::move(source);
+  state->sourceOwner = owner;
   if (IsOpen()) {
-    ui::BringToFront(*OpenDialog()->window);
-    return;
+    if (OpenDialog()->state == state) {
+      ui::BringToFront(*OpenDialog()->window);
+      return;
+    }
+    // Its column lists and computed columns are another window's.
+    ClosePrintSetup();
   }
   if (!ui::EnsureApplication()) return;
   OpenDialog().reset();  // a closed one not yet disposed of
 
-  auto dialog = std::make_unique<PrintSetupDialog>();
+  auto dialog = std::make_unique<PrintSetupDialog>(state);
   PrintSetupDialog* d = dialog.get();
   if (owner) ui::SetOwner(*d->window, *owner);
   WirePrintSetupHandlers(*d);

@@ -8,9 +8,12 @@
 // every opening; the persisted settings (print_settings.h) are applied when
 // the store says so.
 //
-// One dialog at a time: opening it again while it is open brings the open
-// one to the front, with what the user has entered so far.
+// One dialog at a time: opening it again for the same state while it is
+// open brings the open one to the front, with what the user has entered so
+// far; opening it for another window's state closes the open one first.
 #pragma once
+
+#include <memory>
 
 #include "print/print_state.h"
 
@@ -25,14 +28,17 @@ struct PrintSetupDialog;
 
 // Handler of StocktakeWindow's 超级按钮_打印: sends the button's
 // breadcrumb, then OpenPrintSetup.
-void PrintButtonClicked(ReportSourceProvider source, ui::Control* owner);
+void PrintButtonClicked(const std::shared_ptr<PrintState>& state, ReportSourceProvider source,
+                        ui::Control* owner);
 
-// The dialog prints what `source` gives; creates and shows PrintSetupWindow
+// The dialog prints what `source` gives, kept in `state` (the opening
+// window's, never null) with `owner`; creates and shows PrintSetupWindow
 // (its column lists from the source's columns). Opens for an empty source,
 // one without columns or none too; checks on the rows belong to the report
 // generation. The dialog is owned by the window of `owner` (the printed
 // list, not owned; may be null) and goes when that window is destroyed.
-void OpenPrintSetup(ReportSourceProvider source, ui::Control* owner);
+void OpenPrintSetup(const std::shared_ptr<PrintState>& state, ReportSourceProvider source,
+                    ui::Control* owner);
 
 // The open dialog (controls by member, and its window with the controls by
 // name), for the preview command and the report generation; null when

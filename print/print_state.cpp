@@ -2,22 +2,14 @@
 
 namespace print {
 
-PrintState& ThePrintState() {
-  static PrintState state;
-  return state;
-}
-
-report::ReportSource CurrentReportSource(PrintedRows rows) {
-  const PrintState& state = ThePrintState();
+report::ReportSource CurrentReportSource(const PrintState& state, PrintedRows rows) {
   if (state.source) return state.source(rows);
   report::ReportSource none;
   none.tabular = false;
   return none;
 }
 
-void ReleaseReportSource(const ui::Control* owner) {
-  PrintState& state = ThePrintState();
-  if (!owner || state.sourceOwner != owner) return;
+void ReleaseReportSource(PrintState& state) {
   state.source = nullptr;
   state.sourceOwner = nullptr;
   state.tickedColumns.clear();

@@ -29,6 +29,8 @@ struct StockCardView {
   ListedResult list;
   report::StepChart chart;
   QuantityRule rule = QuantityRule::kWhole;
+  // The print dialog's, handed to it at each opening.
+  std::shared_ptr<print::PrintState> printState = std::make_shared<print::PrintState>();
 };
 
 namespace {
@@ -72,13 +74,11 @@ void Fill(StockCardView& v) {
 
 void PrintCard(StockCardView& v) {
   ui::ListView* list = v.window.find<ui::ListView>(kCardList);
-  print::PrintState& state = print::ThePrintState();
-  // A print dialog open for another list has that list's columns.
-  if (print::CurrentPrintSetupWindow() && state.sourceOwner != list) print::ClosePrintSetup();
   // Every column of the card prints unless the clerk unticks one.
-  state.tickedColumns = v.list.titles;
-  state.columnsChosen = nullptr;
+  v.printState->tickedColumns = v.list.titles;
+  v.printState->columnsChosen = nullptr;
   print::OpenPrintSetup(
+      v.printState,
       [&v, list](report::PrintedRows) {
         return PrintedCard(v.list, v.heading, v.chart, ui::FontPointSize(*list), v.rule);
       },
@@ -153,7 +153,7 @@ void OpenStockCard(StocktakeWindow& w, int listRow) {
   }
   // The window that showed the last card goes, with a print dialog it owns.
   if (w.card) {
-    print::ReleaseReportSource(w.card->window.find<ui::ListView>(kCardList));
+    print::ReleaseReportSource(*w.card->printState);
     w.card->window.close();
     ui::RunLater([gone = std::move(w.card)] {});
   }
@@ -176,7 +176,7 @@ void OpenStockCard(StocktakeWindow& w, int listRow) {
   });
   cw.find<ui::ImageButton>(kCardPrintButton)->onClicked([raw] { PrintCard(*raw); });
   cw.find<ui::ImageButton>(kCardCloseButton)->onClicked([raw] { raw->window.close(); });
-  cw.onClosed([raw] { print::ReleaseReportSource(raw->window.find<ui::ListView>(kCardList)); });
+  cw.onClosed([raw] { print::ReleaseReportSource(*raw->printState); });
   cw.onSizeChanged([raw] { Arrange(*raw); });
   Fill(*v);
   ui::SetOwner(cw, w);

@@ -96,12 +96,13 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   c.close->onClicked([this] { CloseClicked(*this); });
   c.print->onClicked([this] {
     // The columns ticked for print come back with the window's choices.
-    print::PrintState& state = print::ThePrintState();
+    print::PrintState& state = *printState;
     state.tickedColumns = remembered.printedColumns;
     state.columnsChosen = [this](const std::vector<std::string>& titles) { remembered.printedColumns = titles; };
     // The whole result (as sorted and found) with one running serial number
     // and its totals, or the page the list shows, as the dialog chooses.
     print::PrintButtonClicked(
+        printState,
         [this](report::PrintedRows rows) {
           // Exact quantities print exact totals, whichever rows print.
           const QuantityRule rule = results.quantityRule;
@@ -126,7 +127,7 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   // The print dialog must not go on printing from a list that is about to go.
   onClosed([this] {
     KeepWindowChoices(*this);
-    print::ReleaseReportSource(controls.list);
+    print::ReleaseReportSource(*printState);
     // 盘点录入 goes with the window it counts for; its counts are saved.
     CloseCountEntry();
   });

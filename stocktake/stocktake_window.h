@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "print/print_state.h"
 #include "statistics/context.h"
 #include "statistics/statistic_category.h"
 #include "statistics/stock_rows.h"
@@ -80,6 +81,8 @@ class StocktakeWindow : public ui::Window {
   WindowChoices remembered;   // what comes back when the window opens again
   std::optional<ListedRun> listedRun;  // what the last run counted with
   std::shared_ptr<StockCardView> card;  // the card window opened last
+  // The print dialog's, handed to it at each opening.
+  std::shared_ptr<print::PrintState> printState = std::make_shared<print::PrintState>();
 };
 
 // Creates the Qt application object first if the process has none; returns

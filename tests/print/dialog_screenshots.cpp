@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     list->insertColumn(list->columnCount(), title, 80, 0);
   owner.showModeless();
 
-  print::OpenPrintSetup(ui::ReportSourceProviderOf(list), list);
+  const auto state = std::make_shared<print::PrintState>();
+  print::OpenPrintSetup(state, ui::ReportSourceProviderOf(list), list);
   print::PrintSetupDialog* d = print::CurrentPrintSetupDialog();
   if (!d) return 1;
   d->title->setText("库存盘点表");
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
   d->tabs->chooseAsUser(1);
   for (int i : {0, 2, 3}) d->printColumns->setChecked(i, true);
   for (auto [title, formula] : {std::pair{"差额", "[入库数量]-[出库数量]"}, std::pair{"金额", "[库存数量]*12.5"}}) {
-    print::ThePrintState().customColumns.push_back(title);
-    print::ThePrintState().customColumns.push_back(formula);
+    state->customColumns.push_back(title);
+    state->customColumns.push_back(formula);
     int row = d->computedColumns->appendRow();
     d->computedColumns->setCellText(row, 0, title);
     d->computedColumns->setCellText(row, 1, formula);

@@ -89,7 +89,7 @@ TEST_F(FormulaTest, AddsArithmeticAndSingleReferenceFormulas) {
   EXPECT_TRUE(Add("差额", "[入库数量]-[出库数量]*2"));
   EXPECT_TRUE(Add("样式", "[入库数量]*12(52+13)/(14-3)-[出库数量]"));  // the window's own example
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(print::ThePrintState().customColumns,
+  EXPECT_EQ(printState->customColumns,
             (std::vector<std::string>{"合计", "12*3", "入库", "[入库数量]", "差额", "[入库数量]-[出库数量]*2", "样式",
                                       "[入库数量]*12(52+13)/(14-3)-[出库数量]"}));
   EXPECT_EQ(Rows().size(), 4u);
@@ -125,7 +125,7 @@ TEST_F(FormulaTest, RefusedEntriesKeepTheWindowOpenWithTheirMessage) {
     EXPECT_EQ(boxes[0].caption, c.caption);
     EXPECT_EQ(boxes[0].flags, c.flags);
   }
-  EXPECT_TRUE(print::ThePrintState().customColumns.empty());
+  EXPECT_TRUE(printState->customColumns.empty());
   EXPECT_EQ(dialog->computedColumns->rowCount(), 0);
   // A computed column's name is taken too.
   ASSERT_TRUE(Add("差额", "1"));
@@ -165,7 +165,7 @@ TEST_F(FormulaTest, ColumnChoiceOffersTickedColumnsAndAppendsAReference) {
   });
   EXPECT_EQ(offered, (std::vector<std::string>{"入库数量", "出库数量"}));
   EXPECT_EQ(formula, "2*[出库数量]-[入库数量]");
-  EXPECT_TRUE(print::ThePrintState().customColumns.empty());  // cancelled
+  EXPECT_TRUE(printState->customColumns.empty());  // cancelled
 }
 
 TEST_F(FormulaTest, ModifyKeepsOrRenamesTheColumnButNotOntoAnother) {
@@ -178,7 +178,7 @@ TEST_F(FormulaTest, ModifyKeepsOrRenamesTheColumnButNotOntoAnother) {
   WithModal("修改公式设置", [&] { dialog->popupMenu->choose(0); }, [&](ui::Window& w) {
     shownTitle = w.find<ui::EditBox>("新列名编辑框")->text();
     shownFormula = w.find<ui::EditBox>("公式编辑框")->text();
-    EXPECT_EQ(print::ThePrintState().editedColumnName, "甲");
+    EXPECT_EQ(printState->editedColumnName, "甲");
     w.find<ui::PushButton>("取消")->click();
   });
   EXPECT_EQ(shownTitle, "甲");
@@ -191,7 +191,7 @@ TEST_F(FormulaTest, ModifyKeepsOrRenamesTheColumnButNotOntoAnother) {
   EXPECT_EQ(boxes[0].text, "存在同名列！");
   EXPECT_FALSE(Modify(1, "出库数量", "1"));  // onto a printable column
   EXPECT_TRUE(Modify(1, "丙", "[出库数量]+1"));
-  EXPECT_EQ(print::ThePrintState().customColumns, (std::vector<std::string>{"甲", "[入库数量]*3", "丙", "[出库数量]+1"}));
+  EXPECT_EQ(printState->customColumns, (std::vector<std::string>{"甲", "[入库数量]*3", "丙", "[出库数量]+1"}));
   EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"甲", "[入库数量]*3"}, {"丙", "[出库数量]+1"}}));
   // The statistic list follows the new name.
   std::vector<std::string> statistic;
@@ -204,7 +204,7 @@ TEST_F(FormulaTest, ModifyWithoutASelectedRowClosesAtOnceAndSilently) {
   ui::SelectRow(*dialog->computedColumns, -1);
   dialog->popupMenu->choose(0);  // returns: the window never stays open
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(print::ThePrintState().customColumns.size(), 2u);
+  EXPECT_EQ(printState->customColumns.size(), 2u);
 }
 
 TEST_F(FormulaTest, DeletingTheSecondOfThreeKeepsTheFirstAndThirdInOrder) {
@@ -220,11 +220,11 @@ TEST_F(FormulaTest, DeletingTheSecondOfThreeKeepsTheFirstAndThirdInOrder) {
   EXPECT_EQ(boxes[0].text, "没有选择任何要删除的列名！");
   EXPECT_EQ(boxes[0].caption, "提示");
   EXPECT_EQ(boxes[0].flags, 0x40);
-  EXPECT_EQ(print::ThePrintState().customColumns.size(), 6u);
+  EXPECT_EQ(printState->customColumns.size(), 6u);
 
   ui::SelectRow(*dialog->computedColumns, 1);
   dialog->popupMenu->choose(1);
-  EXPECT_EQ(print::ThePrintState().customColumns, (std::vector<std::string>{"甲", "1", "丙", "3"}));
+  EXPECT_EQ(printState->customColumns, (std::vector<std::string>{"甲", "1", "丙", "3"}));
   EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"甲", "1"}, {"丙", "3"}}));
   EXPECT_EQ(dialog->statisticColumns->findExact("乙"), -1);
   EXPECT_EQ(dialog->statisticColumns->count(), 4);
@@ -252,13 +252,13 @@ TEST_F(FormulaTest, RightClickOnTheListOffersModifyAndDelete) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, second.center(), tree->viewport()->mapToGlobal(second.center()));
   QApplication::sendEvent(tree->viewport(), &event);
   EXPECT_EQ(offered, (QStringList{"修改", "删除"}));
-  EXPECT_EQ(print::ThePrintState().customColumns, (std::vector<std::string>{"甲", "1"}));
+  EXPECT_EQ(printState->customColumns, (std::vector<std::string>{"甲", "1"}));
 }
 
 TEST_F(FormulaTest, ReopeningTheDialogStartsWithoutComputedColumns) {
   ASSERT_TRUE(Add("甲", "1"));
   Reopen();
-  EXPECT_TRUE(print::ThePrintState().customColumns.empty());
+  EXPECT_TRUE(printState->customColumns.empty());
   EXPECT_EQ(dialog->computedColumns->rowCount(), 0);
 }
 

@@ -43,7 +43,7 @@ print::PrintSetupDialog& PrintSetupTest::Open(const std::vector<std::string>& co
   }
   while (list->columnCount() > 0) list->deleteColumn(0);
   for (const std::string& title : columns) list->insertColumn(list->columnCount(), title, 80, 0);
-  print::OpenPrintSetup(ui::ReportSourceProviderOf(list), list);
+  print::OpenPrintSetup(printState, ui::ReportSourceProviderOf(list), list);
   QApplication::processEvents();
   dialog = print::CurrentPrintSetupDialog();
   EXPECT_NE(dialog, nullptr);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "print/print_setup_dialog.h"
+#include "print/print_state.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/window.h"
 
@@ -45,6 +46,8 @@ class PrintSetupTest : public ::testing::Test {
 
   print::PrintSetupDialog* dialog = nullptr;
   std::unique_ptr<ui::Window> owner;
+  // What the owner hands the dialog at each opening, as a window keeps it.
+  std::shared_ptr<print::PrintState> printState = std::make_shared<print::PrintState>();
   ui::ListView* list = nullptr;
   std::vector<ui::MessageBoxRecord> boxes;
 

@@ -110,7 +110,7 @@ class PrintSetupStacking : public ::testing::Test {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       owner->widget()->showMaximized();
-      print::OpenPrintSetup(ui::ReportSourceProviderOf(list), list);
+      print::OpenPrintSetup(printState, ui::ReportSourceProviderOf(list), list);
       print::PrintSetupDialog* d = print::CurrentPrintSetupDialog();
       ASSERT_NE(d, nullptr);
       EXPECT_TRUE(Eventually([&] { return InFront(d->window->widget()); })) << "not in front when opened";
@@ -124,6 +124,7 @@ class PrintSetupStacking : public ::testing::Test {
 
   std::unique_ptr<ui::Window> owner;
   ui::ListView* list = nullptr;
+  std::shared_ptr<print::PrintState> printState = std::make_shared<print::PrintState>();
 };
 
 TEST_F(PrintSetupStacking, InFrontAgainAfterItsMessageBox) {

@@ -76,7 +76,7 @@ void ExpectDesignValues(const print::PrintSetupDialog& d) {
 }
 
 TEST_F(PrintSetupTest, FirstUseShowsTheDesignValuesAndTheListsColumns) {
-  print::ThePrintState().customColumns = {"旧列", "1+1"};
+  printState->customColumns = {"旧列", "1+1"};
   auto& d = Open();
   ExpectDesignValues(d);
   EXPECT_EQ(d.window->caption(), "打印预览设置");
@@ -97,8 +97,8 @@ TEST_F(PrintSetupTest, FirstUseShowsTheDesignValuesAndTheListsColumns) {
   EXPECT_EQ(Items(*d.printColumns), (std::vector<std::string>{"商品编号", "品名", "入库数量", "出库数量"}));
   EXPECT_EQ(TickedCount(*d.printColumns), 0);
   EXPECT_EQ(d.statisticColumns->count(), 0);
-  EXPECT_TRUE(print::ThePrintState().customColumns.empty());
-  EXPECT_EQ(print::ThePrintState().sourceOwner, list);
+  EXPECT_TRUE(printState->customColumns.empty());
+  EXPECT_EQ(printState->sourceOwner, list);
   EXPECT_TRUE(ui::HasFocus(*d.title));
   // Not modal: the owner window takes input.
   EXPECT_FALSE(d.window->widget()->isModal());
@@ -110,28 +110,49 @@ TEST_F(PrintSetupTest, PrintButtonSendsItsBreadcrumbAndOpensForAnyList) {
   EXPECT_EQ(d.printColumns->count(), 0);
   Close();
   hostkit::Reset();
-  print::PrintButtonClicked(ui::ReportSourceProviderOf(list), list);
+  print::PrintButtonClicked(printState, ui::ReportSourceProviderOf(list), list);
   QApplication::processEvents();
   auto crumbs = hostkit::CallsOf("外部接口_错误报告");
   ASSERT_EQ(crumbs.size(), 1u);
   EXPECT_EQ(crumbs[0].args[0].value_or(""), "1001_053_1001_007");
   ASSERT_NE(print::CurrentPrintSetupWindow(), nullptr);
   Close();
-  print::OpenPrintSetup(nullptr, nullptr);
+  print::OpenPrintSetup(printState, nullptr, nullptr);
   QApplication::processEvents();
   ASSERT_NE(print::CurrentPrintSetupDialog(), nullptr);
   EXPECT_EQ(print::CurrentPrintSetupDialog()->printColumns->count(), 0);
 }
 
+// Each window keeps its own state: a dialog open for one window's list is
+// not brought to the front for another's, whose columns it does not list.
+TEST_F(PrintSetupTest, OpeningForAnotherWindowsStateStartsAFreshDialog) {
+  auto& d = Open();
+  d.title->setText("输入中");
+  auto* other = owner->add<ui::ListView>("明细", "", {8, 330, 300, 100});
+  other->insertColumn(0, "日期", 80, 0);
+  const auto otherState = std::make_shared<print::PrintState>();
+  otherState->customColumns = {"旧列", "1"};
+  print::OpenPrintSetup(otherState, ui::ReportSourceProviderOf(other), other);
+  QApplication::processEvents();
+  print::PrintSetupDialog* fresh = print::CurrentPrintSetupDialog();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->state, otherState);
+  EXPECT_EQ(Items(*fresh->printColumns), (std::vector<std::string>{"日期"}));
+  EXPECT_EQ(fresh->title->text(), "");
+  EXPECT_TRUE(otherState->customColumns.empty());
+  EXPECT_EQ(printState->sourceOwner, list) << "the first window's state is its own";
+  dialog = fresh;
+}
+
 TEST_F(PrintSetupTest, OpeningAgainWhileOpenKeepsTheOpenDialog) {
   auto& d = Open();
   d.title->setText("输入中");
-  print::OpenPrintSetup(ui::ReportSourceProviderOf(list), list);
+  print::OpenPrintSetup(printState, ui::ReportSourceProviderOf(list), list);
   EXPECT_EQ(print::CurrentPrintSetupDialog(), &d);
   EXPECT_EQ(d.title->text(), "输入中");
   // Hidden while a preview runs: the print button shows it again.
   d.window->widget()->hide();
-  print::OpenPrintSetup(ui::ReportSourceProviderOf(list), list);
+  print::OpenPrintSetup(printState, ui::ReportSourceProviderOf(list), list);
   EXPECT_TRUE(d.window->widget()->isVisible());
   d.cancel->click();
   QApplication::processEvents();
@@ -444,13 +465,13 @@ TEST_F(PrintSetupTest, PreviewWindowOnTopLeavesTheNewDialogAtItsDesignValues) {
   QApplication::setActiveWindow(preview.widget());
   QApplication::processEvents();
   ASSERT_EQ(QApplication::activeWindow(), preview.widget());
-  print::ThePrintState().customColumns = {"留下", "1"};
+  printState->customColumns = {"留下", "1"};
   auto& d = Open();
   ExpectDesignValues(d);
   EXPECT_EQ(d.printColumns->count(), 0);
   EXPECT_EQ(d.statisticColumns->count(), 0);
   EXPECT_FALSE(ui::HasFocus(*d.title));
-  EXPECT_EQ(print::ThePrintState().customColumns.size(), 2u);
+  EXPECT_EQ(printState->customColumns.size(), 2u);
   Close();
   preview.close();
   // Any other window on top: the dialog fills as usual.

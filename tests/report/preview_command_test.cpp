@@ -176,7 +176,7 @@ TEST_F(PreviewCommandTest, CollectsTheDialogsChoices) {
   d.totals->click();
   d.statisticColumns->addItem("入库数量", true);
   d.remark->setText("备注");
-  print::ThePrintState().customColumns = {"库存", "[入库数量]-[出库数量]"};
+  printState->customColumns = {"库存", "[入库数量]-[出库数量]"};
 
   report::ReportSettings s = print::CollectReportSettings(d, ui::FontPointSize(*list));
   EXPECT_EQ(s.printColumns, (std::vector<int32_t>{1, 2}));
@@ -194,7 +194,7 @@ TEST_F(PreviewCommandTest, CollectsTheDialogsChoices) {
   EXPECT_EQ(s.centred, 1);
   EXPECT_EQ(s.totals, (std::vector<std::string>{"一"}));
   EXPECT_EQ(s.remark, "备注");
-  EXPECT_EQ(s.computedColumns, print::ThePrintState().customColumns);
+  EXPECT_EQ(s.computedColumns, printState->customColumns);
 
   d.fontSize->setText("33.9");
   d.rowsPerPage->setText("12.7");
@@ -239,7 +239,7 @@ TEST_F(PreviewCommandTest, APassingClickBuildsTheReportAndClosesTheDialog) {
   d.statistics->click();
   d.tabs->chooseAsUser(2);  // lists the ticked columns for totalling
   d.statisticColumns->setChecked(d.statisticColumns->findExact("入库数量"), true);
-  print::ThePrintState().customColumns = {"库存", "[入库数量]-[出库数量]"};
+  printState->customColumns = {"库存", "[入库数量]-[出库数量]"};
   Press();
   for (const auto& box : boxes) ADD_FAILURE() << box.text;
   print::BusyWindow* busy = print::CurrentBusyWindow();
@@ -258,7 +258,7 @@ TEST_F(PreviewCommandTest, DeclinedScalingShowsTheDialogAgainOnItsFirstTab) {
   auto& d = OpenWithRows();
   d.paper->setSelectedIndex(8);  // 三十二开: 770 units for 3 x 200 + a wide column
   d.portrait->setChecked(true);
-  print::ThePrintState().customColumns = {"库存", "[入库数量]-[出库数量]"};
+  printState->customColumns = {"库存", "[入库数量]-[出库数量]"};
   d.tabs->setCurrentIndex(2);
   list->deleteColumn(0);
   list->insertColumn(0, "商品编号", 200, 0);

@@ -83,7 +83,7 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   d.currentPageOnly->setChecked(true);  // the page the list shows
   d.builtInColours->click();
   AddComputedColumn(d, "差额", "[入库数量]-[出库数量]");
-  ASSERT_EQ(print::ThePrintState().customColumns.size(), 2u);
+  ASSERT_EQ(d.state->customColumns.size(), 2u);
   d.statistics->click();
   d.tabs->chooseAsUser(2);
   for (const char* title : {"入库数量", "出库数量", "差额"}) {
@@ -138,13 +138,13 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
 
   if (keep) {
     QApplication::processEvents();
-    ui::WidgetOfHandle(print::ThePrintState().previewWindowHandle)->grab().save(folder + "/preview_window.png");
+    ui::WidgetOfHandle(print::CurrentBusyWindow()->previewWindowHandle)->grab().save(folder + "/preview_window.png");
   }
 
   // The dialog has gone; closing the preview lets the watch close BusyWindow.
   QApplication::processEvents();
   EXPECT_EQ(print::CurrentPrintSetupDialog(), nullptr);
-  ui::WidgetOfHandle(print::ThePrintState().previewWindowHandle)->close();
+  ui::WidgetOfHandle(print::CurrentBusyWindow()->previewWindowHandle)->close();
   for (int i = 0; i < 100 && print::CurrentBusyWindow(); ++i) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(10);

@@ -7,7 +7,6 @@
 
 #include "module/module_globals.h"
 #include "print/busy_window.h"
-#include "print/print_state.h"
 #include "print/report_generator.h"
 #include "report/report_table.h"
 #include "report/report_template.h"
@@ -63,8 +62,9 @@ TEST_F(ReportGeneratorTest, SerialNumbersWidthsHeadingsAndDataCells) {
   EXPECT_EQ(t.text(2, 1), "");
   EXPECT_FALSE(t.mergeAt(2, 1));
   // The run ends in the preview, which stays open.
-  EXPECT_NE(print::ThePrintState().previewWindowHandle, 0);
-  EXPECT_EQ(ui::WindowCaption(print::ThePrintState().previewWindowHandle), "打印预览");
+  ASSERT_NE(print::CurrentBusyWindow(), nullptr);
+  EXPECT_NE(print::CurrentBusyWindow()->previewWindowHandle, 0);
+  EXPECT_EQ(ui::WindowCaption(print::CurrentBusyWindow()->previewWindowHandle), "打印预览");
   EXPECT_FALSE(print::BusyIndicationOn());
   EXPECT_TRUE(boxes.empty());
 }

@@ -12,7 +12,6 @@
 #include "module/module_globals.h"
 #include "print/busy_window.h"
 #include "print/preview_window.h"
-#include "print/print_state.h"
 #include "print/report_generator.h"
 #include "report/report_builder.h"
 #include "report/report_number_format.h"
@@ -253,14 +252,14 @@ TEST_F(ReportPagingTest, WatchClosesBusyWindowOnceThePreviewHasGone) {
   ASSERT_NE(busy, nullptr);
   EXPECT_EQ(busy->timer.interval(), 200);
   EXPECT_FALSE(busy->window->widget()->isVisible());
-  const int32_t preview = print::ThePrintState().previewWindowHandle;
+  const int32_t preview = busy->previewWindowHandle;
   ASSERT_NE(preview, 0);
 
   // While the preview is open the watch keeps BusyWindow.
   EXPECT_FALSE(WaitFor([] { return print::CurrentBusyWindow() == nullptr; }, 700));
   ui::WidgetOfHandle(preview)->close();
   EXPECT_TRUE(WaitFor([] { return print::CurrentBusyWindow() == nullptr; }, 1500));
-  EXPECT_EQ(print::ThePrintState().previewWindowHandle, 0);
+  EXPECT_EQ(print::FindPreviewWindow(), 0);
 }
 
 TEST_F(ReportPagingTest, BusyStateShowsBusyWindowAndTheWaitCursor) {
@@ -310,12 +309,9 @@ TEST_F(ReportPagingTest, AnyWindowCaptionedPrintPreviewKeepsTheWatchGoing) {
   QWidget other;
   other.setWindowTitle("打印预览");
   other.show();
-  print::ThePrintState().previewWindowHandle = 0;
-  print::FindPreviewWindow();
-  EXPECT_EQ(print::ThePrintState().previewWindowHandle, ui::HandleOf(&other));
+  EXPECT_EQ(print::FindPreviewWindow(), ui::HandleOf(&other));
   other.hide();
-  print::FindPreviewWindow();
-  EXPECT_EQ(print::ThePrintState().previewWindowHandle, 0);
+  EXPECT_EQ(print::FindPreviewWindow(), 0);
 }
 
 TEST(FormatNumberTest, PlacesRoundingAndGrouping) {

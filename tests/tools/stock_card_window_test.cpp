@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "hostkit/state/hostkit_state.h"
+#include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
 #include "print/print_state.h"
 #include "statistics/stock_card.h"
@@ -164,18 +165,19 @@ TEST_F(StockCardWindow, PrintGivesTheDialogTheCardWithItsTitleAndChart) {
   DoubleClick(RowOf(1, "CL0001"));
   ASSERT_NE(Card(), nullptr);
   Card()->find<ui::ImageButton>(stocktake::kCardPrintButton)->click();
-  ASSERT_NE(print::CurrentPrintSetupWindow(), nullptr);
-  const report::ReportSource source = print::CurrentReportSource();
+  ASSERT_NE(print::CurrentPrintSetupDialog(), nullptr);
+  const std::shared_ptr<print::PrintState> state = print::CurrentPrintSetupDialog()->state;
+  const report::ReportSource source = print::CurrentReportSource(*state);
   ASSERT_TRUE(source.title);
   EXPECT_EQ(*source.title, "明细账 CL0001 冷轧钢板 2024-04-01 至 2024-04-30");
   ASSERT_TRUE(source.chart);
   EXPECT_EQ(source.chart->days.size(), 30u);
   EXPECT_EQ(source.columns.size(), 6u);
-  EXPECT_EQ(print::ThePrintState().tickedColumns.size(), 6u) << "every column ticked";
+  EXPECT_EQ(state->tickedColumns.size(), 6u) << "every column ticked";
   // Closing the card takes its print dialog with it.
   Card()->close();
   QApplication::processEvents();
-  EXPECT_FALSE(print::CurrentReportSource().tabular && !print::CurrentReportSource().columns.empty());
+  EXPECT_FALSE(print::CurrentReportSource(*state).tabular && !print::CurrentReportSource(*state).columns.empty());
 }
 
 }  // namespace
