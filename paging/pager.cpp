@@ -10,8 +10,11 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/list_view.h"
 #include "ui/widgets/window.h"
+#include "ui/windows/stocktake_control_names.h"
 
 namespace {
+
+using namespace ui::stocktake_controls;
 
 struct PageBar {
   ui::ImageButton* first = nullptr;
@@ -29,14 +32,14 @@ PageBar Resolve(int32_t window) {
   PageBar bar;
   ui::Window* w = ui::Window::FromHandle(window);
   if (!w) return bar;
-  bar.first = w->find<ui::ImageButton>("超级按钮_首页");
-  bar.last = w->find<ui::ImageButton>("超级按钮_尾页");
-  bar.previous = w->find<ui::ImageButton>("超级按钮_上页");
-  bar.next = w->find<ui::ImageButton>("超级按钮_下页");
-  bar.jump = w->find<ui::ComboBox>("组合框_跳到");
-  bar.rowLabel = w->find<ui::Label>("标签_行");
-  bar.pageLabel = w->find<ui::Label>("标签_页");
-  bar.resultList = w->find<ui::ListView>("超级列表框_统计");
+  bar.first = w->find<ui::ImageButton>(kFirstPageButton);
+  bar.last = w->find<ui::ImageButton>(kLastPageButton);
+  bar.previous = w->find<ui::ImageButton>(kPreviousPageButton);
+  bar.next = w->find<ui::ImageButton>(kNextPageButton);
+  bar.jump = w->find<ui::ComboBox>(kJumpBox);
+  bar.rowLabel = w->find<ui::Label>(kRowLabel);
+  bar.pageLabel = w->find<ui::Label>(kPageLabel);
+  bar.resultList = w->find<ui::ListView>(kResultList);
   return bar;
 }
 

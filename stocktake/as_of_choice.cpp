@@ -10,9 +10,12 @@
 #include "stocktake/window_layout.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/date_picker.h"
+#include "ui/windows/stocktake_control_names.h"
 #include "ui/windows/stocktake_window_definition.h"
 
 namespace stocktake {
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -46,8 +49,8 @@ void AddAsOfChoice(StocktakeWindow& w) {
 
 void RestoreDateRangePlace(StocktakeWindow& w) {
   if (AsOfShown(w)) return;
-  w.controls.toLabel->setGeometry(DesignPlace("透明标签_至"));
-  DayBox(w).setGeometry(DesignPlace("日期框_至"));
+  w.controls.toLabel->setGeometry(DesignPlace(kToLabel));
+  DayBox(w).setGeometry(DesignPlace(kToDateBox));
 }
 
 void ArrangeAsOfChoice(StocktakeWindow& w) {
@@ -68,7 +71,7 @@ void ArrangeAsOfChoice(StocktakeWindow& w) {
   // 至 and the day right-aligned before 选择, as 至 stands in the range.
   const int top = c.category->top();
   day.move(c.select->left() - day.width() - 5, top);
-  const int gap = DesignPlace("日期框_至").left - DesignPlace("透明标签_至").left - c.toLabel->width();
+  const int gap = DesignPlace(kToDateBox).left - DesignPlace(kToLabel).left - c.toLabel->width();
   c.toLabel->move(day.left() - gap - c.toLabel->width(), top);
   c.selection->resize(std::max(0, c.toLabel->left() - 5 - c.selection->left()), c.selection->height());
 }

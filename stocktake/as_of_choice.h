@@ -17,9 +17,6 @@ namespace stocktake {
 
 class StocktakeWindow;
 
-inline constexpr char kAsOfBox[] = "选择框_按日期";
-inline constexpr char kAsOfDateBox[] = "日期框_按日期";
-
 // Adds the box to a new StocktakeWindow and connects it.
 void AddAsOfChoice(StocktakeWindow& window);
 

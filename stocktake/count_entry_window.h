@@ -27,8 +27,6 @@ namespace stocktake {
 class StocktakeWindow;
 class VarianceWindow;
 
-inline constexpr char kCountEntryButton[] = "超级按钮_盘点录入";
-
 // The list's columns.
 enum CountEntryColumn { kEntryLocation, kEntryGoodsNo, kEntryGoodsName, kEntryBook, kEntryCounted,
                         kEntryDifference };

@@ -13,8 +13,11 @@
 #include "stocktake/stocktake_window.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/save_file_dialog.h"
+#include "ui/windows/stocktake_control_names.h"
 
 namespace stocktake {
+
+using namespace ui::stocktake_controls;
 namespace {
 
 constexpr char kCaption[] = "盘点表";

@@ -13,8 +13,6 @@ namespace stocktake {
 
 class StocktakeWindow;
 
-inline constexpr char kCountSheetButton[] = "超级按钮_盘点表";
-
 // Adds the button, and 盘点录入 (count_entry_window.h) beside it, to a new
 // StocktakeWindow and connects them.
 void AddCountSheetButton(StocktakeWindow& window);

@@ -9,8 +9,11 @@
 #include "stocktake/stocktake_window.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/message_box.h"
+#include "ui/windows/stocktake_control_names.h"
 
 namespace stocktake {
+
+using namespace ui::stocktake_controls;
 
 namespace {
 

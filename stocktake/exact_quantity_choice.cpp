@@ -6,8 +6,11 @@
 #include "stocktake/stocktake_window.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/list_view.h"
+#include "ui/windows/stocktake_control_names.h"
 
 namespace stocktake {
+
+using namespace ui::stocktake_controls;
 
 void AddExactQuantityChoice(StocktakeWindow& w) {
   auto* box = w.add<ui::CheckBox>(kExactQuantitiesBox, "", {8, 0, 70, 18});

@@ -8,13 +8,10 @@ namespace stocktake {
 
 class StocktakeWindow;
 
-inline constexpr char kExactQuantitiesBox[] = "选择框_保留小数";
+// Adds the boxes (保留小数, then 千分位 beside it) to a new StocktakeWindow.
 // 千分位: the list draws its quantities with thousands separators (on
 // screen only: print and export keep plain figures). Off the first time,
 // as the host's lists show them.
-inline constexpr char kThousandsBox[] = "选择框_千分位";
-
-// Adds the boxes (保留小数, then 千分位 beside it) to a new StocktakeWindow.
 void AddExactQuantityChoice(StocktakeWindow& window);
 
 // 保留小数 at the left end of the page bar's row, in every category: the

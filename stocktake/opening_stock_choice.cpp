@@ -4,8 +4,11 @@
 #include "stocktake/result_list_tools.h"
 #include "stocktake/stocktake_window.h"
 #include "ui/widgets/check_box.h"
+#include "ui/windows/stocktake_control_names.h"
 
 namespace stocktake {
+
+using namespace ui::stocktake_controls;
 
 namespace {
 

@@ -8,9 +8,6 @@ namespace stocktake {
 
 class StocktakeWindow;
 
-inline constexpr char kWithOpeningBox[] = "选择框_含期初期末";
-inline constexpr char kAllGoodsBox[] = "选择框_含无发生额商品";
-
 // Adds the boxes to a new StocktakeWindow and connects them.
 void AddOpeningStockChoices(StocktakeWindow& window);
 

@@ -22,8 +22,11 @@
 #include "ui/widgets/push_button.h"
 #include "ui/widgets/save_file_dialog.h"
 #include "ui/widgets/search_box.h"
+#include "ui/windows/stocktake_control_names.h"
 
 namespace stocktake {
+
+using namespace ui::stocktake_controls;
 
 namespace {
 

@@ -25,13 +25,6 @@ namespace stocktake {
 
 class StocktakeWindow;
 
-// Control names.
-inline constexpr char kFindLabel[] = "透明标签_查找";
-inline constexpr char kFindBox[] = "编辑框_查找";
-inline constexpr char kOriginalOrderButton[] = "按钮_原顺序";
-inline constexpr char kTotalsLabel[] = "标签_合计";
-inline constexpr char kExportButton[] = "超级按钮_导出";
-
 // The window's sort and filter, and the whole result's cells once built.
 struct ResultListState {
   ListChoice choice;

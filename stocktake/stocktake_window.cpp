@@ -20,9 +20,12 @@
 #include "ui/application.h"
 #include "ui/report/list_report_source.h"
 #include "ui/widgets/control_font.h"
+#include "ui/windows/stocktake_control_names.h"
 #include "ui/windows/stocktake_window_definition.h"
 
 namespace stocktake {
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -50,28 +53,28 @@ Context RunningOn(const Context& opened, RunServices& services) {
 }  // namespace
 
 StocktakeControls::StocktakeControls(const ui::Window& w)
-    : category(w.require<ui::ComboBox>("组合框_类别")),
-      fromLabel(w.require<ui::Label>("透明标签_从")),
-      dateFrom(w.require<ui::DatePicker>("日期框_从")),
-      toLabel(w.require<ui::Label>("透明标签_至")),
-      dateTo(w.require<ui::DatePicker>("日期框_至")),
-      selection(w.require<ui::EditBox>("编辑框_部门")),
-      run(w.require<ui::ImageButton>("超级按钮_统计")),
-      select(w.require<ui::ImageButton>("超级按钮_选择")),
-      list(w.require<ui::ListView>("超级列表框_统计")),
-      pageBar(w.require<ui::Frame>("外形框_外形")),
-      first(w.require<ui::ImageButton>("超级按钮_首页")),
-      previous(w.require<ui::ImageButton>("超级按钮_上页")),
-      next(w.require<ui::ImageButton>("超级按钮_下页")),
-      last(w.require<ui::ImageButton>("超级按钮_尾页")),
-      jump(w.require<ui::ComboBox>("组合框_跳到")),
-      rowLabel(w.require<ui::Label>("标签_行")),
-      pageLabel(w.require<ui::Label>("标签_页")),
-      pageBarTexts{w.require<ui::Label>("标签9"), w.require<ui::Label>("标签3"),
-                   w.require<ui::Label>("标签10"), w.require<ui::Label>("页数3"),
-                   w.require<ui::Label>("页数1"), w.require<ui::Label>("当前")},
-      print(w.require<ui::ImageButton>("超级按钮_打印")),
-      close(w.require<ui::ImageButton>("超级按钮_关闭")) {}
+    : category(w.require<ui::ComboBox>(kCategoryBox)),
+      fromLabel(w.require<ui::Label>(kFromLabel)),
+      dateFrom(w.require<ui::DatePicker>(kFromDateBox)),
+      toLabel(w.require<ui::Label>(kToLabel)),
+      dateTo(w.require<ui::DatePicker>(kToDateBox)),
+      selection(w.require<ui::EditBox>(kSelectionBox)),
+      run(w.require<ui::ImageButton>(kRunButton)),
+      select(w.require<ui::ImageButton>(kSelectButton)),
+      list(w.require<ui::ListView>(kResultList)),
+      pageBar(w.require<ui::Frame>(kPageBar)),
+      first(w.require<ui::ImageButton>(kFirstPageButton)),
+      previous(w.require<ui::ImageButton>(kPreviousPageButton)),
+      next(w.require<ui::ImageButton>(kNextPageButton)),
+      last(w.require<ui::ImageButton>(kLastPageButton)),
+      jump(w.require<ui::ComboBox>(kJumpBox)),
+      rowLabel(w.require<ui::Label>(kRowLabel)),
+      pageLabel(w.require<ui::Label>(kPageLabel)),
+      pageBarTexts{w.require<ui::Label>(kPositionPrompt), w.require<ui::Label>(kJumpPrompt),
+                   w.require<ui::Label>(kRowPrompt), w.require<ui::Label>(kJumpUnit),
+                   w.require<ui::Label>(kPositionUnit), w.require<ui::Label>(kCurrentMark)},
+      print(w.require<ui::ImageButton>(kPrintButton)),
+      close(w.require<ui::ImageButton>(kCloseButton)) {}
 
 StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
     : ui::Window(ui::kStocktakeCaption), controls(Built(*this)), services(*ctx.services), context(RunningOn(ctx, services)), pager(p) {

@@ -15,6 +15,9 @@
 #include "paging/pager.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/progress_note.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -86,7 +89,7 @@ class LongRun : public WindowFixture {
 
 TEST_F(LongRun, EscOnTheNoteCancelsTheRunAndTheNextRunCompletes) {
   Watch(true);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_NE(seenText.find("已读取"), std::string::npos) << seenText;
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "统计已取消，列表已清空，请重新统计。");
@@ -96,35 +99,35 @@ TEST_F(LongRun, EscOnTheNoteCancelsTheRunAndTheNextRunCompletes) {
   EXPECT_FALSE(window().running);
   EXPECT_TRUE(RunButtonEnabled());
   EXPECT_EQ(ListColumns(), 0);
-  EXPECT_EQ(Caption("标签_页"), "0/0");
+  EXPECT_EQ(Caption(kPageLabel), "0/0");
   EXPECT_TRUE(window().results.byTime.empty());
   EXPECT_EQ(VisibleNote(), nullptr);
 
   boxes.clear();
   Watch(false);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_NE(seenText.find("已读取"), std::string::npos) << "the note showed during the run";
   EXPECT_TRUE(boxes.empty());
   ASSERT_EQ(window().results.byTime.size(), 50u);
   EXPECT_EQ(window().results.byTime[0].in, 600 * stocktake::kQuantityScale);
-  EXPECT_EQ(Caption("标签_页"), "1/3");
+  EXPECT_EQ(Caption(kPageLabel), "1/3");
   EXPECT_EQ(VisibleNote(), nullptr);
 }
 
 TEST_F(LongRun, ACancelledLocationRunKeepsThePickForTheNextRun) {
   hostkit::SetAnswer("外部接口_添加人员", "1,2");
   ChooseCategory(1);
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   Watch(true);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(ListColumns(), 0);
-  EXPECT_EQ(Caption("标签_页"), "0/0");
+  EXPECT_EQ(Caption(kPageLabel), "0/0");
   EXPECT_EQ(window().pager.TotalRowCount(), 2);  // as the pick left it
 
   boxes.clear();
   Watch(false);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(ListCells(), (Cells{{"L1", "一号", "15000", "0", "15000"}, {"L2", "二号", "15000", "0", "15000"}}));
 }

@@ -43,6 +43,9 @@
 #include "tests/tools/run_program.h"
 #include "ui/report/report_preview.h"
 #include "ui/translations.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -167,20 +170,20 @@ TEST(GuideScreenshots, TheWindowOnTheSample) {
   QTimer watch;
   AnswerMessageBoxes(watch, boxes);
   int byTimeRows = -1, foundRows = -1, byLocationRows = -1;
-  WhenShown("超级按钮_统计", [&](QWidget* window) {
-    auto* list = Child<QTreeWidget>(window, "超级列表框_统计");
-    auto* category = Child<QComboBox>(window, "组合框_类别");
+  WhenShown(kRunButton, [&](QWidget* window) {
+    auto* list = Child<QTreeWidget>(window, kResultList);
+    auto* category = Child<QComboBox>(window, kCategoryBox);
     if (!list || !category) return window->close(), void();
 
     // 按时间类别显示: the sample's half year.
-    Child<QLineEdit>(window, "日期框_从")->setText("2024-01-01");
-    Child<QLineEdit>(window, "日期框_至")->setText("2024-06-30");
-    Click(window, "超级按钮_统计");
+    Child<QLineEdit>(window, kFromDateBox)->setText("2024-01-01");
+    Child<QLineEdit>(window, kToDateBox)->setText("2024-06-30");
+    Click(window, kRunButton);
     byTimeRows = list->topLevelItemCount();
     pictures.push_back({"window-by-time", Grab(window)});
 
     // 查找 keeps the rows whose number or name holds the text.
-    auto* find = Child<QLineEdit>(window, "编辑框_查找");
+    auto* find = Child<QLineEdit>(window, kFindBox);
     if (find) {
       // Typed through the input method, as Chinese is typed.
       find->setFocus();
@@ -218,7 +221,7 @@ TEST(GuideScreenshots, TheWindowOnTheSample) {
       if (tabs) tabs->setCurrentIndex(0);
       Click(dialog, "打印预览");
     });
-    Click(window, "超级按钮_打印");
+    Click(window, kPrintButton);
     // The preview is a window of its own beside the stocktaking window.
     QWidget* preview = nullptr;
     for (int i = 0; i < 600 && !(preview = PreviewWindow()); ++i) {
@@ -236,11 +239,11 @@ TEST(GuideScreenshots, TheWindowOnTheSample) {
     // As the user chooses it: a choice made in code is silent.
     category->setCurrentIndex(1);
     emit category->activated(1);
-    if (auto* asOf = Child<QCheckBox>(window, "选择框_按日期")) asOf->click();
-    if (auto* day = Child<QLineEdit>(window, "日期框_按日期")) day->setText("2024-06-30");
+    if (auto* asOf = Child<QCheckBox>(window, kAsOfBox)) asOf->click();
+    if (auto* day = Child<QLineEdit>(window, kAsOfDateBox)) day->setText("2024-06-30");
     PickRows({0, 1, 2, 3, 4, 5, 6, 7});
-    Click(window, "超级按钮_选择");
-    Click(window, "超级按钮_统计");
+    Click(window, kSelectButton);
+    Click(window, kRunButton);
     byLocationRows = list->topLevelItemCount();
     pictures.push_back({"window-by-location", Grab(window)});
     WhenShown("fileNameEdit", [&](QWidget* dialog) {
@@ -251,10 +254,10 @@ TEST(GuideScreenshots, TheWindowOnTheSample) {
       name->setText(QString::fromStdString(countSheet));
       QMetaObject::invokeMethod(files, "accept");
     });
-    Click(window, "超级按钮_盘点表");
+    Click(window, kCountSheetButton);
 
     // 盘点录入: the same rows to type the counts into, then 盘盈盘亏表.
-    Click(window, "超级按钮_盘点录入");
+    Click(window, kCountEntryButton);
     if (QWidget* entry = Awaited("列表_录入")) {
       auto* table = Child<QTableWidget>(entry, "列表_录入");
       for (const char* counted : {"24", "-11", "0", "30"}) {
@@ -279,8 +282,8 @@ TEST(GuideScreenshots, TheWindowOnTheSample) {
     category->setCurrentIndex(2);
     emit category->activated(2);
     PickRows({0, 1, 2, 3, 4, 5});
-    Click(window, "超级按钮_选择");
-    Click(window, "超级按钮_统计");
+    Click(window, kSelectButton);
+    Click(window, kRunButton);
     pictures.push_back({"window-by-goods", Grab(window)});
     unsetenv("HOSTKIT_INTERACTIVE");
     window->close();

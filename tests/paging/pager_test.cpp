@@ -9,7 +9,10 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/list_view.h"
 #include "ui/widgets/window.h"
+#include "ui/windows/stocktake_control_names.h"
 #include "ui/windows/stocktake_window_definition.h"
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -23,13 +26,13 @@ class PagerOnPageBar : public ::testing::Test {
   }
 
   void Count(size_t rows) { pager.CountPages(std::vector<std::string>(rows)); }
-  std::string PageLabel() { return bar.find<ui::Label>("标签_页")->caption(); }
-  std::string RowLabel() { return bar.find<ui::Label>("标签_行")->caption(); }
-  ui::ComboBox& Jump() { return *bar.find<ui::ComboBox>("组合框_跳到"); }
+  std::string PageLabel() { return bar.find<ui::Label>(kPageLabel)->caption(); }
+  std::string RowLabel() { return bar.find<ui::Label>(kRowLabel)->caption(); }
+  ui::ComboBox& Jump() { return *bar.find<ui::ComboBox>(kJumpBox); }
   // First, previous, next, last.
   std::vector<bool> Buttons() {
     std::vector<bool> enabled;
-    for (const char* name : {"超级按钮_首页", "超级按钮_上页", "超级按钮_下页", "超级按钮_尾页"})
+    for (const char* name : {kFirstPageButton, kPreviousPageButton, kNextPageButton, kLastPageButton})
       enabled.push_back(bar.findControl(name)->isEnabled());
     return enabled;
   }
@@ -104,7 +107,7 @@ TEST_F(PagerOnPageBar, LastThenPreviousOnFivePages) {
 }
 
 TEST_F(PagerOnPageBar, RowLabelCountsTheRowsInTheListWhenItRuns) {
-  auto& list = *bar.find<ui::ListView>("超级列表框_统计");
+  auto& list = *bar.find<ui::ListView>(kResultList);
   list.insertColumn(0, "x", 10, 1);
   for (int i = 0; i < 20; ++i) list.appendRow();
   Count(45);

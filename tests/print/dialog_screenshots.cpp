@@ -18,6 +18,9 @@
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/list_view_rows.h"
 #include "ui/widgets/window_handles.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
 
   ui::Window owner("统计");
   owner.setClientSize(634, 448);
-  auto* list = owner.add<ui::ListView>("超级列表框_统计", "", {8, 54, 618, 266});
+  auto* list = owner.add<ui::ListView>(kResultList, "", {8, 54, 618, 266});
   for (const char* title : {"商品编号", "品名", "入库数量", "出库数量", "库存数量"})
     list->insertColumn(list->columnCount(), title, 80, 0);
   owner.showModeless();

@@ -12,6 +12,9 @@
 #include "print/print_setup_window.h"
 #include "ui/widgets/list_view.h"
 #include "ui/widgets/window_handles.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace testsupport {
 
@@ -38,7 +41,7 @@ print::PrintSetupDialog& PrintSetupTest::Open(const std::vector<std::string>& co
   if (!owner) {
     owner = std::make_unique<ui::Window>("统计");
     owner->setClientSize(634, 448);
-    list = owner->add<ui::ListView>("超级列表框_统计", "", {8, 54, 618, 266});
+    list = owner->add<ui::ListView>(kResultList, "", {8, 54, 618, 266});
     owner->showModeless();
   }
   while (list->columnCount() > 0) list->deleteColumn(0);

@@ -33,6 +33,9 @@
 #include "ui/windows/formula_window_definition.h"
 #include "ui/widgets/window.h"
 #include "ui/widgets/window_handles.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -93,7 +96,7 @@ class PrintSetupStacking : public ::testing::Test {
     std::filesystem::remove(platform::SettingsLocation());
     owner = std::make_unique<ui::Window>("统计");
     owner->setClientSize(634, 448);
-    list = owner->add<ui::ListView>("超级列表框_统计", "", {8, 54, 618, 266});
+    list = owner->add<ui::ListView>(kResultList, "", {8, 54, 618, 266});
     for (const char* title : {"商品编号", "品名", "入库数量"}) list->insertColumn(list->columnCount(), title, 80, 0);
     const int row = list->appendRow();
     list->setCellText(row, 0, "CL0001");

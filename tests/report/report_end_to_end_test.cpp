@@ -28,6 +28,9 @@
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/push_button.h"
 #include "ui/widgets/window_handles.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -62,11 +65,11 @@ class ReportEndToEnd : public SampleWindowFixture {
 TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   SetDates(2024, 1, 1, 2024, 6, 30);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   const Cells shown = ListCells();
   ASSERT_GT(shown.size(), 10u);
 
-  Click("超级按钮_打印");
+  Click(kPrintButton);
   print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
   ASSERT_NE(dialog, nullptr);
   print::PrintSetupDialog& d = *dialog;
@@ -157,12 +160,12 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
 TEST_F(ReportEndToEnd, PrintsTheWholeResultWithARunningSerialAndItsTotal) {
   OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   SetDates(2024, 1, 1, 2024, 6, 30);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   const Cells page = ListCells();
   const Cells all = AllPages();
   ASSERT_GT(all.size(), page.size());
 
-  Click("超级按钮_打印");
+  Click(kPrintButton);
   print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
   ASSERT_NE(dialog, nullptr);
   print::PrintSetupDialog& d = *dialog;
@@ -207,11 +210,11 @@ TEST_F(ReportEndToEnd, PrintsTheWholeResultWithARunningSerialAndItsTotal) {
 TEST_F(ReportEndToEnd, TheStatisticsRowSumsOnlyTheQuantityColumns) {
   OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   SetDates(2024, 1, 1, 2024, 6, 30);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   ASSERT_GT(ListCells().size(), 2u);
   for (const bool pageOnly : {true, false}) {
     SCOPED_TRACE(pageOnly ? "page" : "whole result");
-    Click("超级按钮_打印");
+    Click(kPrintButton);
     print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
     ASSERT_NE(dialog, nullptr);
     print::PrintSetupDialog& d = *dialog;

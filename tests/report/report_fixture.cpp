@@ -10,6 +10,9 @@
 #include "report/report_table.h"
 #include "report/report_template.h"
 #include "ui/report/report_preview.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace testsupport {
 
@@ -34,7 +37,7 @@ void ReportTest::TearDown() {
 ui::ListView& ReportTest::MakeList(const std::vector<ListColumn>& columns,
                                    const std::vector<std::vector<std::string>>& rows) {
   owner = std::make_unique<ui::Window>("列表");
-  list = owner->add<ui::ListView>("超级列表框_统计", "", {0, 0, 600, 400});
+  list = owner->add<ui::ListView>(kResultList, "", {0, 0, 600, 400});
   for (const ListColumn& c : columns) {
     list->insertColumn(list->columnCount(), c.title, c.widthPx, c.format);
   }

@@ -25,6 +25,9 @@
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/save_file_dialog.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -58,7 +61,7 @@ class AsOfWindow : public WindowFixture {
     settings.reset();
   }
 
-  ui::CheckBox& Box() { return *window().find<ui::CheckBox>(stocktake::kAsOfBox); }
+  ui::CheckBox& Box() { return *window().find<ui::CheckBox>(kAsOfBox); }
   bool Shown(const char* name) { return window().findControl(name)->isShown(); }
   ui::Rect Place(const char* name) { return window().findControl(name)->geometry(); }
 
@@ -123,10 +126,10 @@ TEST_F(AsOfWindow, LocationsAndGoodsCountUpToTheDayAsTheServerSums) {
   for (const auto& c : cases) {
     ChooseCategory(c.index);
     hostkit::SetAnswer(c.picker, c.answer);
-    Click("超级按钮_选择");
+    Click(kSelectButton);
     for (const bool ticked : {true, false}) {
       if (Box().isChecked() != ticked) Box().click();
-      Click("超级按钮_统计");
+      Click(kRunButton);
       const Cells cells = ListCells();
       ASSERT_EQ(cells.size(), c.keys.size()) << c.index;
       for (size_t r = 0; r < cells.size(); ++r) {
@@ -141,10 +144,10 @@ TEST_F(AsOfWindow, LocationsAndGoodsCountUpToTheDayAsTheServerSums) {
     }
     // The fixture has documents after the day on both sides.
     Box().click();
-    Click("超级按钮_统计");
+    Click(kRunButton);
     const Cells upTo = ListCells();
     Box().click();
-    Click("超级按钮_统计");
+    Click(kRunButton);
     EXPECT_NE(ListCells(), upTo) << c.index;
   }
   EXPECT_EQ(window().context.asOfDay, "") << "the window's own context counts every document";
@@ -154,7 +157,7 @@ TEST_F(AsOfWindow, LocationsAndGoodsCountUpToTheDayAsTheServerSums) {
 // and its date sit before 选择 and 从 stays hidden; by time never changes.
 TEST_F(AsOfWindow, TheDateShowsOnlyWhileTickedAndNothingElseMoves) {
   EXPECT_FALSE(Box().isChecked()) << "off the first time";
-  EXPECT_FALSE(Shown(stocktake::kAsOfBox)) << "by time has its own range";
+  EXPECT_FALSE(Shown(kAsOfBox)) << "by time has its own range";
   // The list's first height is measured from its design top; from the
   // second layout on it is one pixel taller, box or no box.
   ChooseCategory(1);
@@ -164,24 +167,24 @@ TEST_F(AsOfWindow, TheDateShowsOnlyWhileTickedAndNothingElseMoves) {
 
   for (int index : {1, 2}) {
     ChooseCategory(index);
-    EXPECT_TRUE(Shown(stocktake::kAsOfBox));
-    EXPECT_FALSE(Shown("日期框_至"));
+    EXPECT_TRUE(Shown(kAsOfBox));
+    EXPECT_FALSE(Shown(kToDateBox));
     const auto unticked = Arrangement();
     const QImage untickedScreen = Screen();
-    const ui::Rect before = Place("编辑框_部门");
+    const ui::Rect before = Place(kSelectionBox);
     SaveScreen("as-of-unticked-" + std::to_string(index));
 
     Box().click();
     SaveScreen("as-of-ticked-" + std::to_string(index));
-    EXPECT_TRUE(Shown(stocktake::kAsOfDateBox));
-    EXPECT_FALSE(Shown("日期框_至")) << "the by-time range stays apart";
-    EXPECT_TRUE(Shown("透明标签_至"));
-    EXPECT_FALSE(Shown("日期框_从"));
-    EXPECT_FALSE(Shown("透明标签_从"));
-    const ui::Rect date = Place(stocktake::kAsOfDateBox), label = Place("透明标签_至"), select = Place("超级按钮_选择"),
-                   selection = Place("编辑框_部门");
+    EXPECT_TRUE(Shown(kAsOfDateBox));
+    EXPECT_FALSE(Shown(kToDateBox)) << "the by-time range stays apart";
+    EXPECT_TRUE(Shown(kToLabel));
+    EXPECT_FALSE(Shown(kFromDateBox));
+    EXPECT_FALSE(Shown(kFromLabel));
+    const ui::Rect date = Place(kAsOfDateBox), label = Place(kToLabel), select = Place(kSelectButton),
+                   selection = Place(kSelectionBox);
     EXPECT_EQ(date.left + date.width + 5, select.left);
-    EXPECT_EQ(date.top, Place("组合框_类别").top);
+    EXPECT_EQ(date.top, Place(kCategoryBox).top);
     EXPECT_EQ(label.left + label.width + 6, date.left) << "as in the date range";
     EXPECT_EQ(selection.left + selection.width + 5, label.left);
     EXPECT_EQ(selection.left, before.left);
@@ -189,8 +192,8 @@ TEST_F(AsOfWindow, TheDateShowsOnlyWhileTickedAndNothingElseMoves) {
     // Wider, the group follows the right edge.
     window().setClientSize(734, 448);
     QApplication::processEvents();
-    EXPECT_EQ(Place(stocktake::kAsOfDateBox).left, date.left + 100);
-    EXPECT_EQ(Place("编辑框_部门").width, selection.width + 100);
+    EXPECT_EQ(Place(kAsOfDateBox).left, date.left + 100);
+    EXPECT_EQ(Place(kSelectionBox).width, selection.width + 100);
     window().setClientSize(634, 448);
     QApplication::processEvents();
 
@@ -204,16 +207,16 @@ TEST_F(AsOfWindow, TheDateShowsOnlyWhileTickedAndNothingElseMoves) {
   ChooseCategory(0);
   EXPECT_EQ(Moved(byTime, Arrangement()), "");
   EXPECT_TRUE(Screen() == byTimeScreen);
-  EXPECT_EQ(Place("超级按钮_统计").left, 416);
+  EXPECT_EQ(Place(kRunButton).left, 416);
 
   // The box comes back ticked, and with it the date.
   hostkit::SetAnswer("外部接口_添加人员", "1");
   ChooseCategory(1);
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   ReopenWindow();
   EXPECT_TRUE(Box().isChecked());
-  EXPECT_TRUE(Shown(stocktake::kAsOfDateBox));
-  EXPECT_FALSE(Shown("日期框_从"));
+  EXPECT_TRUE(Shown(kAsOfDateBox));
+  EXPECT_FALSE(Shown(kFromDateBox));
 }
 
 TEST_F(AsOfWindow, CountSheetCountsUpToTheSameDay) {
@@ -223,9 +226,9 @@ TEST_F(AsOfWindow, CountSheetCountsUpToTheSameDay) {
   stocktake::SetAsOfDate(window(), {2024, 3, 15});
   ChooseCategory(1);
   hostkit::SetAnswer("外部接口_添加人员", "1");
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   Box().click();
-  Click(stocktake::kCountSheetButton);
+  Click(kCountSheetButton);
   const auto pdf = testsupport::ReadPdfWords((dir / "sheet.pdf").string());
   const auto has = [&](const std::string& text) {
     return std::any_of(pdf.words.begin(), pdf.words.end(), [&](const auto& w) { return w.text == text; });
@@ -248,7 +251,7 @@ TEST_F(AsOfWindow, TheDayIsApartFromTheRangeAndBothComeBack) {
   ASSERT_TRUE(window().controls.dateTo->setDate({2024, 4, 30}));
   ChooseCategory(1);
   Box().click();
-  ASSERT_TRUE(window().find<ui::DatePicker>(stocktake::kAsOfDateBox)->setDate({2024, 3, 31}));
+  ASSERT_TRUE(window().find<ui::DatePicker>(kAsOfDateBox)->setDate({2024, 3, 31}));
   EXPECT_EQ(stocktake::AsOfDay(window()), "2024-03-31");
   EXPECT_EQ(window().controls.dateTo->date(), (platform::CalendarDate{2024, 4, 30}));
   ChooseCategory(0);

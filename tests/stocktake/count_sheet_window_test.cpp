@@ -22,6 +22,9 @@
 #include "tests/support/private_settings_dir.h"
 #include "tests/support/small_disk.h"
 #include "ui/widgets/save_file_dialog.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -44,7 +47,7 @@ class CountSheetWindow : public SampleWindowFixture {
     SampleWindowFixture::TearDown();
     settings.reset();
   }
-  bool ButtonShown() { return window().findControl(stocktake::kCountSheetButton)->isShown(); }
+  bool ButtonShown() { return window().findControl(kCountSheetButton)->isShown(); }
   // The text of one page of the PDF.
   std::string PageText(int page) {
     const std::string txt = (dir / "page.txt").string();
@@ -68,16 +71,16 @@ TEST_F(CountSheetWindow, ShownForPicksAndWritesASectionAPage) {
   ChooseCategory(1);
   EXPECT_TRUE(ButtonShown());
   // Nothing picked yet: it says so and asks for no file.
-  Click(stocktake::kCountSheetButton);
+  Click(kCountSheetButton);
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().text, "请先选择要盘点的货位。");
   EXPECT_FALSE(asked.has_value());
 
   hostkit::SetAnswer("外部接口_添加人员", "4,1");
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   QApplication::processEvents();
   window().widget()->grab().save(QString::fromStdString(testing::TempDir() + "stocktake_count_sheet_button.png"));
-  Click(stocktake::kCountSheetButton);
+  Click(kCountSheetButton);
   ASSERT_TRUE(asked.has_value());
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().text.find("已写出盘点表 2 节"), std::string::npos) << boxes.back().text;
@@ -92,9 +95,9 @@ TEST_F(CountSheetWindow, ShownForPicksAndWritesASectionAPage) {
   }
 
   // 盘点录入 beside it, and the totals line stops before both.
-  const ui::Control* entry = window().findControl(stocktake::kCountEntryButton);
-  const ui::Control* sheet = window().findControl(stocktake::kCountSheetButton);
-  const ui::Control* totals = window().findControl(stocktake::kTotalsLabel);
+  const ui::Control* entry = window().findControl(kCountEntryButton);
+  const ui::Control* sheet = window().findControl(kCountSheetButton);
+  const ui::Control* totals = window().findControl(kTotalsLabel);
   ASSERT_TRUE(entry && sheet && totals);
   EXPECT_TRUE(entry->isShown());
   EXPECT_LE(entry->left() + entry->width(), sheet->left());
@@ -111,11 +114,11 @@ TEST_F(CountSheetWindow, ASheetThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
   if (!disk.mounted()) GTEST_SKIP() << "no file system of our own to fill (needs root)";
   ChooseCategory(1);
   hostkit::SetAnswer("外部接口_添加人员", "4,1");
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   target = disk.path() + "/盘点表.pdf";
   std::ofstream(target, std::ios::binary) << "last month's sheet";
   disk.Fill(0);
-  Click(stocktake::kCountSheetButton);
+  Click(kCountSheetButton);
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().text.find("盘点表没有写成：无法写入文件“" + target + "”"), std::string::npos)
       << boxes.back().text;
@@ -147,8 +150,8 @@ TEST_F(CountSheetWindow, ADamagedSettingsFileLosesNothingWhenTheWindowCloses) {
 
   ChooseCategory(1);
   hostkit::SetAnswer("外部接口_添加人员", "1");
-  Click("超级按钮_选择");
-  Click(stocktake::kCountSheetButton);
+  Click(kSelectButton);
+  Click(kCountSheetButton);
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().text.find("已写出盘点表"), std::string::npos) << boxes.back().text;
   EXPECT_NE(boxes.back().text.find("已损坏，其中无法识别的内容没有使用"), std::string::npos) << boxes.back().text;

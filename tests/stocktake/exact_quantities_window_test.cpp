@@ -33,6 +33,9 @@
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/list_view.h"
 #include "ui/widgets/save_file_dialog.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -56,7 +59,7 @@ class ExactWindow : public SampleWindowFixture {
     SampleWindowFixture::TearDown();
     settings.reset();
   }
-  ui::CheckBox& Box() { return *window().find<ui::CheckBox>(stocktake::kExactQuantitiesBox); }
+  ui::CheckBox& Box() { return *window().find<ui::CheckBox>(kExactQuantitiesBox); }
   QImage Shot() { return window().widget()->grab().toImage(); }
   // Every row of the list by the cell in `keyColumn`.
   std::map<std::string, std::vector<std::string>> RowsBy(size_t keyColumn) {
@@ -107,7 +110,7 @@ TEST_F(ExactWindow, TheBoxSitsLeftOfThePageBarInEveryCategoryAndChangesNothingEl
   window().setClientSize(400, 300);
   QApplication::processEvents();
   const ui::Rect r = Box().geometry(), bar = window().controls.pageBar->geometry();
-  const ui::Rect totals = window().findControl(stocktake::kTotalsLabel)->geometry();
+  const ui::Rect totals = window().findControl(kTotalsLabel)->geometry();
   EXPECT_EQ(r.left, 8);
   EXPECT_GE(r.top, bar.top + bar.height) << "below the page bar";
   EXPECT_GE(totals.left, r.left + r.width) << "the totals line starts after the box";
@@ -117,13 +120,13 @@ TEST_F(ExactWindow, TheBoxSitsLeftOfThePageBarInEveryCategoryAndChangesNothingEl
 }
 
 TEST_F(ExactWindow, ThousandsSeparatorsAreAChoiceKeptAfterARestart) {
-  auto grouped = [this] { return window().find<ui::CheckBox>(stocktake::kThousandsBox); };
-  auto* list = window().find<ui::ListView>("超级列表框_统计");
+  auto grouped = [this] { return window().find<ui::CheckBox>(kThousandsBox); };
+  auto* list = window().find<ui::ListView>(kResultList);
   ASSERT_TRUE(grouped());
   EXPECT_FALSE(grouped()->isChecked()) << "off the first time";
   EXPECT_FALSE(list->thousandsSeparators());
   const ui::Rect r = grouped()->geometry();
-  const ui::Rect totals = window().findControl(stocktake::kTotalsLabel)->geometry();
+  const ui::Rect totals = window().findControl(kTotalsLabel)->geometry();
   EXPECT_EQ(r.left, 8) << "at the start of the bottom row";
   EXPECT_GE(r.top, window().controls.pageBar->top() + window().controls.pageBar->height());
   EXPECT_GE(totals.left, r.left + r.width) << "before the totals line";
@@ -131,11 +134,11 @@ TEST_F(ExactWindow, ThousandsSeparatorsAreAChoiceKeptAfterARestart) {
   EXPECT_TRUE(list->thousandsSeparators());
   Box().click();
   ReopenWindow();
-  list = window().find<ui::ListView>("超级列表框_统计");
+  list = window().find<ui::ListView>(kResultList);
   EXPECT_TRUE(grouped()->isChecked());
   EXPECT_TRUE(list->thousandsSeparators()) << "and the list drawn so";
   SetDates(2024, 1, 1, 2024, 6, 30);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   for (const auto& row : ListCells())
     for (const auto& cell : row) EXPECT_EQ(cell.find(','), std::string::npos) << "cells keep plain figures";
   Shot().save(QString::fromStdString(testing::TempDir() + "stocktake_exact_aligned.png"));
@@ -145,9 +148,9 @@ TEST_F(ExactWindow, ThousandsSeparatorsAreAChoiceKeptAfterARestart) {
 
 TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
   Box().click();
-  window().find<ui::CheckBox>(stocktake::kWithOpeningBox)->click();
+  window().find<ui::CheckBox>(kWithOpeningBox)->click();
   SetDates(2024, 4, 1, 2024, 6, 30);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   ASSERT_TRUE(boxes.empty()) << boxes.front().text;
   if (const char* shot = std::getenv("STOCKTAKE_SCREENSHOT"))
     Shot().save(QString::fromLocal8Bit(shot) + "-by-time.png");
@@ -185,7 +188,7 @@ TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
     totalClosing += opening + i - o;
   }
   EXPECT_GT(fractional, 3) << "the sample holds fractions";
-  const std::string totals = Caption(stocktake::kTotalsLabel);
+  const std::string totals = Caption(kTotalsLabel);
   EXPECT_NE(totals.find("，入库数量 " + stocktake::FormatQuantity(totalIn) + "，"), std::string::npos) << totals;
   EXPECT_NE(totals.find("，期末数量 " + stocktake::FormatQuantity(totalClosing)), std::string::npos) << totals;
 
@@ -222,8 +225,8 @@ TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
     SCOPED_TRACE(pick.field);
     hostkit::SetAnswer(pick.picker, pick.answer);
     ChooseCategory(pick.category);
-    Click("超级按钮_选择");
-    Click("超级按钮_统计");
+    Click(kSelectButton);
+    Click(kRunButton);
     const auto rows = RowsBy(0);
     ASSERT_EQ(rows.size(), pick.rows);
     const std::string f = pick.field;
@@ -239,7 +242,7 @@ TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
   const std::string sheet = (dir / "sheet.pdf").string();
   ui::SetSaveFileResponder(
       [&](const ui::SaveFileQuestion&) { return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{sheet, 0}); });
-  Click(stocktake::kCountSheetButton);
+  Click(kCountSheetButton);
   ui::SetSaveFileResponder({});
   std::set<std::string> words;
   for (const auto& w : testsupport::ReadPdfWords(sheet).words) words.insert(w.text);
@@ -260,7 +263,7 @@ TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
   EXPECT_TRUE(Box().isChecked());
   Box().click();
   ChooseCategory(2);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   for (const auto& row : AllPages())
     for (size_t c = 2; c < row.size(); ++c) EXPECT_EQ(row[c].find('.'), std::string::npos) << row[c];
 }
@@ -282,15 +285,15 @@ class ExactWindowOverflow : public WindowFixture {
 TEST_F(ExactWindowOverflow, AFigurePastTheRangeIsAMessageNamingTheItemAndNoList) {
   AddIncoming("R1", "2007-01-10", {{"BIG", "900000000000000", "L1"}, {"BIG", "900000000000000", "L1"}});
   OpenWindow();
-  window().find<ui::CheckBox>(stocktake::kExactQuantitiesBox)->click();
+  window().find<ui::CheckBox>(kExactQuantitiesBox)->click();
   SetDates(2007, 1, 1, 2007, 1, 31);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "商品“BIG”的入库数量超出可精确计算的范围（±922337203685477.5807），未列出统计结果。");
   EXPECT_EQ(boxes[0].caption, "统计");
   EXPECT_EQ(ListCells().size(), 0u);
   EXPECT_TRUE(window().results.byTime.empty());
-  EXPECT_EQ(Caption(stocktake::kTotalsLabel), "");
+  EXPECT_EQ(Caption(kTotalsLabel), "");
   EXPECT_TRUE(RunButtonEnabled());
 }
 
@@ -306,7 +309,7 @@ TEST_F(ExactWindowOverflow, AWholeFigureHeldAtTheRangesEndIsListedWithAWarning) 
       if (box.text.find("32 位整数范围") != std::string::npos) held.push_back(box);
     return held;
   };
-  Click("超级按钮_统计");
+  Click(kRunButton);
   const auto held = heldWarnings();
   ASSERT_EQ(held.size(), 1u);
   EXPECT_EQ(held[0].text, "“BIG”有数字停在了 32 位整数范围的边界上（±2147483647），实际的数量超出了这个范围；"
@@ -316,8 +319,8 @@ TEST_F(ExactWindowOverflow, AWholeFigureHeldAtTheRangesEndIsListedWithAWarning) 
 
   // Counted exactly, the figure is whole and nothing is said of it.
   boxes.clear();
-  window().find<ui::CheckBox>(stocktake::kExactQuantitiesBox)->click();
-  Click("超级按钮_统计");
+  window().find<ui::CheckBox>(kExactQuantitiesBox)->click();
+  Click(kRunButton);
   EXPECT_TRUE(heldWarnings().empty());
   EXPECT_EQ(window().results.byTime.size(), 2u);
 }

@@ -16,6 +16,9 @@
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "tests/support/private_settings_dir.h"
 #include "ui/widgets/check_box.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -45,16 +48,16 @@ class OpeningStockWindow : public SampleWindowFixture {
 };
 
 TEST_F(OpeningStockWindow, OpeningAndClosingColumnsAgreeWithTheServer) {
-  EXPECT_FALSE(Box(stocktake::kWithOpeningBox).isChecked()) << "off the first time";
-  EXPECT_FALSE(Box(stocktake::kAllGoodsBox).isEnabled()) << "only with opening stock";
-  EXPECT_TRUE(Box(stocktake::kWithOpeningBox).isShown());
+  EXPECT_FALSE(Box(kWithOpeningBox).isChecked()) << "off the first time";
+  EXPECT_FALSE(Box(kAllGoodsBox).isEnabled()) << "only with opening stock";
+  EXPECT_TRUE(Box(kWithOpeningBox).isShown());
   SetDates(2024, 4, 1, 2024, 6, 30);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_EQ(ListColumns(), 6) << "the by-time list as it was";
 
-  Box(stocktake::kWithOpeningBox).click();
-  EXPECT_TRUE(Box(stocktake::kAllGoodsBox).isEnabled());
-  Click("超级按钮_统计");
+  Box(kWithOpeningBox).click();
+  EXPECT_TRUE(Box(kAllGoodsBox).isEnabled());
+  Click(kRunButton);
   ASSERT_EQ(ListColumns(), 8);
   const auto rows = RowsByGoods();
   ASSERT_GT(rows.size(), 10u);
@@ -80,7 +83,7 @@ TEST_F(OpeningStockWindow, OpeningAndClosingColumnsAgreeWithTheServer) {
     withBalance += opening != 0;
   }
   EXPECT_GT(withBalance, 0) << "the sample has history before April";
-  const std::string totals = Caption(stocktake::kTotalsLabel);
+  const std::string totals = Caption(kTotalsLabel);
   EXPECT_EQ(totals.find("合计 " + std::to_string(rows.size()) + " 行：期初数量 " + std::to_string(openingTotal) +
                         "，入库数量 "),
             0u)
@@ -96,8 +99,8 @@ TEST_F(OpeningStockWindow, OpeningAndClosingColumnsAgreeWithTheServer) {
 
   // With the goods that did not move: the same moved rows, and the others
   // with a balance, no date and nothing in or out.
-  Box(stocktake::kAllGoodsBox).click();
-  Click("超级按钮_统计");
+  Box(kAllGoodsBox).click();
+  Click(kRunButton);
   const auto all = RowsByGoods();
   ASSERT_GT(all.size(), rows.size());
   for (const auto& [goods, row] : all) {
@@ -116,12 +119,12 @@ TEST_F(OpeningStockWindow, OpeningAndClosingColumnsAgreeWithTheServer) {
 
   // The choices come back; the boxes are by time only.
   ReopenWindow();
-  EXPECT_TRUE(Box(stocktake::kWithOpeningBox).isChecked());
-  EXPECT_TRUE(Box(stocktake::kAllGoodsBox).isChecked());
-  EXPECT_TRUE(Box(stocktake::kAllGoodsBox).isEnabled());
+  EXPECT_TRUE(Box(kWithOpeningBox).isChecked());
+  EXPECT_TRUE(Box(kAllGoodsBox).isChecked());
+  EXPECT_TRUE(Box(kAllGoodsBox).isEnabled());
   ChooseCategory(1);
-  EXPECT_FALSE(Box(stocktake::kWithOpeningBox).isShown());
-  EXPECT_FALSE(Box(stocktake::kAllGoodsBox).isShown());
+  EXPECT_FALSE(Box(kWithOpeningBox).isShown());
+  EXPECT_FALSE(Box(kAllGoodsBox).isShown());
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "stocktake/page_display.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/widgets/list_view.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -43,14 +46,14 @@ TEST_F(ByTimePage, FortyFiveRowsOnThreePagesWithLookedUpNames) {
   EXPECT_EQ(ListTitles(), (std::vector<std::string>{"开票日期\\领用日期", "商品编号", "商品名称", "入库数量",
                                                     "出库数量", "当前库存"}));
   EXPECT_EQ(ListCells().front(), (std::vector<std::string>{"2006-01-2", "G1", "货1", "1", "2", "-1"}));
-  Click("超级按钮_下页");
+  Click(kNextPageButton);
   // Page 2: date, number and quantities of one by-time row together.
   EXPECT_EQ(ListCells().front(), (std::vector<std::string>{"2006-01-22", "G21", "货21", "21", "2", "19"}));
-  Click("超级按钮_下页");
+  Click(kNextPageButton);
   const auto rows = ListCells();
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows.back()[1], "G45");
-  EXPECT_EQ(Caption("标签_行"), "5/45");
+  EXPECT_EQ(Caption(kRowLabel), "5/45");
 }
 
 TEST_F(ByTimePage, GoodsWithoutRecordGetsAnEmptyName) {
@@ -73,7 +76,7 @@ TEST_F(ByTimePage, FailedLookUpLeavesOnlyThatRowOut) {
   EXPECT_EQ(rows[0][1], "G1");
   EXPECT_EQ(rows[1][1], "G3");
   // The label still counts the collected rows.
-  EXPECT_EQ(Caption("标签_行"), "3/3");
+  EXPECT_EQ(Caption(kRowLabel), "3/3");
 }
 
 TEST_F(ByTimePage, MasterTableWithoutGoodsTableListsNoRows) {
@@ -82,7 +85,7 @@ TEST_F(ByTimePage, MasterTableWithoutGoodsTableListsNoRows) {
   ShowResult();
   EXPECT_EQ(ListTitles().size(), 6u);
   EXPECT_TRUE(ListCells().empty());
-  EXPECT_EQ(Caption("标签_行"), "3/3");
+  EXPECT_EQ(Caption(kRowLabel), "3/3");
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_view.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -56,27 +59,27 @@ TEST_P(PagedLayouts, FortyFiveRowsOnThreePages) {
     }
   };
   takePage();
-  EXPECT_EQ(Caption("标签_行"), "20/45");
-  EXPECT_EQ(Caption("标签_页"), "1/3");
-  Click("超级按钮_下页");
+  EXPECT_EQ(Caption(kRowLabel), "20/45");
+  EXPECT_EQ(Caption(kPageLabel), "1/3");
+  Click(kNextPageButton);
   takePage();
-  EXPECT_EQ(Caption("标签_页"), "2/3");
-  Click("超级按钮_下页");
+  EXPECT_EQ(Caption(kPageLabel), "2/3");
+  Click(kNextPageButton);
   takePage();
-  EXPECT_EQ(Caption("标签_行"), "5/45");
-  EXPECT_EQ(Caption("标签_页"), "3/3");
-  EXPECT_FALSE(Control("超级按钮_下页").isEnabled());
+  EXPECT_EQ(Caption(kRowLabel), "5/45");
+  EXPECT_EQ(Caption(kPageLabel), "3/3");
+  EXPECT_FALSE(Control(kNextPageButton).isEnabled());
   std::vector<std::string> expected;
   for (int i = 1; i <= 45; ++i) expected.push_back(std::string("K").append(std::to_string(i)));
   EXPECT_EQ(seen, expected) << "every row on exactly one page, in order";
 
-  Click("超级按钮_首页");
+  Click(kFirstPageButton);
   EXPECT_EQ(ListCells().front()[0], "K1");
-  Click("超级按钮_尾页");
+  Click(kLastPageButton);
   EXPECT_EQ(ListCells().front()[0], "K41");
-  Click("超级按钮_上页");
+  Click(kPreviousPageButton);
   EXPECT_EQ(ListCells().front()[0], "K21");
-  EXPECT_EQ(Caption("标签_行"), "20/45");
+  EXPECT_EQ(Caption(kRowLabel), "20/45");
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLocationAndByGoods, PagedLayouts, ::testing::Values(1, 2));
@@ -89,10 +92,10 @@ TEST_F(WindowFixture, PageBarHandlersSendTheirBreadcrumbsFirst) {
   struct {
     const char* button;
     const char* code;
-  } cases[] = {{"超级按钮_下页", "1001_053_1001_018"},
-               {"超级按钮_上页", "1001_053_1001_019"},
-               {"超级按钮_尾页", "1001_053_1001_020"},
-               {"超级按钮_首页", "1001_053_1001_021"}};
+  } cases[] = {{kNextPageButton, "1001_053_1001_018"},
+               {kPreviousPageButton, "1001_053_1001_019"},
+               {kLastPageButton, "1001_053_1001_020"},
+               {kFirstPageButton, "1001_053_1001_021"}};
   for (const auto& c : cases) {
     hostkit::Reset();
     Click(c.button);
@@ -105,17 +108,17 @@ TEST_F(WindowFixture, PageBarHandlersSendTheirBreadcrumbsFirst) {
 TEST_F(WindowFixture, JumpGoesToTheChosenPageAndZeroDoesNothing) {
   OpenWindow();
   ChooseCategory(2);
-  auto& jump = Find<ui::ComboBox>("组合框_跳到");
+  auto& jump = Find<ui::ComboBox>(kJumpBox);
   hostkit::Reset();
   jump.chooseAsUser(0);  // the only item, "0"
   EXPECT_EQ(Breadcrumbs(), std::vector<std::string>{"1001_053_1001_022"});
-  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnCount(), 0);
+  EXPECT_EQ(Find<ui::ListView>(kResultList).columnCount(), 0);
 
   Fill(window().results.goods, 45);
   ShowResult(window(), window().results.goods);
   jump.chooseAsUser(2);
-  EXPECT_EQ(Caption("标签_页"), "3/3");
-  EXPECT_EQ(Caption("标签_行"), "5/45");
+  EXPECT_EQ(Caption(kPageLabel), "3/3");
+  EXPECT_EQ(Caption(kRowLabel), "5/45");
   EXPECT_EQ(ListCells().front()[0], "K41");
   EXPECT_EQ(jump.selectedText(), "3");
 }
@@ -125,13 +128,13 @@ TEST_F(WindowFixture, EmptyResultShowsOnlyTheColumnHeaders) {
   ChooseCategory(1);
   ShowResult(window(), {});
   EXPECT_EQ(ListTitles(), (std::vector<std::string>{"货位编号", "货位名称", "入库数量", "出库数量", "当前库存"}));
-  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").rowCount(), 0);
-  EXPECT_EQ(Caption("标签_行"), "0/0");
+  EXPECT_EQ(Find<ui::ListView>(kResultList).rowCount(), 0);
+  EXPECT_EQ(Caption(kRowLabel), "0/0");
   EXPECT_EQ(window().pager.CurrentPage(), 1) << "page 0 is shown as page 1";
   ChooseCategory(2);
   ShowResult(window(), {});
   EXPECT_EQ(ListTitles().front(), "商品编号");
-  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnWidth(0), 125);
+  EXPECT_EQ(Find<ui::ListView>(kResultList).columnWidth(0), 125);
 }
 
 TEST_F(WindowFixture, StockIsIncomingMinusOutgoingInPlainDecimal) {
@@ -165,15 +168,15 @@ TEST_F(WindowFixture, PageSizeBelowOneShowsEveryRowOnOnePage) {
   Fill(window().results.goods, 45);
   ShowResult(window(), window().results.goods);
   EXPECT_EQ(ListCells().size(), 45u);
-  EXPECT_EQ(Caption("标签_页"), "1/1");
-  EXPECT_EQ(Caption("标签_行"), "45/45");
+  EXPECT_EQ(Caption(kPageLabel), "1/1");
+  EXPECT_EQ(Caption(kRowLabel), "45/45");
 }
 
 TEST_F(WindowFixture, ShowCurrentPageEnablesTheStatisticsButton) {
   OpenWindow();
-  Control("超级按钮_统计").setEnabled(false);
+  Control(kRunButton).setEnabled(false);
   stocktake::ShowCurrentPage(window());
-  EXPECT_TRUE(Control("超级按钮_统计").isEnabled());
+  EXPECT_TRUE(Control(kRunButton).isEnabled());
 }
 
 }  // namespace

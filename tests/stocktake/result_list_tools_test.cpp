@@ -39,6 +39,9 @@
 #include "ui/widgets/list_view.h"
 #include "ui/widgets/push_button.h"
 #include "ui/widgets/save_file_dialog.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -55,27 +58,27 @@ class ListToolsTest : public SampleWindowFixture {
     ASSERT_TRUE(edit);
     window().widget()->activateWindow();
     QApplication::setActiveWindow(window().widget());
-    Widget("组合框_类别")->setFocus();
+    Widget(kCategoryBox)->setFocus();
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(20, edit->height() / 2));
     QTest::keyClicks(edit, keys);
     QTest::keyClick(edit, Qt::Key_Return);
   }
 
   void RunFirstHalfOf2024() {
-    TypeDate("日期框_从", "20240101");
-    TypeDate("日期框_至", "2024-06-30");
-    Click("超级按钮_统计");
+    TypeDate(kFromDateBox, "20240101");
+    TypeDate(kToDateBox, "2024-06-30");
+    Click(kRunButton);
   }
 
   void ClickHeading(int column) {
-    auto* tree = qobject_cast<QTreeWidget*>(Widget("超级列表框_统计"));
+    auto* tree = qobject_cast<QTreeWidget*>(Widget(kResultList));
     QHeaderView* header = tree->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
   }
 
   void TypeFind(const char* keys) {
-    auto* box = qobject_cast<QLineEdit*>(Widget(stocktake::kFindBox));
+    auto* box = qobject_cast<QLineEdit*>(Widget(kFindBox));
     box->selectAll();
     const QString text = QString::fromUtf8(keys);
     if (text.isEmpty()) {
@@ -110,7 +113,7 @@ class ListToolsTest : public SampleWindowFixture {
   }
 
   QImage HeaderPicture() {
-    auto* tree = qobject_cast<QTreeWidget*>(Widget("超级列表框_统计"));
+    auto* tree = qobject_cast<QTreeWidget*>(Widget(kResultList));
     QApplication::processEvents();
     return tree->header()->grab().toImage();
   }
@@ -119,7 +122,7 @@ class ListToolsTest : public SampleWindowFixture {
   // pointing up (narrowest at its top), -1 down, 0 none. The arrow is
   // drawn at the heading's right end (the title moves left for it).
   int ArrowDirection(int column) {
-    auto* tree = qobject_cast<QTreeWidget*>(Widget("超级列表框_统计"));
+    auto* tree = qobject_cast<QTreeWidget*>(Widget(kResultList));
     const QImage now = HeaderPicture();
     const int right = std::min(now.width(), tree->header()->sectionViewportPosition(column) +
                                                 tree->header()->sectionSize(column)) - 1;
@@ -139,7 +142,7 @@ class ListToolsTest : public SampleWindowFixture {
     return widths.front() < widths.back() ? 1 : -1;
   }
 
-  int SortArrowColumn() { return window().find<ui::ListView>("超级列表框_统计")->sortIndicatorColumn(); }
+  int SortArrowColumn() { return window().find<ui::ListView>(kResultList)->sortIndicatorColumn(); }
 
   static long long Number(const std::string& s) { return std::stoll(s); }
 };
@@ -182,7 +185,7 @@ TEST_F(ListToolsTest, HeadingsSortTheWholeResultAndThePagesFollow) {
   EXPECT_EQ(SortArrowColumn(), 5);
   EXPECT_EQ(ArrowDirection(5), 1) << "ascending points up";
   EXPECT_EQ(ArrowDirection(2), 0);
-  EXPECT_EQ(Caption("标签_行"), "20/48");
+  EXPECT_EQ(Caption(kRowLabel), "20/48");
   const Cells up = AllPages();
   ASSERT_EQ(up.size(), 48u);
   EXPECT_TRUE(std::is_sorted(up.begin(), up.end(),
@@ -211,7 +214,7 @@ TEST_F(ListToolsTest, HeadingsSortTheWholeResultAndThePagesFollow) {
   std::reverse(reversed.begin(), reversed.end());
   EXPECT_EQ(reversed, names) << "descending, the same order backwards (the names differ)";
 
-  window().find<ui::Button>(stocktake::kOriginalOrderButton)->click();
+  window().find<ui::Button>(kOriginalOrderButton)->click();
   EXPECT_EQ(SortArrowColumn(), -1);
   EXPECT_EQ(AllPages(), collected) << "原顺序 gives the collection order back";
   ClickHeading(1);
@@ -226,9 +229,9 @@ TEST_F(ListToolsTest, HeadingsSortTheWholeResultAndThePagesFollow) {
   ChooseCategory(0);
   EXPECT_EQ(ListColumns(), 0);
   EXPECT_EQ(SortArrowColumn(), -1);
-  Click(stocktake::kExportButton);
+  Click(kExportButton);
   EXPECT_EQ(boxes.back().text, "还没有可导出的结果：请先统计。");
-  EXPECT_EQ(Caption(stocktake::kTotalsLabel), "");
+  EXPECT_EQ(Caption(kTotalsLabel), "");
 }
 
 TEST_F(ListToolsTest, FindFiltersTheWholeResultAndTheTotalsFollow) {
@@ -239,7 +242,7 @@ TEST_F(ListToolsTest, FindFiltersTheWholeResultAndTheTotalsFollow) {
   for (const auto& r : all) in += Number(r[3]), out += Number(r[4]), stock += Number(r[5]);
   const std::string whole = "合计 48 行：入库数量 " + std::to_string(in) + "，出库数量 " + std::to_string(out) +
                             "，当前库存 " + std::to_string(stock);
-  EXPECT_EQ(Caption(stocktake::kTotalsLabel), whole);
+  EXPECT_EQ(Caption(kTotalsLabel), whole);
 
   TypeFind("螺");
   const Cells found = AllPages();
@@ -248,10 +251,10 @@ TEST_F(ListToolsTest, FindFiltersTheWholeResultAndTheTotalsFollow) {
   for (const auto& r : all)
     if (r[2].find("螺") != std::string::npos) expected.push_back(r);
   EXPECT_EQ(found, expected) << "the collection order, only the rows whose name holds it";
-  EXPECT_EQ(Caption("标签_行"), std::to_string(found.size()) + "/" + std::to_string(found.size()));
+  EXPECT_EQ(Caption(kRowLabel), std::to_string(found.size()) + "/" + std::to_string(found.size()));
   long long fin = 0, fout = 0, fstock = 0;
   for (const auto& r : found) fin += Number(r[3]), fout += Number(r[4]), fstock += Number(r[5]);
-  EXPECT_EQ(Caption(stocktake::kTotalsLabel),
+  EXPECT_EQ(Caption(kTotalsLabel),
             "筛选 " + std::to_string(found.size()) + "/48 行：入库数量 " + std::to_string(fin) + "/" +
                 std::to_string(in) + "，出库数量 " + std::to_string(fout) + "/" + std::to_string(out) +
                 "，当前库存 " + std::to_string(fstock) + "/" + std::to_string(stock));
@@ -266,10 +269,10 @@ TEST_F(ListToolsTest, FindFiltersTheWholeResultAndTheTotalsFollow) {
   EXPECT_EQ(ColumnOf(AllPages(), 2), (std::vector<std::string>{"六角螺栓M8"}));
   TypeFind("没有这种东西");
   EXPECT_TRUE(ListCells().empty());
-  EXPECT_EQ(Caption("标签_行"), "0/0");
+  EXPECT_EQ(Caption(kRowLabel), "0/0");
   TypeFind("");
   EXPECT_EQ(AllPages(), all);
-  EXPECT_EQ(Caption(stocktake::kTotalsLabel), whole);
+  EXPECT_EQ(Caption(kTotalsLabel), whole);
 }
 
 // The whole result looks the names up in batches, the pages one by one: each
@@ -288,7 +291,7 @@ TEST_F(ListToolsTest, SortedAndFilteredRowsShowThePagesOwnNames) {
   ASSERT_TRUE(db.Exec("alter table kg_hpgl drop primary key"));
   ASSERT_TRUE(db.Exec("insert into kg_hpgl (货品编号, 品名) values ('" + twice + "', '第二条')"));
   ASSERT_TRUE(db.Exec("delete from kg_hpgl where 货品编号 = '" + missing + "'"));
-  Click("超级按钮_统计");  // the first page shows the names as they are now
+  Click(kRunButton);  // the first page shows the names as they are now
   const Cells pages = AllPages();
   ASSERT_EQ(pages.size(), byTime.size());
 
@@ -313,7 +316,7 @@ TEST_F(ListToolsTest, SortedAndFilteredRowsShowThePagesOwnNames) {
       if (r[1].find(text) != std::string::npos || r[2].find(text) != std::string::npos) rows.push_back(r);
     return rows;
   };
-  window().find<ui::Button>(stocktake::kOriginalOrderButton)->click();
+  window().find<ui::Button>(kOriginalOrderButton)->click();
   TypeFind(missing.c_str());
   const Cells found = rowsHolding(missing);
   ASSERT_FALSE(found.empty());
@@ -324,7 +327,7 @@ TEST_F(ListToolsTest, SortedAndFilteredRowsShowThePagesOwnNames) {
 
   // A new run drops the cells; the batch fails and the rows come one by one.
   TypeFind("");
-  Click("超级按钮_统计");
+  Click(kRunButton);
   services.Fail(1, testsupport::Fault::kServerGone, false);
   TypeFind(twice.c_str());
   services.Heal();
@@ -376,7 +379,7 @@ TEST_F(ListExportTest, ExportWritesTheRowsAsShownToCsvAndXlsx) {
   window().widget()->grab().save(QString::fromStdString(testing::TempDir() + "stocktake_list_tools.png"));
 
   AnswerSaveWith("盘点", 1);  // CSV chosen, no extension typed
-  Click(stocktake::kExportButton);
+  Click(kExportButton);
   EXPECT_EQ(asked.folder, ui::DocumentsFolder());
   EXPECT_EQ(asked.types.size(), 2u);
   const std::string csv = Slurp(dir / "盘点.csv");
@@ -393,7 +396,7 @@ TEST_F(ListExportTest, ExportWritesTheRowsAsShownToCsvAndXlsx) {
   EXPECT_EQ(boxes.back().over, &window()) << "the box is centred on the window exported from";
 
   AnswerSaveWith("盘点.xlsx", 1);  // the typed extension picks the type
-  Click(stocktake::kExportButton);
+  Click(kExportButton);
   EXPECT_EQ(asked.folder, dir.string()) << "the next save starts where the last one went";
   const std::string cells = testsupport::XlsxCells((dir / "盘点.xlsx").string());
   EXPECT_NE(cells.find("盘点\tC1\ts\t商品名称\n"), std::string::npos) << cells;
@@ -406,7 +409,7 @@ TEST_F(ListExportTest, ExportWritesTheRowsAsShownToCsvAndXlsx) {
 
   // A file that cannot be written says why; nothing else happens.
   AnswerSaveWith("no/such/dir/x.csv", 1);
-  Click(stocktake::kExportButton);
+  Click(kExportButton);
   EXPECT_NE(boxes.back().text.find("无法写入文件"), std::string::npos) << boxes.back().text;
   EXPECT_EQ(boxes.back().flags & 0xF0, ui::kMbIconError);
 }
@@ -417,20 +420,20 @@ TEST_F(ListExportTest, SaveDialogsStartInTheFolderLastSavedToAlsoAfterARestart) 
   const std::filesystem::path elsewhere = dir / "月末";
   std::filesystem::create_directories(elsewhere);
   AnswerSaveWith("月末/盘点.csv", 1);
-  Click(stocktake::kExportButton);
+  Click(kExportButton);
   ASSERT_TRUE(std::filesystem::exists(elsewhere / "盘点.csv"));
 
   ReopenWindow();
   RunFirstHalfOf2024();
   AnswerSaveWith("盘点.csv", 1);
-  Click(stocktake::kExportButton);
+  Click(kExportButton);
   EXPECT_EQ(asked.folder, elsewhere.string()) << "kept in the user's settings";
   // The count sheet's dialog too, and it remembers as well.
   ChooseCategory(1);
   hostkit::SetAnswer("外部接口_添加人员", "1");
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   AnswerSaveWith("盘点表.pdf", 0);
-  Click("超级按钮_盘点表");
+  Click(kCountSheetButton);
   EXPECT_EQ(asked.caption, "保存盘点表");
   EXPECT_EQ(asked.folder, dir.string());
   EXPECT_EQ(boxes.back().over, &window());
@@ -441,43 +444,43 @@ TEST_F(ListExportTest, SaveDialogsStartInTheFolderLastSavedToAlsoAfterARestart) 
     asked = q;
     return std::optional<ui::SaveFileAnswer>();
   });
-  Click("超级按钮_盘点表");
+  Click(kCountSheetButton);
   EXPECT_EQ(asked.folder, ui::DocumentsFolder());
 }
 
 TEST_F(ListToolsTest, AReopenedWindowBringsBackDatesSortAndPick) {
   Open();
   const platform::CalendarDate today = platform::Today();
-  auto* from = window().find<ui::DatePicker>("日期框_从");
-  auto* to = window().find<ui::DatePicker>("日期框_至");
+  auto* from = window().find<ui::DatePicker>(kFromDateBox);
+  auto* to = window().find<ui::DatePicker>(kToDateBox);
   EXPECT_EQ(from->date(), platform::FirstDayOfMonth(today)) << "the first time: this month";
   EXPECT_EQ(to->date(), platform::LastDayOfMonth(today));
 
-  TypeDate("日期框_从", "20240301");
-  TypeDate("日期框_至", "2024-03-31");
-  Click("超级按钮_统计");
+  TypeDate(kFromDateBox, "20240301");
+  TypeDate(kToDateBox, "2024-03-31");
+  Click(kRunButton);
   ClickHeading(4);
   ClickHeading(4);  // 出库数量, descending
   const Cells sorted = AllPages();
 
   ReopenWindow();
-  EXPECT_EQ(window().find<ui::DatePicker>("日期框_从")->date(), (platform::CalendarDate{2024, 3, 1}));
-  EXPECT_EQ(window().find<ui::DatePicker>("日期框_至")->date(), (platform::CalendarDate{2024, 3, 31}));
+  EXPECT_EQ(window().find<ui::DatePicker>(kFromDateBox)->date(), (platform::CalendarDate{2024, 3, 1}));
+  EXPECT_EQ(window().find<ui::DatePicker>(kToDateBox)->date(), (platform::CalendarDate{2024, 3, 31}));
   EXPECT_EQ(SortArrowColumn(), 4);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_EQ(AllPages(), sorted) << "the sort applies to the new run";
 
   // Materials picked (category 3, 按商品编号显示), then the window closed.
   ChooseCategory(2);
   hostkit::SetAnswer("外部接口_材料选段", "CL0006,CL0001");
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   ASSERT_EQ(SelectionText(), "CL0006,CL0001");
   ReopenWindow();
-  EXPECT_EQ(window().find<ui::ComboBox>("组合框_类别")->selectedIndex(), 2);
+  EXPECT_EQ(window().find<ui::ComboBox>(kCategoryBox)->selectedIndex(), 2);
   EXPECT_EQ(SelectionText(), "CL0006,CL0001");
-  EXPECT_FALSE(window().findControl("日期框_从")->isShown());
+  EXPECT_FALSE(window().findControl(kFromDateBox)->isShown());
   EXPECT_EQ(ListColumns(), 0) << "a pick alone lists nothing";
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_EQ(ColumnOf(ListCells(), 0), (std::vector<std::string>{"CL0006", "CL0001"}));
 }
 
@@ -487,7 +490,7 @@ TEST_F(ListToolsTest, TheColumnsTickedForPrintComeBackAfterAPreview) {
   testsupport::Watchdog watchdog("a preview and the work after it", std::chrono::seconds(120));
   Open();
   RunFirstHalfOf2024();
-  Click("超级按钮_打印");
+  Click(kPrintButton);
   print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
   ASSERT_TRUE(dialog);
   EXPECT_FALSE(dialog->printColumns->isChecked(1)) << "nothing ticked the first time";
@@ -501,9 +504,9 @@ TEST_F(ListToolsTest, TheColumnsTickedForPrintComeBackAfterAPreview) {
   ProcessEventsUntil([] { return false; }, 300);
 
   ReopenWindow();
-  Click("超级按钮_统计");
-  EXPECT_EQ(Caption("标签_行"), "20/48");
-  Click("超级按钮_打印");
+  Click(kRunButton);
+  EXPECT_EQ(Caption(kRowLabel), "20/48");
+  Click(kPrintButton);
   dialog = print::CurrentPrintSetupDialog();
   ASSERT_TRUE(dialog);
   for (int i = 0; i < dialog->printColumns->count(); ++i)
@@ -520,7 +523,7 @@ TEST_F(ListToolsTest, AnEmptyListHasItsOwnMessageAndLosesNoPrintColumns) {
   testsupport::Watchdog watchdog("previews over an empty list", std::chrono::seconds(120));
   Open();
   RunFirstHalfOf2024();
-  Click("超级按钮_打印");
+  Click(kPrintButton);
   print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
   ASSERT_TRUE(dialog);
   dialog->printColumns->setChecked(1, true);
@@ -530,7 +533,7 @@ TEST_F(ListToolsTest, AnEmptyListHasItsOwnMessageAndLosesNoPrintColumns) {
   ProcessEventsUntil([] { return print::CurrentBusyWindow() == nullptr; });
 
   ReopenWindow();  // nothing counted yet
-  Click("超级按钮_打印");
+  Click(kPrintButton);
   dialog = print::CurrentPrintSetupDialog();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->printColumns->count(), 0) << "a list without columns";
@@ -541,8 +544,8 @@ TEST_F(ListToolsTest, AnEmptyListHasItsOwnMessageAndLosesNoPrintColumns) {
   EXPECT_EQ(print::CurrentBusyWindow(), nullptr);
   ClosePreviewAndDialog();
 
-  Click("超级按钮_统计");
-  Click("超级按钮_打印");
+  Click(kRunButton);
+  Click(kPrintButton);
   dialog = print::CurrentPrintSetupDialog();
   ASSERT_TRUE(dialog);
   ASSERT_GT(dialog->printColumns->count(), 5);
@@ -561,19 +564,19 @@ TEST_F(ListToolsTest, DatesThatAreNoDaysOrRunBackwardsAreRefused) {
   for (const char* typed : {"2024-02-30", "abc"}) {
     const std::string refusal = std::string("“") + typed + "”不是有效的日期，请按 2024-01-31 的样式输入。";
     boxes.clear();
-    TypeDate("日期框_至", typed);
+    TypeDate(kToDateBox, typed);
     ASSERT_EQ(boxes.size(), 1u) << typed;
     EXPECT_EQ(boxes[0].text, refusal);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Widget("日期框_至"))->text().toStdString(), typed) << "not put back silently";
-    Click("超级按钮_统计");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Widget(kToDateBox))->text().toStdString(), typed) << "not put back silently";
+    Click(kRunButton);
     ASSERT_EQ(boxes.size(), 2u) << typed;
     EXPECT_EQ(boxes[1].text, refusal);
     EXPECT_EQ(AllPages(), shown);
   }
   boxes.clear();
-  TypeDate("日期框_至", "2023-12-31");
+  TypeDate(kToDateBox, "2023-12-31");
   EXPECT_TRUE(boxes.empty());
-  Click("超级按钮_统计");
+  Click(kRunButton);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "开始日期 2024-01-01 晚于结束日期 2023-12-31，请重新选择日期。");
   EXPECT_EQ(AllPages(), shown);
@@ -584,19 +587,19 @@ TEST_F(ListToolsTest, DatesThatAreNoDaysOrRunBackwardsAreRefused) {
 TEST_F(ListToolsTest, ANewWindowHasAnEmptyPageBarAndEachCategoryKeepsItsPick) {
   Open();
   RunFirstHalfOf2024();
-  ASSERT_EQ(Caption("标签_行"), "20/48");
+  ASSERT_EQ(Caption(kRowLabel), "20/48");
   ReopenWindow();
-  EXPECT_EQ(Caption("标签_行"), "0/0");
-  EXPECT_EQ(Caption("标签_页"), "0/0");
+  EXPECT_EQ(Caption(kRowLabel), "0/0");
+  EXPECT_EQ(Caption(kPageLabel), "0/0");
 
   ChooseCategory(2);
   hostkit::SetAnswer("外部接口_材料选段", "CL0006,CL0001");
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   ASSERT_EQ(SelectionText(), "CL0006,CL0001");
   ChooseCategory(0);
   ChooseCategory(2);
   EXPECT_EQ(SelectionText(), "CL0006,CL0001");
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_EQ(ListCells().size(), 2u);
   // Opened straight into that category, 统计 stands on 选择's line.
   ReopenWindow();

@@ -16,6 +16,9 @@
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "tests/support/test_database.h"
 #include "tests/support/watchdog.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -57,7 +60,7 @@ TEST_F(ServerWaitWindow, ALockedTableLeavesTheWindowPaintingAndCancelActsWhenThe
   testsupport::Watchdog watchdog("a run held up by a lock", std::chrono::seconds(120));
   ASSERT_TRUE(Locker("lock tables cl_rkmx write, cl_rk write"));
   PaintCounter counter;
-  QWidget* list = window().findControl("超级列表框_统计")->widget();
+  QWidget* list = window().findControl(kResultList)->widget();
   list->installEventFilter(&counter);
 
   std::string waiting, cancelling;
@@ -85,7 +88,7 @@ TEST_F(ServerWaitWindow, ALockedTableLeavesTheWindowPaintingAndCancelActsWhenThe
     ASSERT_TRUE(Locker("unlock tables"));
   });
   boxes.clear();
-  Click("超级按钮_统计");
+  Click(kRunButton);
 
   EXPECT_NE(waiting.find("正在等待数据库服务器答复"), std::string::npos) << waiting;
   EXPECT_GT(paintsWhileHeld, 0) << "the window did not repaint while the server held the statement";
@@ -97,7 +100,7 @@ TEST_F(ServerWaitWindow, ALockedTableLeavesTheWindowPaintingAndCancelActsWhenThe
 
   // Nothing of the cancelled run is left on the connection.
   boxes.clear();
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_TRUE(boxes.empty());
   EXPECT_FALSE(ListCells().empty());
 }

@@ -14,6 +14,9 @@
 #include "paging/pager.h"
 #include "paging/pager.h"
 #include "tests/stocktake/statistics_window_fixture.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -64,7 +67,7 @@ TEST_F(SampleThroughWindow, ByTimeMatchesTheAggregateForBothTableSets) {
     OpenOn(c.m, c.d, c.xm, c.xd);
     ChooseCategory(0);
     SetDates(c.from[0], c.from[1], c.from[2], c.to[0], c.to[1], c.to[2]);
-    Click("超级按钮_统计");
+    Click(kRunButton);
     char from[16], to[16];
     std::snprintf(from, sizeof from, "%04d-%02d-%02d", c.from[0], c.from[1], c.from[2]);
     std::snprintf(to, sizeof to, "%04d-%02d-%02d", c.to[0], c.to[1], c.to[2]);
@@ -93,9 +96,9 @@ TEST_F(SampleThroughWindow, ByLocationMatchesTheAggregate) {
   OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   hostkit::SetAnswer("外部接口_添加人员", "1,2,3,4,5,6,7,8");
   ChooseCategory(1);
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   EXPECT_EQ(SelectionText(), "一号库,二号库,三号库,原料区,成品区,五金架,备件柜,待检区");
-  Click("超级按钮_统计");
+  Click(kRunButton);
   const auto expected = db.Query(
       "select s.类别编号, s.类别名称, "
       "(select coalesce(sum(truncate(数量, 0)), 0) from cl_rkmx where 货位 = s.类别编号), "
@@ -120,8 +123,8 @@ TEST_F(SampleThroughWindow, ByGoodsMatchesTheAggregateForGoodsAndMaterials) {
       answer += r[0] + ",";
     hostkit::SetAnswer(c.picker, answer);
     ChooseCategory(c.index);
-    Click("超级按钮_选择");
-    Click("超级按钮_统计");
+    Click(kSelectButton);
+    Click(kRunButton);
     const auto expected = db.Query(
         std::string("select p.货品编号, p.品名, ") +
         "(select coalesce(sum(truncate(数量, 0)), 0) from " + c.d + " where 商品编号 = p.货品编号), " +

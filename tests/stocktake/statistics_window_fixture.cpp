@@ -15,6 +15,9 @@
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/list_view.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 
@@ -70,21 +73,21 @@ void WindowFixture::ResizeClient(int width, int height) {
 
 void WindowFixture::Click(const std::string& button) { Find<ui::ImageButton>(button).click(); }
 
-void WindowFixture::ChooseCategory(int index) { Find<ui::ComboBox>("组合框_类别").chooseAsUser(index); }
+void WindowFixture::ChooseCategory(int index) { Find<ui::ComboBox>(kCategoryBox).chooseAsUser(index); }
 
 void WindowFixture::SetDates(int y1, int m1, int d1, int y2, int m2, int d2) {
-  ASSERT_TRUE(Find<ui::DatePicker>("日期框_从").setDate({y1, m1, d1}));
-  ASSERT_TRUE(Find<ui::DatePicker>("日期框_至").setDate({y2, m2, d2}));
+  ASSERT_TRUE(Find<ui::DatePicker>(kFromDateBox).setDate({y1, m1, d1}));
+  ASSERT_TRUE(Find<ui::DatePicker>(kToDateBox).setDate({y2, m2, d2}));
 }
 
 std::string WindowFixture::Caption(const std::string& label) { return Find<ui::Label>(label).caption(); }
 
-std::string WindowFixture::SelectionText() { return Find<ui::EditBox>("编辑框_部门").text(); }
+std::string WindowFixture::SelectionText() { return Find<ui::EditBox>(kSelectionBox).text(); }
 
-bool WindowFixture::RunButtonEnabled() { return Find<ui::ImageButton>("超级按钮_统计").isEnabled(); }
+bool WindowFixture::RunButtonEnabled() { return Find<ui::ImageButton>(kRunButton).isEnabled(); }
 
 Cells WindowFixture::ListCells() {
-  auto& list = Find<ui::ListView>("超级列表框_统计");
+  auto& list = Find<ui::ListView>(kResultList);
   Cells cells;
   for (int r = 0; r < list.rowCount(); ++r) {
     std::vector<std::string> row;
@@ -95,21 +98,21 @@ Cells WindowFixture::ListCells() {
 }
 
 std::vector<std::string> WindowFixture::ListTitles() {
-  auto& list = Find<ui::ListView>("超级列表框_统计");
+  auto& list = Find<ui::ListView>(kResultList);
   std::vector<std::string> titles;
   for (int c = 0; c < list.columnCount(); ++c) titles.push_back(list.columnTitle(c));
   return titles;
 }
 
-int WindowFixture::ListColumns() { return Find<ui::ListView>("超级列表框_统计").columnCount(); }
+int WindowFixture::ListColumns() { return Find<ui::ListView>(kResultList).columnCount(); }
 
 Cells WindowFixture::AllPages() {
   Cells all;
   const int pages = window_->pager.PageCount();
-  Click("超级按钮_首页");
+  Click(kFirstPageButton);
   for (int p = 1; p <= pages; ++p) {
     for (auto& row : ListCells()) all.push_back(row);
-    if (p < pages) Click("超级按钮_下页");
+    if (p < pages) Click(kNextPageButton);
   }
   return all;
 }

@@ -7,6 +7,9 @@
 #include "paging/pager.h"
 #include "statistics/statement_channels.h"
 #include "tests/stocktake/statistics_window_fixture.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -29,14 +32,14 @@ TEST_F(RunThroughWindow, TwoPickedLocationsShowTheirQuantitiesAndStock) {
   AddOutgoingLines({{"G1", "2", "L1"}});
   hostkit::SetAnswer("外部接口_添加人员", "1,2");
   ChooseCategory(1);
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   EXPECT_EQ(SelectionText(), "一号,二号");
   EXPECT_EQ(window().pager.TotalRowCount(), 2);
-  EXPECT_EQ(Caption("标签_页"), "0/0");  // counted, not started
+  EXPECT_EQ(Caption(kPageLabel), "0/0");  // counted, not started
 
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_EQ(ListCells(), (Cells{{"L1", "一号", "8", "2", "6"}, {"L2", "二号", "0", "0", "0"}}));
-  EXPECT_EQ(Caption("标签_行"), "2/2");
+  EXPECT_EQ(Caption(kRowLabel), "2/2");
   EXPECT_FALSE(window().running);
   EXPECT_TRUE(RunButtonEnabled());
   EXPECT_TRUE(CodedMessages().empty());
@@ -51,7 +54,7 @@ TEST_F(RunThroughWindow, NothingPickedEndsWithTheCategorysCodedMessage) {
   for (const auto& c : cases) {
     hostkit::Reset();
     ChooseCategory(c.index);
-    Click("超级按钮_统计");
+    Click(kRunButton);
     EXPECT_EQ(CodedMessages(), Texts{c.code});
     EXPECT_EQ(ListColumns(), 0);
     EXPECT_FALSE(window().running);
@@ -60,8 +63,8 @@ TEST_F(RunThroughWindow, NothingPickedEndsWithTheCategorysCodedMessage) {
   // A cancelled pick leaves nothing picked either.
   hostkit::Reset();
   hostkit::SetAnswer("外部接口_材料选段", std::nullopt);
-  Click("超级按钮_选择");
-  Click("超级按钮_统计");
+  Click(kSelectButton);
+  Click(kRunButton);
   EXPECT_EQ(CodedMessages(), Texts{"001_053_00001"});
 }
 
@@ -71,9 +74,9 @@ TEST_F(RunThroughWindow, PickedGoodsAreCountedAndShownWithTheirNames) {
   AddOutgoingLines({{"G2", "7", "L1"}});
   hostkit::SetAnswer("外部接口_材料选段", "G1,G2,G9");
   ChooseCategory(2);
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   EXPECT_EQ(SelectionText(), "G1,G2,G9");
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_EQ(ListCells(), (Cells{{"G1", "螺栓", "4", "0", "4"}, {"G2", "垫圈", "3", "7", "-4"},
                                 {"G9", "", "0", "0", "0"}}));
 }
@@ -88,33 +91,33 @@ TEST_F(RunThroughWindow, ByTimeListsPagesOf20AndAnEmptyRangeEndsWithItsMessage) 
   AddIncoming("R1", "2007-01-05", lines);
   AddOutgoing("C1", "2007-01-05 08:30:00", {{"G101", "2.7", "L1"}});
   SetDates(2007, 1, 5, 2007, 1, 5);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   ASSERT_FALSE(HostStatements().empty());
   EXPECT_NE(HostStatements()[0].find(">='2007-01-05' and"), std::string::npos) << HostStatements()[0];
   Cells page = ListCells();
   ASSERT_EQ(page.size(), 20u);
   EXPECT_EQ(page[0], (Texts{"2007-01-05", "G101", "货1", "1", "2", "-1"}));
-  EXPECT_EQ(Caption("标签_行"), "20/45");
-  Click("超级按钮_尾页");
+  EXPECT_EQ(Caption(kRowLabel), "20/45");
+  Click(kLastPageButton);
   page = ListCells();
   ASSERT_EQ(page.size(), 5u);
   EXPECT_EQ(page[4][1], "G145");
-  EXPECT_EQ(Caption("标签_行"), "5/45");
-  EXPECT_EQ(Caption("标签_页"), "3/3");
+  EXPECT_EQ(Caption(kRowLabel), "5/45");
+  EXPECT_EQ(Caption(kPageLabel), "3/3");
 
   // Running again starts on page 1; a range whose start is after its end
   // is refused with a message, and the list shown stays as it was.
-  Click("超级按钮_统计");
-  EXPECT_EQ(Caption("标签_页"), "1/3");
+  Click(kRunButton);
+  EXPECT_EQ(Caption(kPageLabel), "1/3");
   hostkit::Reset();
   SetDates(2007, 1, 6, 2007, 1, 5);
   boxes.clear();
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_EQ(CodedMessages(), Texts{});
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "开始日期 2007-01-06 晚于结束日期 2007-01-05，请重新选择日期。");
   EXPECT_EQ(ListCells().size(), 20u);
-  EXPECT_EQ(Caption("标签_页"), "1/3");
+  EXPECT_EQ(Caption(kPageLabel), "1/3");
   EXPECT_TRUE(RunButtonEnabled());
 }
 
@@ -127,7 +130,7 @@ TEST_F(RunThroughWindow, TheRunHoldsTheWindowAndTheButtonDuringEveryStatement) {
     ++statements;
     if (!window().running || RunButtonEnabled()) ++whileIdle;
   };
-  Click("超级按钮_统计");
+  Click(kRunButton);
   services.watch = nullptr;
   // The page display's name look-up runs after the end, the rest within it:
   // the two period statements and the two batched line statements.
@@ -139,12 +142,12 @@ TEST_F(RunThroughWindow, ALostConnectionEndsTheRunAndSaysTheResultIsIncomplete) 
   AddIncomingLines({{"G1", "5", "L1"}, {"G1", "4", "L2"}});
   hostkit::SetAnswer("外部接口_添加人员", "1,2");
   ChooseCategory(1);
-  Click("超级按钮_选择");
+  Click(kSelectButton);
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE("lost from call " + std::to_string(n));
     boxes.clear();
     services.Fail(n, testsupport::Fault::kLostDuringQuery, true);
-    Click("超级按钮_统计");
+    Click(kRunButton);
     services.Heal();
     EXPECT_FALSE(window().running);
     EXPECT_TRUE(RunButtonEnabled());
@@ -153,7 +156,7 @@ TEST_F(RunThroughWindow, ALostConnectionEndsTheRunAndSaysTheResultIsIncomplete) 
     EXPECT_EQ(boxes[0].flags, 0x30);
   }
   boxes.clear();
-  Click("超级按钮_统计");
+  Click(kRunButton);
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(ListCells(), (Cells{{"L1", "一号", "5", "0", "5"}, {"L2", "二号", "4", "0", "4"}}));
 }

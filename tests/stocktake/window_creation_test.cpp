@@ -18,6 +18,9 @@
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/list_view.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -48,18 +51,18 @@ TEST_F(WindowFixture, CreationSetsUpTheByTimeWindow) {
   EXPECT_EQ(window().pageSize, 20);
   EXPECT_FALSE(window().running);
 
-  EXPECT_EQ(Find<ui::ComboBox>("组合框_类别").selectedIndex(), 0);
-  for (const char* shown : {"透明标签_从", "透明标签_至", "日期框_从", "日期框_至"})
+  EXPECT_EQ(Find<ui::ComboBox>(kCategoryBox).selectedIndex(), 0);
+  for (const char* shown : {kFromLabel, kToLabel, kFromDateBox, kToDateBox})
     EXPECT_TRUE(Control(shown).isShown()) << shown;
-  for (const char* hidden : {"编辑框_部门", "超级按钮_选择"}) EXPECT_FALSE(Control(hidden).isShown()) << hidden;
+  for (const char* hidden : {kSelectionBox, kSelectButton}) EXPECT_FALSE(Control(hidden).isShown()) << hidden;
 
   // The page bar in the Pager's empty state.
-  EXPECT_EQ(Items(Find<ui::ComboBox>("组合框_跳到")), std::vector<std::string>{"0"});
-  EXPECT_EQ(Caption("标签_页"), "0/0");
-  EXPECT_EQ(Caption("标签_行"), "0/0");
-  for (const char* b : {"超级按钮_首页", "超级按钮_上页", "超级按钮_下页", "超级按钮_尾页"})
+  EXPECT_EQ(Items(Find<ui::ComboBox>(kJumpBox)), std::vector<std::string>{"0"});
+  EXPECT_EQ(Caption(kPageLabel), "0/0");
+  EXPECT_EQ(Caption(kRowLabel), "0/0");
+  for (const char* b : {kFirstPageButton, kPreviousPageButton, kNextPageButton, kLastPageButton})
     EXPECT_FALSE(Control(b).isEnabled()) << b;
-  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnCount(), 0);
+  EXPECT_EQ(Find<ui::ListView>(kResultList).columnCount(), 0);
 
   EXPECT_EQ(stocktake::TimeColumns().titles.front(), "开票日期\\领用日期");
   EXPECT_EQ(stocktake::TimeColumns().widths, (std::vector<int32_t>{120, 120, 120, 85, 85, 80}));
@@ -76,26 +79,26 @@ TEST_F(WindowFixture, ControlsStandWhereTheWindowTablePutsThem) {
     const char* name;
     ui::Rect r;
     const char* text;
-  } cases[] = {{"透明标签1", {8, 8, 152, 20}, "请选择盘点方式："},
-               {"组合框_类别", {8, 28, 136, 20}, nullptr},
-               {"透明标签_从", {148, 28, 12, 20}, "从"},
-               {"日期框_从", {165, 28, 111, 20}, nullptr},
-               {"透明标签_至", {282, 28, 12, 20}, "至"},
-               {"日期框_至", {300, 28, 111, 20}, nullptr},
-               {"超级按钮_首页", {6, 2, 31, 20}, "首页"},
-               {"超级按钮_上页", {38, 2, 31, 20}, "上页"},
-               {"超级按钮_下页", {70, 2, 31, 20}, "下页"},
-               {"超级按钮_尾页", {102, 2, 31, 20}, "尾页"},
-               {"当前", {137, 4, 35, 19}, ""},
-               {"标签3", {140, 2, 32, 20}, "跳到："},
-               {"组合框_跳到", {178, 2, 56, 20}, nullptr},
-               {"页数3", {235, 2, 16, 20}, "页"},
-               {"标签9", {256, 2, 32, 20}, "位置："},
-               {"标签_页", {294, 2, 77, 20}, nullptr},
-               {"页数1", {374, 2, 16, 20}, "页"},
-               {"标签10", {402, 2, 51, 20}, "本页/共："},
-               {"标签_行", {458, 2, 90, 20}, nullptr},
-               {"外形框_外形", {78, 396, 548, 24}, nullptr}};
+  } cases[] = {{kCategoryPrompt, {8, 8, 152, 20}, "请选择盘点方式："},
+               {kCategoryBox, {8, 28, 136, 20}, nullptr},
+               {kFromLabel, {148, 28, 12, 20}, "从"},
+               {kFromDateBox, {165, 28, 111, 20}, nullptr},
+               {kToLabel, {282, 28, 12, 20}, "至"},
+               {kToDateBox, {300, 28, 111, 20}, nullptr},
+               {kFirstPageButton, {6, 2, 31, 20}, "首页"},
+               {kPreviousPageButton, {38, 2, 31, 20}, "上页"},
+               {kNextPageButton, {70, 2, 31, 20}, "下页"},
+               {kLastPageButton, {102, 2, 31, 20}, "尾页"},
+               {kCurrentMark, {137, 4, 35, 19}, ""},
+               {kJumpPrompt, {140, 2, 32, 20}, "跳到："},
+               {kJumpBox, {178, 2, 56, 20}, nullptr},
+               {kJumpUnit, {235, 2, 16, 20}, "页"},
+               {kPositionPrompt, {256, 2, 32, 20}, "位置："},
+               {kPageLabel, {294, 2, 77, 20}, nullptr},
+               {kPositionUnit, {374, 2, 16, 20}, "页"},
+               {kRowPrompt, {402, 2, 51, 20}, "本页/共："},
+               {kRowLabel, {458, 2, 90, 20}, nullptr},
+               {kPageBar, {78, 396, 548, 24}, nullptr}};
   for (const auto& c : cases) {
     const ui::Rect r = Control(c.name).geometry();
     EXPECT_EQ((std::vector<int>{r.left, r.top, r.width, r.height}),
@@ -110,11 +113,11 @@ TEST_F(WindowFixture, ControlsStandWhereTheWindowTablePutsThem) {
       }
     }
   }
-  EXPECT_EQ(Find<ui::ImageButton>("超级按钮_统计").caption(), "统计");
-  EXPECT_EQ(Find<ui::ImageButton>("超级按钮_关闭").caption(), "关闭");
-  EXPECT_EQ(Control("标签_行").widget()->parentWidget(), Control("外形框_外形").widget());
-  EXPECT_EQ(Control("组合框_类别").widget()->objectName(), QString("组合框_类别"));
-  EXPECT_TRUE(Control("超级按钮_首页").widget()->font().families().contains("宋体"));
+  EXPECT_EQ(Find<ui::ImageButton>(kRunButton).caption(), "统计");
+  EXPECT_EQ(Find<ui::ImageButton>(kCloseButton).caption(), "关闭");
+  EXPECT_EQ(Control(kRowLabel).widget()->parentWidget(), Control(kPageBar).widget());
+  EXPECT_EQ(Control(kCategoryBox).widget()->objectName(), QString("组合框_类别"));
+  EXPECT_TRUE(Control(kFirstPageButton).widget()->font().families().contains("宋体"));
 }
 
 TEST_F(WindowFixture, CategoryItemsFollowTheMasterTable) {
@@ -127,7 +130,7 @@ TEST_F(WindowFixture, CategoryItemsFollowTheMasterTable) {
                {"other", {"按时间类别显示", "按货位显示", "按商品编号显示"}}};
   for (const auto& c : cases) {
     OpenOn(c.master, c.master + std::string("mx"), "kqgl_lygl", "kqgl_lyglmx");
-    EXPECT_EQ(Items(Find<ui::ComboBox>("组合框_类别")), c.items) << c.master;
+    EXPECT_EQ(Items(Find<ui::ComboBox>(kCategoryBox)), c.items) << c.master;
     CloseWindow();
   }
 }
@@ -163,11 +166,11 @@ TEST_F(WindowFixture, ThemeColoursAndImages) {
   OpenWindow();
   const QColor theme(0x33, 0x22, 0x11);
   EXPECT_EQ(window().widget()->palette().color(QPalette::Window), theme);
-  EXPECT_EQ(Control("标签9").widget()->palette().color(QPalette::Window), theme);
-  EXPECT_EQ(Control("外形框_外形").widget()->palette().color(QPalette::Window), theme);
+  EXPECT_EQ(Control(kPositionPrompt).widget()->palette().color(QPalette::Window), theme);
+  EXPECT_EQ(Control(kPageBar).widget()->palette().color(QPalette::Window), theme);
   // Twelve pictures, the group asked for anew for each.
   EXPECT_EQ(hostkit::CallsOf("外部接口_界面色_取超级按钮图片组").size(), 12u);
-  for (const char* b : {"超级按钮_打印", "超级按钮_关闭", "超级按钮_选择", "超级按钮_统计"})
+  for (const char* b : {kPrintButton, kCloseButton, kSelectButton, kRunButton})
     for (auto s : {ui::ButtonState::Normal, ui::ButtonState::Hover, ui::ButtonState::Pressed})
       EXPECT_TRUE(Find<ui::ImageButton>(b).hasStateImage(s)) << b;
   CloseWindow();
@@ -176,8 +179,8 @@ TEST_F(WindowFixture, ThemeColoursAndImages) {
                                            std::optional<std::string>()}) {
     hostkit::SetAnswer("外部接口_界面色_取超级按钮图片组", group);
     OpenWindow();
-    EXPECT_FALSE(Find<ui::ImageButton>("超级按钮_统计").hasStateImage(ui::ButtonState::Normal));
-    EXPECT_EQ(Find<ui::ImageButton>("超级按钮_统计").caption(), "统计");
+    EXPECT_FALSE(Find<ui::ImageButton>(kRunButton).hasStateImage(ui::ButtonState::Normal));
+    EXPECT_EQ(Find<ui::ImageButton>(kRunButton).caption(), "统计");
     CloseWindow();
   }
 }
@@ -185,11 +188,11 @@ TEST_F(WindowFixture, ThemeColoursAndImages) {
 TEST_F(WindowFixture, CloseButtonClosesOnlyWhileNoRunIsWorking) {
   OpenWindow();
   window().running = true;
-  Click("超级按钮_关闭");
+  Click(kCloseButton);
   EXPECT_TRUE(window().isOpen());
   EXPECT_EQ(Breadcrumbs().back(), "1001_053_1001_006");
   window().running = false;
-  Click("超级按钮_关闭");
+  Click(kCloseButton);
   EXPECT_FALSE(window().isOpen());
 }
 
@@ -240,7 +243,7 @@ namespace {
 TEST_F(WindowFixture, SelectionBoxIsMultiLineWithAVerticalScrollBar) {
   OpenWindow();
   ChooseCategory(1);
-  auto& box = Find<ui::EditBox>("编辑框_部门");
+  auto& box = Find<ui::EditBox>(kSelectionBox);
   std::string pick;
   for (int i = 1; i <= 40; ++i) pick += "第" + std::to_string(i) + "号库,";
   box.setText(pick);

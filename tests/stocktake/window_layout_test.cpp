@@ -12,6 +12,9 @@
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/list_view.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -24,43 +27,43 @@ std::vector<int> Geometry(ui::Control& c) {
 
 TEST_F(WindowFixture, DesignSizeLayout) {
   OpenWindow();
-  EXPECT_EQ(Geometry(Control("超级按钮_统计")), (std::vector<int>{416, 28, 55, 20}));
-  EXPECT_EQ(Geometry(Control("超级按钮_关闭")), (std::vector<int>{546, 420, 80, 20}));
-  EXPECT_EQ(Geometry(Control("超级按钮_打印")), (std::vector<int>{461, 420, 80, 20}));
-  EXPECT_EQ(Geometry(Control("外形框_外形")), (std::vector<int>{78, 396, 548, 24}));
+  EXPECT_EQ(Geometry(Control(kRunButton)), (std::vector<int>{416, 28, 55, 20}));
+  EXPECT_EQ(Geometry(Control(kCloseButton)), (std::vector<int>{546, 420, 80, 20}));
+  EXPECT_EQ(Geometry(Control(kPrintButton)), (std::vector<int>{461, 420, 80, 20}));
+  EXPECT_EQ(Geometry(Control(kPageBar)), (std::vector<int>{78, 396, 548, 24}));
   // Its height is measured from the list's design top (54), before it moves to 53.
-  EXPECT_EQ(Geometry(Control("超级列表框_统计")), (std::vector<int>{8, 53, 618, 342}));
-  EXPECT_EQ(Geometry(Control("超级按钮_选择")), (std::vector<int>{356, 28, 55, 20}));
-  EXPECT_EQ(Geometry(Control("编辑框_部门")), (std::vector<int>{149, 20, 202, 28}));
+  EXPECT_EQ(Geometry(Control(kResultList)), (std::vector<int>{8, 53, 618, 342}));
+  EXPECT_EQ(Geometry(Control(kSelectButton)), (std::vector<int>{356, 28, 55, 20}));
+  EXPECT_EQ(Geometry(Control(kSelectionBox)), (std::vector<int>{149, 20, 202, 28}));
 }
 
 TEST_F(WindowFixture, WideningMovesTheRightEdgeControls) {
   OpenWindow();
   ResizeClient(734, 448);
-  EXPECT_EQ(Control("超级按钮_关闭").left(), 646);
-  EXPECT_EQ(Control("超级按钮_打印").left(), 561);
-  EXPECT_EQ(Control("外形框_外形").left(), 178);
-  EXPECT_EQ(Control("超级列表框_统计").width(), 718);
-  EXPECT_EQ(Control("超级按钮_统计").left(), 416) << "by time it follows the date range";
+  EXPECT_EQ(Control(kCloseButton).left(), 646);
+  EXPECT_EQ(Control(kPrintButton).left(), 561);
+  EXPECT_EQ(Control(kPageBar).left(), 178);
+  EXPECT_EQ(Control(kResultList).width(), 718);
+  EXPECT_EQ(Control(kRunButton).left(), 416) << "by time it follows the date range";
   ChooseCategory(1);
-  EXPECT_EQ(Control("超级按钮_统计").left(), 671);
-  EXPECT_EQ(Control("超级按钮_选择").left(), 611);
+  EXPECT_EQ(Control(kRunButton).left(), 671);
+  EXPECT_EQ(Control(kSelectButton).left(), 611);
   ResizeClient(834, 448);
-  EXPECT_EQ(Control("超级按钮_统计").left(), 771);
-  EXPECT_EQ(Control("超级按钮_选择").left(), 711);
+  EXPECT_EQ(Control(kRunButton).left(), 771);
+  EXPECT_EQ(Control(kSelectButton).left(), 711);
 }
 
 TEST_F(WindowFixture, NarrowingPinsThePageBarToTheList) {
   OpenWindow();
   ResizeClient(400, 300);
-  EXPECT_EQ(Control("外形框_外形").left(), 8);
-  EXPECT_EQ(Control("超级列表框_统计").width(), 384);
+  EXPECT_EQ(Control(kPageBar).left(), 8);
+  EXPECT_EQ(Control(kResultList).width(), 384);
   // A tiny client area: sizes held at zero, nothing breaks.
   ResizeClient(20, 10);
-  EXPECT_EQ(Control("超级列表框_统计").width(), 4);
-  EXPECT_EQ(Control("超级列表框_统计").height(), 0);
+  EXPECT_EQ(Control(kResultList).width(), 4);
+  EXPECT_EQ(Control(kResultList).height(), 0);
   ResizeClient(634, 448);
-  EXPECT_EQ(Geometry(Control("超级列表框_统计")), (std::vector<int>{8, 53, 618, 343}));
+  EXPECT_EQ(Geometry(Control(kResultList)), (std::vector<int>{8, 53, 618, 343}));
 }
 
 // Shown widths of the result list's columns.
@@ -80,7 +83,7 @@ TEST_F(WindowFixture, ColumnsShareAWiderListAndTextsAlignLeft) {
   window().pager.CountRows(window().results.locations.size());
   window().pager.Start();
   stocktake::ShowCurrentPage(window());
-  auto& list = Find<ui::ListView>("超级列表框_统计");
+  auto& list = Find<ui::ListView>(kResultList);
   auto* tree = qobject_cast<QTreeWidget*>(list.widget());
   const int given = 125 + 125 + 120 + 120 + 120;
 
@@ -113,14 +116,14 @@ TEST_F(WindowFixture, CategoryPositionsAt634Pixels) {
   for (int index : {1, 2, 0}) {
     ChooseCategory(index);
     if (index == 0) {
-      EXPECT_EQ(Control("超级按钮_统计").left(), 416);
-      EXPECT_EQ(Control("超级按钮_统计").top(), 28);
+      EXPECT_EQ(Control(kRunButton).left(), 416);
+      EXPECT_EQ(Control(kRunButton).top(), 28);
       continue;
     }
-    EXPECT_EQ(Control("超级按钮_统计").left(), 571) << index;
-    EXPECT_EQ(Control("超级按钮_选择").left(), 511);
-    EXPECT_EQ(Control("超级按钮_选择").top(), 28);
-    EXPECT_EQ(Geometry(Control("编辑框_部门")), (std::vector<int>{149, 20, 357, 28}));
+    EXPECT_EQ(Control(kRunButton).left(), 571) << index;
+    EXPECT_EQ(Control(kSelectButton).left(), 511);
+    EXPECT_EQ(Control(kSelectButton).top(), 28);
+    EXPECT_EQ(Geometry(Control(kSelectionBox)), (std::vector<int>{149, 20, 357, 28}));
   }
 }
 
@@ -128,7 +131,7 @@ TEST_F(WindowFixture, CategoryChangeEmptiesListSelectionAndPageBar) {
   OpenWindow();
   window().results.locations = std::vector<stocktake::StockRow>(45, {"H01", "一号库", "", 3 * stocktake::kQuantityScale, 1 * stocktake::kQuantityScale});
   ChooseCategory(1);
-  Find<ui::EditBox>("编辑框_部门").setText("一号库,");
+  Find<ui::EditBox>(kSelectionBox).setText("一号库,");
   window().pager.CountRows(window().results.locations.size());
   window().pager.Start();
   stocktake::ShowCurrentPage(window());
@@ -137,19 +140,19 @@ TEST_F(WindowFixture, CategoryChangeEmptiesListSelectionAndPageBar) {
 
   ChooseCategory(2);
   EXPECT_EQ(Breadcrumbs().front(), "1001_053_1001_004");
-  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").rowCount(), 0);
-  EXPECT_EQ(Find<ui::ListView>("超级列表框_统计").columnCount(), 0);
-  EXPECT_EQ(Find<ui::EditBox>("编辑框_部门").text(), "");
-  EXPECT_EQ(Caption("标签_页"), "0/0");
-  EXPECT_EQ(Caption("标签_行"), "0/0");
-  EXPECT_FALSE(Control("超级按钮_下页").isEnabled());
+  EXPECT_EQ(Find<ui::ListView>(kResultList).rowCount(), 0);
+  EXPECT_EQ(Find<ui::ListView>(kResultList).columnCount(), 0);
+  EXPECT_EQ(Find<ui::EditBox>(kSelectionBox).text(), "");
+  EXPECT_EQ(Caption(kPageLabel), "0/0");
+  EXPECT_EQ(Caption(kRowLabel), "0/0");
+  EXPECT_FALSE(Control(kNextPageButton).isEnabled());
   EXPECT_EQ(window().pager.TotalRowCount(), 0);
   EXPECT_EQ(window().results.locations.size(), 45u) << "the results themselves stay";
-  EXPECT_TRUE(Control("编辑框_部门").isShown());
-  EXPECT_FALSE(Control("日期框_从").isShown());
+  EXPECT_TRUE(Control(kSelectionBox).isShown());
+  EXPECT_FALSE(Control(kFromDateBox).isShown());
   ChooseCategory(0);
-  EXPECT_FALSE(Control("编辑框_部门").isShown());
-  EXPECT_TRUE(Control("日期框_至").isShown());
+  EXPECT_FALSE(Control(kSelectionBox).isShown());
+  EXPECT_TRUE(Control(kToDateBox).isShown());
 }
 
 TEST(CategoryRule, IndexAndMasterTableGiveTheCategory) {

@@ -31,6 +31,9 @@
 #include "ui/widgets/focus.h"
 #include "ui/widgets/save_file_dialog.h"
 #include "ui/windows/count_entry_window_definition.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -64,7 +67,7 @@ class CountEntry : public SampleWindowFixture {
     OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
     ChooseCategory(1);
     hostkit::SetAnswer("外部接口_添加人员", "4,1");
-    Click("超级按钮_选择");
+    Click(kSelectButton);
   }
   void TearDown() override {
     stocktake::CloseCountEntry();
@@ -76,7 +79,7 @@ class CountEntry : public SampleWindowFixture {
   }
 
   CountEntryWindow& Open() {
-    Click(stocktake::kCountEntryButton);
+    Click(kCountEntryButton);
     QApplication::processEvents();
     CountEntryWindow* e = stocktake::CurrentCountEntry();
     if (!e) throw std::runtime_error("盘点录入 did not open");

@@ -19,6 +19,9 @@
 #include "tests/support/shown_window.h"
 #include "tests/support/test_database.h"
 #include "tests/tools/run_program.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace {
 
@@ -35,17 +38,17 @@ TEST(DemoWindow, OpensOnTheSampleThroughTheBinaryContract) {
   const std::string bin = tools_test::BinaryDirectory();
   int byTimeRows = -1, byLocationRows = -1;
   bool pickerShown = false;
-  WhenShown("超级按钮_统计", [&](QWidget* window) {
-    auto* list = window->findChild<QTreeWidget*>("超级列表框_统计");
-    window->findChild<QLineEdit*>("日期框_从")->setText("2024-01-01");
-    window->findChild<QLineEdit*>("日期框_至")->setText("2024-06-30");
-    window->findChild<QAbstractButton*>("超级按钮_统计")->click();
+  WhenShown(kRunButton, [&](QWidget* window) {
+    auto* list = window->findChild<QTreeWidget*>(kResultList);
+    window->findChild<QLineEdit*>(kFromDateBox)->setText("2024-01-01");
+    window->findChild<QLineEdit*>(kToDateBox)->setText("2024-06-30");
+    window->findChild<QAbstractButton*>(kRunButton)->click();
     byTimeRows = list->topLevelItemCount();
     window->grab().save(QString::fromStdString(bin + "demo_window.png"));
 
     // By location, picked in the stand-in picker's dialog.
     setenv("HOSTKIT_INTERACTIVE", "1", 1);
-    window->findChild<QComboBox*>("组合框_类别")->setCurrentIndex(1);
+    window->findChild<QComboBox*>(kCategoryBox)->setCurrentIndex(1);
     WhenShown("hostkitPickDialog", [&](QWidget* dialog) {
       pickerShown = true;
       auto* rows = dialog->findChild<QTreeWidget*>("pickList");
@@ -54,9 +57,9 @@ TEST(DemoWindow, OpensOnTheSampleThroughTheBinaryContract) {
       dialog->grab().save(QString::fromStdString(bin + "demo_picker.png"));
       QMetaObject::invokeMethod(dialog, "accept");
     });
-    window->findChild<QAbstractButton*>("超级按钮_选择")->click();
+    window->findChild<QAbstractButton*>(kSelectButton)->click();
     unsetenv("HOSTKIT_INTERACTIVE");
-    window->findChild<QAbstractButton*>("超级按钮_统计")->click();
+    window->findChild<QAbstractButton*>(kRunButton)->click();
     byLocationRows = list->topLevelItemCount();
     window->close();
   });

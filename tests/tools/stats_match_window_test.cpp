@@ -12,6 +12,9 @@
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "tests/tools/run_program.h"
 #include "tools/connection/connection_options.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -74,7 +77,7 @@ TEST_F(StatsMatchWindow, ByTime) {
     Use(tables);
     ChooseCategory(0);
     SetDates(2024, 1, 1, 2024, 6, 30);
-    Click("超级按钮_统计");
+    Click(kRunButton);
     const Cells shown = Window(stocktake::TimeColumns().titles);
     ASSERT_GT(shown.size(), 21u) << "more than one page";
     EXPECT_EQ(Tool({"--by-time", "2024-01-01", "2024-06-30"}), shown);
@@ -86,8 +89,8 @@ TEST_F(StatsMatchWindow, ByLocation) {
   // The ids as the location picker gives them, out of order and one twice.
   hostkit::SetAnswer("外部接口_添加人员", "3,1,2,4,5,6,7,8,3");
   ChooseCategory(1);
-  Click("超级按钮_选择");
-  Click("超级按钮_统计");
+  Click(kSelectButton);
+  Click(kRunButton);
   const Cells shown = Window(stocktake::LocationColumns().titles);
   ASSERT_EQ(shown.size(), 10u);
   EXPECT_EQ(Tool({"--by-location", "3,1,2,4,5,6,7,8,3"}), shown);
@@ -110,8 +113,8 @@ TEST_F(StatsMatchWindow, ByGoods) {
       answer += (answer.empty() ? "" : ",") + r[0];
     hostkit::SetAnswer(c.picker, answer);
     ChooseCategory(c.index);
-    Click("超级按钮_选择");
-    Click("超级按钮_统计");
+    Click(kSelectButton);
+    Click(kRunButton);
     const Cells shown = Window(stocktake::GoodsColumns().titles);
     ASSERT_GT(shown.size(), 41u) << "three pages";
     EXPECT_EQ(Tool({"--by-goods", answer, "--goods-table", c.goodsTable}), shown);

@@ -26,6 +26,9 @@
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/list_view.h"
 #include "ui/widgets/step_chart_view.h"
+#include "ui/windows/stocktake_control_names.h"
+
+using namespace ui::stocktake_controls;
 
 namespace stocktake_test {
 namespace {
@@ -83,7 +86,7 @@ class StockCardWindow : public SampleWindowFixture {
 
 TEST_F(StockCardWindow, ByTimeTheCardOfARowAddsUpToItAndEndsAtItsClosingStock) {
   SetDates(2024, 4, 1, 2024, 4, 30);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   const int row = RowOf(1, "CL0005");
   ASSERT_GE(row, 0);
   const std::vector<std::string> listed = ListCells().at(static_cast<size_t>(row));
@@ -138,9 +141,9 @@ TEST_F(StockCardWindow, EnterOpensTheCardAndByGoodsAndByLocationCountAsTheListDi
     SCOPED_TRACE(c.key);
     ChooseCategory(c.category);
     hostkit::SetAnswer(c.picker, c.answer);
-    Click("超级按钮_选择");
-    window().find<ui::CheckBox>(stocktake::kExactQuantitiesBox)->setChecked(true);
-    Click("超级按钮_统计");
+    Click(kSelectButton);
+    window().find<ui::CheckBox>(kExactQuantitiesBox)->setChecked(true);
+    Click(kRunButton);
     const int row = RowOf(0, c.key);
     ASSERT_GE(row, 0);
     const auto listed = ListCells().at(static_cast<size_t>(row));
@@ -161,7 +164,7 @@ TEST_F(StockCardWindow, EnterOpensTheCardAndByGoodsAndByLocationCountAsTheListDi
 
 TEST_F(StockCardWindow, PrintGivesTheDialogTheCardWithItsTitleAndChart) {
   SetDates(2024, 4, 1, 2024, 4, 30);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   DoubleClick(RowOf(1, "CL0001"));
   ASSERT_NE(Card(), nullptr);
   Card()->find<ui::ImageButton>(stocktake::kCardPrintButton)->click();
