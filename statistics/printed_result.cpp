@@ -5,6 +5,28 @@
 
 namespace stocktake {
 
+namespace {
+
+// Quantities numeric, the rest texts (by title).
+void MarkResultColumns(report::ReportSource& source) {
+  for (report::ReportColumn& column : source.columns) {
+    column.numeric = IsQuantityTitle(column.title);
+    column.text = !column.numeric;
+  }
+}
+
+void SetExactTotals(report::ReportSource& source) {
+  for (size_t c = 0; c < source.columns.size(); ++c) {
+    if (!IsQuantityTitle(source.columns[c].title)) continue;
+    QuantitySum sum;
+    for (const auto& cells : source.rows)
+      if (c < cells.size()) sum.Add(ParseQuantity(cells[c].text).value_or(0));
+    source.columns[c].total = sum.overflowed() ? std::nullopt : std::optional(FormatQuantity(sum.value()));
+  }
+}
+
+}  // namespace
+
 report::ReportSource PrintedResult(const ListedResult& result, double listFontPoints, QuantityRule rule) {
   report::ReportSource source;
   source.fontPoints = listFontPoints;
@@ -22,23 +44,6 @@ report::ReportSource PrintedResult(const ListedResult& result, double listFontPo
   }
   if (rule == QuantityRule::kExact) SetExactTotals(source);
   return source;
-}
-
-void MarkResultColumns(report::ReportSource& source) {
-  for (report::ReportColumn& column : source.columns) {
-    column.numeric = IsQuantityTitle(column.title);
-    column.text = !column.numeric;
-  }
-}
-
-void SetExactTotals(report::ReportSource& source) {
-  for (size_t c = 0; c < source.columns.size(); ++c) {
-    if (!IsQuantityTitle(source.columns[c].title)) continue;
-    QuantitySum sum;
-    for (const auto& cells : source.rows)
-      if (c < cells.size()) sum.Add(ParseQuantity(cells[c].text).value_or(0));
-    source.columns[c].total = sum.overflowed() ? std::nullopt : std::optional(FormatQuantity(sum.value()));
-  }
 }
 
 }  // namespace stocktake

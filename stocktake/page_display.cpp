@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host_codes.h"
@@ -20,16 +21,26 @@ namespace stocktake {
 
 namespace {
 
-void InsertColumns(ui::ListView& list, const ColumnLayout& layout) {
-  for (size_t i = 0; i < layout.titles.size(); ++i)
-    list.insertColumn(static_cast<int>(i), layout.titles[i],
-                      i < layout.widths.size() ? layout.widths[i] : 0,
-                      ResultColumnFormat(layout.titles, i));
+// The page starts as the layout's columns, listed before the page's rows
+// are looked up.
+void InsertColumns(StocktakeWindow& w, const ColumnLayout& layout) {
+  ListedResult& page = w.listState.page;
+  page = {layout.titles, {}, {}};
+  for (size_t i = 0; i < layout.titles.size(); ++i) {
+    page.widths.push_back(i < layout.widths.size() ? layout.widths[i] : 0);
+    w.controls.list->insertColumn(static_cast<int>(i), page.titles[i], page.widths[i],
+                                  ResultColumnFormat(page.titles, i));
+  }
 }
 
-void AppendRow(ui::ListView& list, const std::vector<std::string>& cells) {
-  const int row = list.appendRow();
-  for (size_t c = 0; c < cells.size(); ++c) list.setCellText(row, static_cast<int>(c), cells[c]);
+void AppendRows(StocktakeWindow& w, std::vector<std::vector<std::string>> rows) {
+  ListedResult& page = w.listState.page;
+  page.rows = std::move(rows);
+  ui::ListView& list = *w.controls.list;
+  for (const std::vector<std::string>& cells : page.rows) {
+    const int row = list.appendRow();
+    for (size_t c = 0; c < cells.size(); ++c) list.setCellText(row, static_cast<int>(c), cells[c]);
+  }
 }
 
 void SetRowLabel(StocktakeWindow& w, size_t rowsOnPage) {
@@ -56,11 +67,10 @@ std::vector<std::vector<std::string>> PageCells(const StocktakeWindow& w, const 
 // The by-goods-number layout of the current page.
 void ShowGoodsPage(StocktakeWindow& w, StatementLog& log) {
   host::Breadcrumb(host::code::kGoodsPageShown);
-  ui::ListView& list = *w.controls.list;
-  InsertColumns(list, GoodsColumns());
+  InsertColumns(w, GoodsColumns());
   const paging::RowRange page = CurrentPageOf(w, w.results.goods);
   const CategoryRule byGoods{StatisticCategory::ByGoods, SelectionPicker::None, ""};
-  for (const auto& cells : PageCells(w, byGoods, w.results.goods, page, log)) AppendRow(list, cells);
+  AppendRows(w, PageCells(w, byGoods, w.results.goods, page, log));
   SetRowLabel(w, page.size());
 }
 
@@ -71,13 +81,13 @@ void ClearResultList(StocktakeWindow& w) {
   ui::ListView& list = *w.controls.list;
   list.deleteAllRows();
   for (int n = list.columnCount(); n > 0; --n) list.deleteColumn(list.columnCount() - 1);
+  w.listState.page = {};
 }
 
 StatementLog ShowCurrentPage(StocktakeWindow& w) {
   host::Breadcrumb(host::code::kPageShown);
   ClearResultList(w);
   w.pager.ShowPageZeroAsFirst();
-  ui::ListView& list = *w.controls.list;
 
   const CategoryRule rule = CurrentCategory(w);
   // The row counter counts the by-time or by-location rows whatever the layout.
@@ -88,9 +98,8 @@ StatementLog ShowCurrentPage(StocktakeWindow& w) {
   switch (rule.category) {
     case StatisticCategory::ByTime:
     case StatisticCategory::ByLocation: {
-      InsertColumns(list, ListedColumns(w.results, rule.category));
-      const auto& rows = ListedRows(w.results, rule);
-      for (const auto& cells : PageCells(w, rule, rows, page, log)) AppendRow(list, cells);
+      InsertColumns(w, ListedColumns(w.results, rule.category));
+      AppendRows(w, PageCells(w, rule, ListedRows(w.results, rule), page, log));
       break;
     }
     case StatisticCategory::ByGoods:

@@ -33,6 +33,8 @@ struct ResultListState {
   bool listed = false;
   std::optional<ListedResult> whole;  // dropped when the result changes
   std::vector<size_t> shown;          // indices into whole->rows, in the order shown
+  // The page the list shows, as it was drawn from: what 当前页 prints.
+  ListedResult page;
 };
 
 // Adds the controls to a new StocktakeWindow and connects them.

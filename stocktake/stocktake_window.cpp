@@ -18,7 +18,6 @@
 #include "stocktake/window_creation.h"
 #include "stocktake/window_layout.h"
 #include "ui/application.h"
-#include "ui/report/list_report_source.h"
 #include "ui/widgets/control_font.h"
 #include "ui/windows/stocktake_control_names.h"
 #include "ui/windows/stocktake_window_definition.h"
@@ -109,13 +108,9 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
         [this](report::PrintedRows rows) {
           // Exact quantities print exact totals, whichever rows print.
           const QuantityRule rule = results.quantityRule;
-          if (rows == report::PrintedRows::kCurrentPage) {
-            report::ReportSource page = ui::ReportSourceOf(controls.list);
-            MarkResultColumns(page);
-            if (rule == QuantityRule::kExact) SetExactTotals(page);
-            return page;
-          }
-          return PrintedResult(ShownResult(*this), ui::FontPointSize(*controls.list), rule);
+          const double fontPoints = ui::FontPointSize(*controls.list);
+          if (rows == report::PrintedRows::kCurrentPage) return PrintedResult(listState.page, fontPoints, rule);
+          return PrintedResult(ShownResult(*this), fontPoints, rule);
         },
         controls.list);
   });

@@ -14,17 +14,24 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "module/module_globals.h"
 #include "print/busy_window.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
+#include "print/preview_report_settings.h"
 #include "print/print_state.h"
+#include "report/report_builder.h"
 #include "report/report_pagination.h"
 #include "report/report_table.h"
+#include "stocktake/result_list_tools.h"
 #include "tests/stocktake/statistics_window_fixture.h"
+#include "tests/support/pdf_words.h"
+#include "ui/report/list_report_source.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_preview.h"
+#include "ui/report/report_text_width.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/push_button.h"
 #include "ui/widgets/window_handles.h"
@@ -38,13 +45,17 @@ namespace {
 class ReportEndToEnd : public SampleWindowFixture {
  protected:
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible() && w->windowTitle() == QString::fromUtf8(ui::kPreviewCaption)) w->close();
-    }
-    print::ClosePrintSetup();
+    ClosePreviewAndDialog();
     print::CloseBusyWindow();
     QApplication::processEvents();
     SampleWindowFixture::TearDown();
+  }
+
+  static void ClosePreviewAndDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString::fromUtf8(ui::kPreviewCaption)) w->close();
+    print::ClosePrintSetup();
+    QApplication::processEvents();
   }
 
   // Fills FormulaWindow once it is up, from the event loop that shows it.
@@ -241,10 +252,66 @@ TEST_F(ReportEndToEnd, TheStatisticsRowSumsOnlyTheQuantityColumns) {
       if (quantity) EXPECT_NE(t.text(totals, c), "-----") << title;
       else EXPECT_EQ(t.text(totals, c), "-----") << title;
     }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->windowTitle() == QString::fromUtf8(ui::kPreviewCaption)) w->close();
-    print::ClosePrintSetup();
-    QApplication::processEvents();
+    ClosePreviewAndDialog();
+  }
+}
+
+// 当前页 prints the page the list was drawn from: word for word and place
+// for place the PDF of the list's own cells, on a later page and sorted
+// too; a cell changed in the widget alone does not reach the print.
+TEST_F(ReportEndToEnd, ThePagePrintsWhatTheListWasDrawnFrom) {
+  OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
+  SetDates(2024, 1, 1, 2024, 6, 30);
+  Click("超级按钮_统计");
+  QTemporaryDir dir;
+  for (const bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted ? "sorted" : "collection order");
+    if (sorted) stocktake::ApplySort(window(), 3, true);
+    Click("超级按钮_下页");
+    ui::ListView& list = *window().controls.list;
+    ASSERT_GT(list.rowCount(), 1);
+    const report::ReportSource drawn = ui::ReportSourceOf(&list);
+    const std::string name = list.cellText(0, 2);
+    list.setCellText(0, 2, "改过");
+
+    Click("超级按钮_打印");
+    print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
+    ASSERT_NE(dialog, nullptr);
+    print::PrintSetupDialog& d = *dialog;
+    d.currentPageOnly->setChecked(true);
+    d.selectAllPrintColumns->click();
+    d.serialNumbers->setChecked(true);
+    d.fontSize->setText("");  // the list's font
+    const report::ReportSettings settings = print::CollectReportSettings(d, drawn.fontPoints);
+    boxes.clear();
+    d.preview->click();
+    for (const auto& box : boxes) ADD_FAILURE() << box.text;
+    print::BusyWindow* busy = print::CurrentBusyWindow();
+    ASSERT_NE(busy, nullptr);
+    const auto expected = report::BuildReportTable(drawn, settings, ui::ReportTextWidth());
+    ASSERT_TRUE(expected);
+
+    const std::string printed = (dir.path() + "/printed.pdf").toStdString();
+    const std::string listed = (dir.path() + "/listed.pdf").toStdString();
+    ASSERT_TRUE(ui::WriteReportPdf(busy->dataSource.table(), printed).ok());
+    ASSERT_TRUE(ui::WriteReportPdf(expected->table, listed).ok());
+    const testsupport::PdfWords got = testsupport::ReadPdfWords(printed);
+    const testsupport::PdfWords want = testsupport::ReadPdfWords(listed);
+    ASSERT_GT(want.words.size(), 10u);
+    EXPECT_EQ(got.pages, want.pages);
+    ASSERT_EQ(got.words.size(), want.words.size());
+    bool named = false;
+    for (size_t i = 0; i < want.words.size(); ++i) {
+      const testsupport::PdfWord &g = got.words[i], &w = want.words[i];
+      EXPECT_EQ(g.text, w.text) << i;
+      EXPECT_EQ(std::tie(g.page, g.xMin, g.yMin, g.xMax, g.yMax), std::tie(w.page, w.xMin, w.yMin, w.xMax, w.yMax))
+          << w.text;
+      EXPECT_EQ(g.text.find("改过"), std::string::npos);
+      named = named || g.text == name;
+    }
+    EXPECT_TRUE(named) << name;
+
+    ClosePreviewAndDialog();
   }
 }
 
