@@ -23,12 +23,18 @@
 #include "ui/widgets/save_file_dialog.h"
 #include "ui/widgets/search_box.h"
 #include "ui/windows/stocktake_control_names.h"
+#include "ui/windows/stocktake_window_definition.h"
 
 namespace stocktake {
 
 using namespace ui::stocktake_controls;
 
 namespace {
+
+// The find box's width at the window's first size, and its range.
+constexpr int kFindBoxWidth = 150;
+constexpr int kFindBoxNarrowest = 80;
+constexpr int kFindBoxWidest = 300;
 
 bool ChoiceIsOn(const ListChoice& c) { return c.sortColumn >= 0 || !c.filter.empty(); }
 
@@ -156,7 +162,7 @@ void AddResultListTools(StocktakeWindow& w) {
   auto* label = w.add<ui::Label>(kFindLabel, "", {0, 2, 36, 18});
   label->setCaption("查找：");
   label->setTransparent(true);
-  auto* box = w.add<ui::SearchBox>(kFindBox, "", {0, 2, 150, 18});
+  auto* box = w.add<ui::SearchBox>(kFindBox, "", {0, 2, kFindBoxWidth, 18});
   box->setHint("商品编号或名称");
   box->onTextChanged([&w] { FindTextChanged(w); });
   auto* original = w.add<ui::PushButton>(kOriginalOrderButton, "", {0, 2, 55, 18});
@@ -184,7 +190,12 @@ void ArrangeResultListTools(StocktakeWindow& w) {
   ui::Control* print = w.controls.print;
   if (!box || !label || !original || !totals || !exportButton) return;
   const int W = w.clientWidth();
-  box->move(W - box->width() - 8, box->top());
+  // Narrower than designed the find box gives up the room first, so the
+  // boxes left of 导出 keep clear of 请选择盘点方式; wider, it takes a share.
+  const int extra = W - ui::kStocktakeClientWidth;
+  const int findWidth = extra < 0 ? std::max(kFindBoxNarrowest, kFindBoxWidth + extra)
+                                  : std::min(kFindBoxWidest, kFindBoxWidth + extra / 4);
+  box->setGeometry({W - findWidth - 8, box->top(), findWidth, box->height()});
   label->move(box->left() - label->width() - 2, box->top());
   original->move(label->left() - original->width() - 5, box->top());
   exportButton->move(original->left() - exportButton->width() - 5, box->top());

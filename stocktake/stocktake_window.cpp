@@ -32,6 +32,7 @@ namespace {
 const ui::Window& Built(ui::Window& window) {
   window.setPosition(ui::kStocktakeLeft, ui::kStocktakeTop);
   window.setClientSize(ui::kStocktakeClientWidth, ui::kStocktakeClientHeight);
+  window.setMinimumClientSize(ui::kStocktakeMinClientWidth, ui::kStocktakeMinClientHeight);
   ui::BuildControls(window, ui::StocktakeWindowControls());
   return window;
 }

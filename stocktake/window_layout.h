@@ -2,8 +2,11 @@
 // The list fills the width with 8-pixel margins, close and print sit in the
 // bottom right corner with the page bar right-aligned just above them, and
 // the statistics and select buttons follow the category's controls (after
-// the date range for by time, at the right edge otherwise). Sizes that
-// would fall below zero in a tiny window are held at zero.
+// the date range for by time, at the right edge otherwise). The window
+// holds at its smallest size (ui/windows/stocktake_window_definition.h),
+// where every category's controls still stand clear of each other; below
+// the design width the find box gives up room first. Sizes that would fall
+// below zero are held at zero.
 #pragma once
 
 namespace stocktake {

@@ -34,6 +34,7 @@
 #include "ui/widgets/list_view.h"
 #include "ui/widgets/save_file_dialog.h"
 #include "ui/windows/stocktake_control_names.h"
+#include "ui/windows/stocktake_window_definition.h"
 
 using namespace ui::stocktake_controls;
 
@@ -107,7 +108,7 @@ TEST_F(ExactWindow, TheBoxSitsLeftOfThePageBarInEveryCategoryAndChangesNothingEl
 
   // Narrower than designed the page bar takes its row: the box goes before
   // the totals line, and nothing overlaps.
-  window().setClientSize(400, 300);
+  window().setClientSize(ui::kStocktakeMinClientWidth, ui::kStocktakeMinClientHeight);
   QApplication::processEvents();
   const ui::Rect r = Box().geometry(), bar = window().controls.pageBar->geometry();
   const ui::Rect totals = window().findControl(kTotalsLabel)->geometry();

@@ -1,6 +1,7 @@
 // LayoutStocktakeWindow and the category change on real widgets.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include <numeric>
@@ -13,6 +14,7 @@
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/list_view.h"
 #include "ui/windows/stocktake_control_names.h"
+#include "ui/windows/stocktake_window_definition.h"
 
 using namespace ui::stocktake_controls;
 
@@ -55,13 +57,17 @@ TEST_F(WindowFixture, WideningMovesTheRightEdgeControls) {
 
 TEST_F(WindowFixture, NarrowingPinsThePageBarToTheList) {
   OpenWindow();
-  ResizeClient(400, 300);
+  ResizeClient(ui::kStocktakeMinClientWidth, ui::kStocktakeMinClientHeight);
   EXPECT_EQ(Control(kPageBar).left(), 8);
-  EXPECT_EQ(Control(kResultList).width(), 384);
-  // A tiny client area: sizes held at zero, nothing breaks.
+  EXPECT_EQ(Control(kResultList).width(), ui::kStocktakeMinClientWidth - 16);
+  // Smaller than that the window holds at its smallest size, the list
+  // keeping rows in view.
   ResizeClient(20, 10);
-  EXPECT_EQ(Control(kResultList).width(), 4);
-  EXPECT_EQ(Control(kResultList).height(), 0);
+  EXPECT_EQ(window().clientWidth(), ui::kStocktakeMinClientWidth);
+  EXPECT_EQ(window().clientHeight(), ui::kStocktakeMinClientHeight);
+  EXPECT_EQ(Control(kPageBar).left(), 8);
+  EXPECT_EQ(Control(kResultList).width(), ui::kStocktakeMinClientWidth - 16);
+  EXPECT_GT(Control(kResultList).height(), 100);
   ResizeClient(634, 448);
   EXPECT_EQ(Geometry(Control(kResultList)), (std::vector<int>{8, 53, 618, 343}));
 }
@@ -98,9 +104,17 @@ TEST_F(WindowFixture, ColumnsShareAWiderListAndTextsAlignLeft) {
     EXPECT_NEAR(shown[2] * given, 120 * room, given) << width;
     EXPECT_EQ(list.columnWidth(0), 125) << "print keeps the given widths";
   }
-  // Narrower than the given widths: they stay, and the list scrolls.
-  ResizeClient(400, 448);
-  EXPECT_EQ(ShownWidths(list), (std::vector<int>{125, 125, 120, 120, 120}));
+  // Narrower than the given widths: each gives up room down to what its
+  // heading and cells need, and together they fill the list.
+  ResizeClient(ui::kStocktakeMinClientWidth, 448);
+  const std::vector<int> narrow = ShownWidths(list);
+  const std::vector<int> givenWidths = {125, 125, 120, 120, 120};
+  ASSERT_GT(Sum(givenWidths), tree->viewport()->width());
+  EXPECT_EQ(Sum(narrow), tree->viewport()->width()) << "no horizontal scroll bar";
+  for (int c = 0; c < 5; ++c) {
+    EXPECT_LE(narrow[c], givenWidths[c]) << c;
+    EXPECT_GE(narrow[c], tree->header()->sectionSizeHint(c)) << c;
+  }
 
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
   const std::vector<Qt::Alignment> expected = {left, left, right, right, right};

@@ -7,9 +7,11 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <vector>
 
 #include "ui/number_alignment.h"
 #include "ui/widgets/qt_support.h"
@@ -75,21 +77,50 @@ Qt::Alignment AlignmentOf(int format) {
   }
 }
 
+// The narrowest a column can be and still show its heading (with room for
+// the sort arrow) and the cells in view whole; never wider than given.
+int NeededWidth(QTreeWidget* t, int column, int given) {
+  const int heading = t->header()->sectionSizeHint(column);
+  // Public on the item view, protected on the tree: the tree's answer.
+  const int cells = static_cast<const QAbstractItemView*>(t)->sizeHintForColumn(column);
+  return std::min(given, std::max(heading, cells));
+}
+
 // Columns keep their given widths while they fit; in a wider list they share
 // the room in proportion to those widths, the last one taking what rounding
-// leaves, so the list has no empty strip at its right.
+// leaves, so the list has no empty strip at its right. In a narrower list
+// each gives up room in proportion to what it has beyond its needed width,
+// so the list needs no horizontal scroll bar while their needs fit; when
+// even those do not fit, each keeps its need and the list scrolls.
 void FillWidth(QTreeWidget* t) {
   QTreeWidgetItem* header = t->headerItem();
   const int n = t->columnCount();
-  long long given = 0;
-  for (int i = 0; i < n; ++i) given += header->data(i, kWidthRole).toInt();
+  std::vector<int> base(n), need(n);
+  long long given = 0, needed = 0;
+  for (int i = 0; i < n; ++i) {
+    base[i] = header->data(i, kWidthRole).toInt();
+    given += base[i];
+  }
   const int room = t->viewport()->width();
+  const bool narrower = given > room;
+  if (narrower) {
+    for (int i = 0; i < n; ++i) {
+      need[i] = NeededWidth(t, i, base[i]);
+      needed += need[i];
+    }
+  }
   int used = 0;
   for (int i = 0; i < n; ++i) {
-    const int base = header->data(i, kWidthRole).toInt();
-    int width = base;
-    if (given > 0 && room > given)
-      width = i == n - 1 ? room - used : static_cast<int>(base * static_cast<long long>(room) / given);
+    int width = base[i];
+    if (!narrower && given > 0 && room > given)
+      width = i == n - 1 ? room - used : static_cast<int>(base[i] * static_cast<long long>(room) / given);
+    else if (narrower && needed < room)
+      // Rounded up, so the last column keeps at least its need.
+      width = i == n - 1 ? room - used
+                         : base[i] - static_cast<int>(((base[i] - need[i]) * (given - room) + given - needed - 1) /
+                                                      (given - needed));
+    else if (narrower)
+      width = need[i];
     t->setColumnWidth(i, width);
     used += width;
   }
@@ -200,6 +231,16 @@ ListView::ListView(QWidget* parent) : Control(new QTreeWidget(parent)) {
   t->header()->setStretchLastSection(false);
   t->header()->setSectionsMovable(false);
   t->viewport()->installEventFilter(new FillOnResize(t));
+  // New cells may need other widths; refitted once the list has them all.
+  auto* refit = new QTimer(t);
+  refit->setSingleShot(true);
+  refit->setInterval(0);
+  QObject::connect(refit, &QTimer::timeout, t, [t] { FillWidth(t); });
+  QAbstractItemModel* model = t->model();
+  QObject::connect(model, &QAbstractItemModel::dataChanged, refit, qOverload<>(&QTimer::start));
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, refit, qOverload<>(&QTimer::start));
+  QObject::connect(model, &QAbstractItemModel::rowsRemoved, refit, qOverload<>(&QTimer::start));
+  QObject::connect(model, &QAbstractItemModel::modelReset, refit, qOverload<>(&QTimer::start));
   t->setItemDelegate(new NumberCellDelegate(t, &groupedThousands_));
 }
 

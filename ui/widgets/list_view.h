@@ -4,9 +4,10 @@
 // widths, cell texts, ticked rows) through these calls.
 //
 // Widths are the ones the program gives; when the list is wider than their
-// sum the columns share the extra room in proportion, and narrower, the list
-// scrolls. columnWidth() reports the given width, so what prints does not
-// depend on the window's size.
+// sum the columns share the extra room in proportion; narrower, they give up
+// room down to what their headings and the cells in view need, and only when
+// those needs do not fit does the list scroll. columnWidth() reports the
+// given width, so what prints does not depend on the window's size.
 //
 // Column format: 0 left-aligned, 1 right-aligned, 2 centred (the list
 // control's own column alignment values); any other value is left-aligned.

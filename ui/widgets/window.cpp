@@ -104,6 +104,10 @@ void Window::setClientSize(int width, int height) {
   if (QWidget* w = widget()) w->resize(std::max(0, width), std::max(0, height));
 }
 
+void Window::setMinimumClientSize(int width, int height) {
+  if (QWidget* w = widget()) w->setMinimumSize(std::max(0, width), std::max(0, height));
+}
+
 int Window::clientWidth() const { return widget() ? widget()->width() : 0; }
 
 void Window::setMaximised(bool maximised) {

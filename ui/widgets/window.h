@@ -43,6 +43,8 @@ class Window {
   std::string caption() const;
   void setPosition(int left, int top);
   void setClientSize(int width, int height);
+  // The smallest client size the user (or setClientSize) can give it.
+  void setMinimumClientSize(int width, int height);
   int clientWidth() const;
   int clientHeight() const;
   // Maximised (before the window first shows: it opens so), and the client

@@ -17,6 +17,11 @@ inline constexpr int kStocktakeTop = 50;
 // design positions of the bottom row assume.
 inline constexpr int kStocktakeClientWidth = 634;
 inline constexpr int kStocktakeClientHeight = 448;
+// The smallest client area at which, in every category, the controls stand
+// clear of each other inside the window (measured: the page bar's width
+// with its margins; the list keeps a few rows).
+inline constexpr int kStocktakeMinClientWidth = 564;
+inline constexpr int kStocktakeMinClientHeight = 240;
 
 // The four navigation buttons use this font.
 inline constexpr char kPageBarButtonFont[] = "宋体";

@@ -1,0 +1,215 @@
+// StocktakeWindow's arrangement judged by geometry on the sample database:
+// at its smallest size and at a large one, in every category with a result
+// listed, nothing is drawn over anything else, nothing leaves the window and
+// no text is cut; at its first size the list with opening stock fits without
+// a horizontal scroll bar.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "hostkit/state/hostkit_state.h"
+#include "tests/stocktake/statistics_window_fixture.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/list_view.h"
+#include "ui/windows/stocktake_control_names.h"
+#include "ui/windows/stocktake_window_definition.h"
+
+using namespace ui::stocktake_controls;
+
+namespace stocktake_test {
+namespace {
+
+std::string Name(const QWidget* w) { return w->objectName().toStdString(); }
+
+std::string Text(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+// What a widget draws on the window, in the window's coordinates: a label
+// only its text (the window shows through the rest, or the label's colour
+// is the window's), anything else its whole rectangle.
+QRect Drawn(const QWidget* w, const QWidget* window) {
+  QRect r = w->rect();
+  if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    if (label->text().isEmpty()) return {};
+    const QSize text(label->fontMetrics().horizontalAdvance(label->text()), label->fontMetrics().height());
+    r = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text.boundedTo(label->contentsRect().size()),
+                            label->contentsRect());
+  }
+  return r.translated(w->mapTo(window, QPoint(0, 0)));
+}
+
+// Every visible control of the window, the page bar's own ones instead of
+// the page bar itself.
+std::vector<const QWidget*> Controls(const QWidget* window) {
+  std::vector<const QWidget*> all;
+  for (const QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!w->isVisibleTo(window) || w->objectName().isEmpty()) continue;
+    if (qobject_cast<const QFrame*>(w) && w->objectName() == kPageBar) {
+      for (const QWidget* inner : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (inner->isVisibleTo(window) && !inner->objectName().isEmpty()) all.push_back(inner);
+    }
+    all.push_back(w);
+  }
+  return all;
+}
+
+// Whether a control cuts the ink of its text (a full-width colon's empty
+// right half may stand out); the totals line ends in "…" by design and holds
+// the whole text in its tooltip.
+bool TextCut(const QWidget* w) {
+  if (w->objectName() == kTotalsLabel) return false;
+  const QFontMetrics metrics = w->fontMetrics();
+  if (const auto* label = qobject_cast<const QLabel*>(w))
+    return metrics.boundingRect(label->text()).width() > label->contentsRect().width();
+  if (const auto* box = qobject_cast<const QCheckBox*>(w)) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return text.left() + metrics.boundingRect(box->text()).width() > box->width();
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+    return metrics.boundingRect(button->text()).width() + 4 > button->width();
+  return false;
+}
+
+// Each fault of the arrangement on a line; "" when there is none.
+std::string Faults(const QWidget* window) {
+  std::string faults;
+  const QRect inside = window->rect();
+  const std::vector<const QWidget*> controls = Controls(window);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const QWidget* a = controls[i];
+    const QRect drawnA = Drawn(a, window);
+    const QRect whole = a->rect().translated(a->mapTo(window, QPoint(0, 0)));
+    if (!inside.contains(whole)) faults += Name(a) + " " + Text(whole) + " leaves the window\n";
+    if (TextCut(a)) faults += Name(a) + " " + Text(whole) + " cuts its text\n";
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const QWidget* b = controls[j];
+      // The page bar holds its own controls.
+      if (b == a->parentWidget() || a == b->parentWidget()) continue;
+      const QRect drawnB = Drawn(b, window);
+      if (drawnA.intersects(drawnB))
+        faults += Name(a) + " " + Text(drawnA) + " over " + Name(b) + " " + Text(drawnB) + "\n";
+    }
+  }
+  return faults;
+}
+
+class WindowGeometry : public SampleWindowFixture {
+ protected:
+  void SetUp() override {
+    SampleWindowFixture::SetUp();
+    OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
+  }
+
+  void Tick(const char* box) {
+    auto* b = window().find<ui::CheckBox>(box);
+    if (!b->isChecked()) b->click();
+  }
+  void SavePicture(const std::string& name) {
+    if (const char* folder = std::getenv("STOCKTAKE_SCREENSHOT_DIR"))
+      window().widget()->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+  }
+
+  // The arrangements a clerk meets: each category, by time with 含期初期末
+  // and 含无发生额商品 ticked, the picks with 按日期 ticked.
+  struct Arrangement {
+    const char* name;
+    int category;
+    const char* picker;  // by location and by goods: the pick answered
+    const char* pick;
+    bool ticked;
+  };
+  // Sets `a` up and lists its result.
+  void Arrange(const Arrangement& a) {
+    ReopenWindow();
+    if (a.category == 0) {
+      SetDates(2024, 4, 1, 2024, 6, 30);
+      if (a.ticked) Tick(kWithOpeningBox), Tick(kAllGoodsBox);
+    } else {
+      ChooseCategory(a.category);
+      hostkit::SetAnswer(a.picker, a.pick);
+      Click(kSelectButton);
+      if (a.ticked) Tick(kAsOfBox);
+    }
+    Click(kRunButton);
+  }
+  static constexpr Arrangement kArrangements[] = {
+      {"by-time", 0, nullptr, nullptr, false},
+      {"by-time-opening", 0, nullptr, nullptr, true},
+      {"by-location", 1, "外部接口_添加人员", "4,1", false},
+      {"by-location-as-of", 1, "外部接口_添加人员", "4,1", true},
+      {"by-goods", 2, "外部接口_材料选段", "CL0001,CL0040", false},
+      {"by-goods-as-of", 2, "外部接口_材料选段", "CL0001,CL0040", true},
+  };
+};
+
+TEST_F(WindowGeometry, NothingOverlapsOrLeavesTheWindowSmallOrLarge) {
+  for (const Arrangement& a : kArrangements) {
+    SCOPED_TRACE(a.name);
+    Arrange(a);
+    ASSERT_GT(ListCells().size(), 0u);
+    ASSERT_TRUE(boxes.empty()) << boxes.front().text;
+    const struct {
+      const char* name;
+      int width, height;
+    } sizes[] = {{"smallest", 1, 1}, {"design", ui::kStocktakeClientWidth, ui::kStocktakeClientHeight},
+                 {"large", 1600, 1000}};
+    for (const auto& s : sizes) {
+      ResizeClient(s.width, s.height);
+      if (s.width == 1) {
+        EXPECT_EQ(window().clientWidth(), ui::kStocktakeMinClientWidth) << "held at the smallest size";
+        EXPECT_EQ(window().clientHeight(), ui::kStocktakeMinClientHeight);
+      }
+      SavePicture(std::string(a.name) + "-" + s.name);
+      const std::string faults = Faults(window().widget());
+      if (!faults.empty())
+        ADD_FAILURE() << s.name << " " << window().clientWidth() << "x" << window().clientHeight() << ":\n" << faults;
+    }
+  }
+}
+
+// At its first size, with 含期初期末's two more columns, the columns give up
+// their spare room so the list needs no horizontal scroll bar, and each
+// still shows its heading and its cells whole.
+TEST_F(WindowGeometry, OpeningStockColumnsFitTheFirstWidth) {
+  Arrange({"by-time-opening", 0, nullptr, nullptr, true});
+  auto* list = window().find<ui::ListView>(kResultList);
+  ASSERT_EQ(list->columnCount(), 8);
+  QApplication::processEvents();
+  ASSERT_EQ(window().clientWidth(), ui::kStocktakeClientWidth);
+  auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+  int given = 0, shown = 0;
+  for (int c = 0; c < list->columnCount(); ++c) {
+    given += list->columnWidth(c);
+    shown += tree->columnWidth(c);
+    EXPECT_GE(tree->columnWidth(c), tree->header()->sectionSizeHint(c)) << c << " heading cut";
+    const QFontMetrics metrics = tree->fontMetrics();
+    for (int r = 0; r < tree->topLevelItemCount(); ++r)
+      EXPECT_LE(metrics.horizontalAdvance(tree->topLevelItem(r)->text(c)), tree->columnWidth(c)) << r << "," << c;
+  }
+  EXPECT_GT(given, tree->viewport()->width()) << "the given widths alone would scroll";
+  EXPECT_EQ(shown, tree->viewport()->width());
+  EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(list->columnWidth(0), 120) << "print keeps the given widths";
+  SavePicture("opening-first-width");
+}
+
+}  // namespace
+}  // namespace stocktake_test
