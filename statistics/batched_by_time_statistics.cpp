@@ -36,7 +36,7 @@ struct Tally {
 enum class SideEnd { kDone, kCancelled, kStatementByStatement };
 
 SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
-                 const RunProgress& progress, StatementLog& log) {
+                 StatementLog& log) {
   // Document number bytes -> index of its first document; a number that
   // occurs again adds its lines again but can never be a first occurrence.
   batched::DocumentNumbers documents;
@@ -54,7 +54,7 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
         ++periodRecords;
         if (documents.Add(r.Bytes(docField), static_cast<uint32_t>(t.dates.size())))
           t.dates.Append(DocumentDate(side, batched::TextOf(r.Bytes(dateField), t.charset)));
-        cancelled = !CountStreamedRecord(context, t.records, progress);
+        cancelled = !CountStreamedRecord(context, t.records);
         return !cancelled;
       },
       log);
@@ -62,13 +62,13 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
   if (period.end != StreamEnd::kComplete) return SideEnd::kStatementByStatement;
   context.services->Breadcrumb(RunMark::kStatisticsRun);
   if (documents.empty()) return SideEnd::kDone;
-  if (!progress.Continue(t.records)) return SideEnd::kCancelled;
+  if (!context.services->ReportProgress(t.records)) return SideEnd::kCancelled;
 
   if (!context.services->Charset()) return SideEnd::kStatementByStatement;
   const batched::LinesPlan plan = batched::ChooseLinesPlan(
       batched::ProbeLinesTables(*context.services, side.detailTable, side.masterTable), periodRecords);
   const auto readLine = [&](const StreamRecord& r) {
-        cancelled = !CountStreamedRecord(context, t.records, progress);
+        cancelled = !CountStreamedRecord(context, t.records);
         const int64_t doc = documents.Find(r.Bytes(0));
         const std::string_view goods = r.Bytes(1);
         // A line without goods number is collected nowhere and counted for
@@ -87,7 +87,7 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
         return !cancelled;
       };
   for (const batched::DocumentRange& range : batched::LineRanges(*context.services, side.period, plan, periodRecords)) {
-    if (!progress.Continue(t.records)) return SideEnd::kCancelled;
+    if (!context.services->ReportProgress(t.records)) return SideEnd::kCancelled;
     const auto lines = StreamStatement(
         context, side.collectLinesChannel,
         batched::LinesStatement(side.period, side.detailTable, plan, range, t.charset), {}, readLine, log);
@@ -141,8 +141,7 @@ StockRows StatementByStatement(const Context& context, const DateRange& range,
 
 }  // namespace
 
-platform::Result<StockRows> RunByTime(const Context& context, const DateRange& range,
-                                      const RunProgress& progress) {
+platform::Result<StockRows> RunByTime(const Context& context, const DateRange& range) {
   const std::optional<std::string> charset = context.services->Charset();
   StatementLog log;
   if (!charset ||
@@ -152,7 +151,7 @@ platform::Result<StockRows> RunByTime(const Context& context, const DateRange& r
 
   Tally t(*charset, context.quantityRule);
   for (const StatisticsSide& side : StatisticsSides(context, range)) {
-    switch (ReadSide(context, side, t, progress, log)) {
+    switch (ReadSide(context, side, t, log)) {
       case SideEnd::kDone:
         break;
       case SideEnd::kCancelled:

@@ -93,7 +93,7 @@ std::optional<std::vector<size_t>> FirstEqualValues(RunServices& services, const
 SumsEnd SumFromList(const Context& context, Channel channel, const std::string& charset,
                     const StatisticsSide& side, const char* field,
                     const std::vector<std::string>& values, std::vector<QuantityTotal>& sums,
-                    int64_t& records, const RunProgress& progress, StatementLog& log) {
+                    int64_t& records, StatementLog& log) {
   const std::string& table = side.detailTable;
   const auto first = FirstEqualValues(*context.services, table, field, values);
   if (!first) return SumsEnd::kFailed;
@@ -113,7 +113,7 @@ SumsEnd SumFromList(const Context& context, Channel channel, const std::string& 
       return false;
     }
     for (size_t k : twins[index]) AddLine(sums, k, r.Bytes(1), charset);
-    cancelled = !CountStreamedRecord(context, records, progress);
+    cancelled = !CountStreamedRecord(context, records);
     return !cancelled;
   }, log);
   if (cancelled) return SumsEnd::kCancelled;
@@ -129,8 +129,7 @@ SumsEnd SumFromList(const Context& context, Channel channel, const std::string& 
 // key.)
 SumsEnd SumByKeys(const Context& context, Channel channel, const std::string& charset,
                   const StatisticsSide& side, const char* field, const std::vector<std::string>& values,
-                  std::vector<QuantityTotal>& sums, int64_t& records, const RunProgress& progress,
-                  StatementLog& log) {
+                  std::vector<QuantityTotal>& sums, int64_t& records, StatementLog& log) {
   const std::string& table = side.detailTable;
   const auto rule = ReadKeyRule(context, table, field);
   if (!rule.ok()) return SumsEnd::kFailed;
@@ -144,7 +143,7 @@ SumsEnd SumByKeys(const Context& context, Channel channel, const std::string& ch
     // Plain names, not a structured binding: the lambda below captures them
     // (Clang before 16 refuses to capture a binding).
     const size_t first = batch.first, last = batch.second;
-    if (!progress.Continue(records)) return SumsEnd::kCancelled;
+    if (!context.services->ReportProgress(records)) return SumsEnd::kCancelled;
     Statement s("select ");
     s.Append(KeyExpression(*rule, Statement(f))).Sql(", l.`数量` from ").Sql(table).Sql(" l where " + f + " in (");
     for (size_t k = first; k < last; ++k) {
@@ -165,7 +164,7 @@ SumsEnd SumByKeys(const Context& context, Channel channel, const std::string& ch
       }
       for (size_t k : found->second)
         if (k >= from && k < to) AddLine(sums, k, r.Bytes(1), charset);
-      cancelled = !CountStreamedRecord(context, records, progress);
+      cancelled = !CountStreamedRecord(context, records);
       return !cancelled;
     }, log);
     if (cancelled) return SumsEnd::kCancelled;
@@ -178,17 +177,16 @@ SumsEnd SumByKeys(const Context& context, Channel channel, const std::string& ch
 // equals values[i], as QuantitySum adds them up.
 SumsEnd SumPerValue(const Context& context, Channel channel, const StatisticsSide& side,
                     const char* field, const std::vector<std::string>& values,
-                    std::vector<QuantityTotal>& sums, int64_t& records, const RunProgress& progress,
-                    StatementLog& log) {
+                    std::vector<QuantityTotal>& sums, int64_t& records, StatementLog& log) {
   const std::optional<std::string> connected = context.services->Charset();
   if (!connected) return SumsEnd::kFailed;
   const std::string& charset = *connected;
   sums.assign(values.size(), QuantityTotal(context.quantityRule));
   if (values.empty()) return SumsEnd::kDone;
-  if (!progress.Continue(records)) return SumsEnd::kCancelled;
+  if (!context.services->ReportProgress(records)) return SumsEnd::kCancelled;
   if (values.size() <= kMostValuesForList)
-    return SumFromList(context, channel, charset, side, field, values, sums, records, progress, log);
-  return SumByKeys(context, channel, charset, side, field, values, sums, records, progress, log);
+    return SumFromList(context, channel, charset, side, field, values, sums, records, log);
+  return SumByKeys(context, channel, charset, side, field, values, sums, records, log);
 }
 
 using CountByStatements = void (*)(const Context&, std::vector<StockRow>&, StatementLog&);
@@ -200,8 +198,7 @@ using CountByStatements = void (*)(const Context&, std::vector<StockRow>&, State
 platform::Result<StockRows> CountBothSides(const Context& context, const char* field,
                                            Channel StatisticsSide::*channel,
                                            const std::vector<StockRow>& picked,
-                                           CountByStatements countByStatements,
-                                           const RunProgress& progress) {
+                                           CountByStatements countByStatements) {
   std::vector<std::string> values;
   values.reserve(picked.size());
   for (const StockRow& row : picked) values.push_back(row.key);
@@ -214,7 +211,7 @@ platform::Result<StockRows> CountBothSides(const Context& context, const char* f
   const auto sides = StatisticsSides(context);
   for (size_t s = 0; s < sides.size() && end == SumsEnd::kDone; ++s)
     end = SumPerValue(context, sides[s].*channel, sides[s], field, values, sums[s],
-                      records, progress, log);
+                      records, log);
   switch (end) {
     case SumsEnd::kCancelled:
       return platform::Error::Cancelled(STOCKTAKE_TR("统计已取消"));
@@ -237,20 +234,18 @@ platform::Result<StockRows> CountBothSides(const Context& context, const char* f
 
 }  // namespace
 
-platform::Result<StockRows> CountLocations(const Context& context, const std::vector<StockRow>& picked,
-                                           const RunProgress& progress) {
+platform::Result<StockRows> CountLocations(const Context& context, const std::vector<StockRow>& picked) {
   return WithinRange(CountBothSides(context, "货位", &StatisticsSide::locationChannel, picked,
-                                    &CountLocationsStatementByStatement, progress),
+                                    &CountLocationsStatementByStatement),
                      STOCKTAKE_TR_TEXT("货位"));
 }
 
-platform::Result<StockRows> CountGoods(const Context& context, const std::vector<StockRow>& picked,
-                                       const RunProgress& progress) {
+platform::Result<StockRows> CountGoods(const Context& context, const std::vector<StockRow>& picked) {
   context.services->Breadcrumb(RunMark::kGoodsCounted);
   // A failed statement of the statement-by-statement count keeps that
   // entry's previous quantity.
   return WithinRange(CountBothSides(context, "商品编号", &StatisticsSide::goodsChannel, picked,
-                                    &CountGoodsStatementByStatement, progress),
+                                    &CountGoodsStatementByStatement),
                      STOCKTAKE_TR_TEXT("商品"));
 }
 

@@ -28,7 +28,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/status.h"
@@ -38,29 +37,19 @@
 
 namespace stocktake {
 
-// Progress of a long run, reported now and then (about every 8,000 records
-// read and at every new statement). Returning false cancels the run.
-struct RunProgress {
-  std::function<bool(int64_t recordsRead)> report;
-  bool Continue(int64_t recordsRead) const { return !report || report(recordsRead); }
-};
-
 // Under the context's quantity rule; with the exact one, a figure past the
 // range is the error naming its item (quantity_rules.h: WithinRange).
 //
 // Every goods item moved within `range`: no rows when none was. Breadcrumbs
 // as the statement-by-statement count sends them, once per statement that
 // runs. A cancelled run is the error kCancelled.
-platform::Result<StockRows> RunByTime(const Context& context, const DateRange& range,
-                                      const RunProgress& progress = {});
+platform::Result<StockRows> RunByTime(const Context& context, const DateRange& range);
 
 // The picked locations (key, name) with the quantities of their lines.
-platform::Result<StockRows> CountLocations(const Context& context, const std::vector<StockRow>& picked,
-                                           const RunProgress& progress = {});
+platform::Result<StockRows> CountLocations(const Context& context, const std::vector<StockRow>& picked);
 
 // The picked goods (key, name, quantities of the previous count) with the
 // quantities of their lines. Breadcrumb "1001_053_1001_017".
-platform::Result<StockRows> CountGoods(const Context& context, const std::vector<StockRow>& picked,
-                                       const RunProgress& progress = {});
+platform::Result<StockRows> CountGoods(const Context& context, const std::vector<StockRow>& picked);
 
 }  // namespace stocktake

@@ -126,8 +126,8 @@ platform::Result<OpeningPlan> ChooseOpeningPlan(const Context& context, const St
 // Adds up one side's earlier lines per goods item.
 class OpeningTally {
  public:
-  OpeningTally(const Context& context, const std::string& charset, const RunProgress& progress)
-      : context_(context), charset_(charset), progress_(progress), goods_(charset) {}
+  OpeningTally(const Context& context, const std::string& charset)
+      : context_(context), charset_(charset), goods_(charset) {}
 
   // Streams `statement`; `matches(record)` says whether a line counts, its
   // goods number and quantity in fields 1 and 2.
@@ -161,7 +161,6 @@ class OpeningTally {
  private:
   const Context& context_;
   const std::string& charset_;
-  const RunProgress& progress_;
   batched::GoodsTexts goods_;
   std::vector<QuantityTotal> sums_;
   int64_t records_ = 0;
@@ -170,13 +169,13 @@ class OpeningTally {
   // `take` for every record of `statement`, the run kept responsive and
   // cancellable between them.
   platform::Status Stream(const Statement& statement, const std::function<void(const StreamRecord&)>& take) {
-    if (!progress_.Continue(records_)) return platform::Error::Cancelled(STOCKTAKE_TR("盘点已取消"));
+    if (!context_.services->ReportProgress(records_)) return platform::Error::Cancelled(STOCKTAKE_TR("盘点已取消"));
     bool cancelled = false;
     const auto outcome = StreamStatement(
         context_, Channel::kDirect, statement, {},
         [&](const StreamRecord& r) {
           take(r);
-          cancelled = !CountStreamedRecord(context_, records_, progress_);
+          cancelled = !CountStreamedRecord(context_, records_);
           return !cancelled;
         },
         log_);
@@ -222,11 +221,11 @@ platform::Status ReadSide(const Context& context, const StatisticsSide& side, co
 }  // namespace
 
 platform::Result<StockByGoods> OpeningStock(const Context& context, const DateRange& range,
-                                            const RunProgress& progress, const LineFilter& filter) {
+                                            const LineFilter& filter) {
   const std::optional<std::string> connected = context.services->Charset();
   if (!connected) return platform::Error::Unavailable(STOCKTAKE_TR("没有数据库连接"));
   const std::string charset = *connected;
-  OpeningTally tally(context, charset, progress);
+  OpeningTally tally(context, charset);
   for (const StatisticsSide& side : StatisticsSides(context, range)) {
     platform::Status status = ReadSide(context, side, range.from, filter, charset, tally);
     if (!status.ok()) return status.error();

@@ -32,7 +32,6 @@ namespace stocktake {
 // With a filter, only the lines it keeps count (a stock card's goods item,
 // at its location), found by the filter's condition.
 platform::Result<StockByGoods> OpeningStock(const Context& context, const DateRange& range,
-                                            const RunProgress& progress = {},
                                             const LineFilter& filter = {});
 
 // The opening stock of `goodsNo`; 0 for a goods item without earlier lines.

@@ -5,6 +5,7 @@
 // engine reaches the host, the connection table or the window itself.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,6 +59,14 @@ class RunServices {
   // Called after every statement and every 8,192 streamed records: a window
   // keeps itself painted (input waits until the run has ended).
   virtual void KeepResponsive() {}
+  // Hears how many records the run has read, now and then (about every
+  // 8,192 records and at every new statement); false cancels the run. The
+  // window shows it on the run's progress note, the front end on its
+  // progress line.
+  virtual bool ReportProgress(int64_t recordsRead) {
+    (void)recordsRead;
+    return true;
+  }
 
   // Runs `send`, the part of a statement that waits for the server (the
   // statement sent, the server's first answer back): as it stands, or

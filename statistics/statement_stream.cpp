@@ -15,11 +15,11 @@ platform::sql::StreamOutcome StreamStatement(const Context& context, Channel cha
   return outcome;
 }
 
-bool CountStreamedRecord(const Context& context, int64_t& records, const RunProgress& progress) {
+bool CountStreamedRecord(const Context& context, int64_t& records) {
   constexpr int64_t kReportEvery = 8192;
   if (++records % kReportEvery != 0) return true;
   context.services->KeepResponsive();
-  return progress.Continue(records);
+  return context.services->ReportProgress(records);
 }
 
 }  // namespace stocktake

@@ -11,8 +11,6 @@
 
 namespace stocktake {
 
-struct RunProgress;
-
 // Runs `statement` on `channel` of the context's services and streams its
 // records. The host routine answering 0 is a failure. Every statement is
 // noted in `log` (NoteStreamedStatement).
@@ -23,7 +21,8 @@ platform::sql::StreamOutcome StreamStatement(const Context& context, Channel cha
                                              StatementLog& log);
 
 // Counts one record read into `records`; every 8,192 records keeps the
-// context responsive (RunServices) and reports to `progress`. False when the run is to stop.
-bool CountStreamedRecord(const Context& context, int64_t& records, const RunProgress& progress);
+// context responsive and reports the count (RunServices). False when the
+// run is to stop.
+bool CountStreamedRecord(const Context& context, int64_t& records);
 
 }  // namespace stocktake

@@ -12,21 +12,20 @@ void StartRun(CategoryResults& results) {
 }
 
 platform::Result<StockRows> RunStatistic(const Context& context, const CategoryRule& rule,
-                                         const DateRange& range, CategoryResults& results,
-                                         const RunProgress& progress) {
+                                         const DateRange& range, CategoryResults& results) {
   switch (rule.category) {
     case StatisticCategory::ByTime: {
-      auto run = RunByTime(context, range, progress);
+      auto run = RunByTime(context, range);
       if (run && !run->rows.empty()) results.byTime = run->rows;
       return run;
     }
     case StatisticCategory::ByLocation: {
-      auto run = CountLocations(context, results.locations, progress);
+      auto run = CountLocations(context, results.locations);
       if (run) results.locations = run->rows;
       return run;
     }
     case StatisticCategory::ByGoods: {
-      auto run = CountGoods(context, results.goods, progress);
+      auto run = CountGoods(context, results.goods);
       if (run) results.goods = run->rows;
       return run;
     }

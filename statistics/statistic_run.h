@@ -22,7 +22,6 @@ void StartRun(CategoryResults& results);
 // found rows); a cancelled run (kCancelled) leaves them as they are. The
 // result tells the rows and the statements that failed.
 platform::Result<StockRows> RunStatistic(const Context& context, const CategoryRule& rule,
-                                         const DateRange& range, CategoryResults& results,
-                                         const RunProgress& progress = {});
+                                         const DateRange& range, CategoryResults& results);
 
 }  // namespace stocktake

@@ -94,8 +94,7 @@ std::string DayText(int64_t days) {
 
 }  // namespace
 
-platform::Result<StockCard> ReadStockCard(const Context& context, const CardOf& of,
-                                          const RunProgress& progress) {
+platform::Result<StockCard> ReadStockCard(const Context& context, const CardOf& of) {
   if (of.lines.empty() || (of.period && of.lines.goods.empty()))
     return platform::Error::InvalidInput(STOCKTAKE_TR("明细账需要商品编号或货位"));
   const std::optional<std::string> charset = context.services->Charset();
@@ -122,8 +121,7 @@ platform::Result<StockCard> ReadStockCard(const Context& context, const CardOf& 
           r.quantityText = f[kQuantity];
           r.order = read.size();
           read.push_back(std::move(r));
-        },
-        progress);
+        });
     if (!status.ok()) return status.error();
   }
   std::sort(read.begin(), read.end(), [](const ReadLine& a, const ReadLine& b) {
@@ -135,7 +133,7 @@ platform::Result<StockCard> ReadStockCard(const Context& context, const CardOf& 
 
   StockCard card;
   if (of.period) {
-    auto opening = OpeningStock(context, *of.period, progress, of.lines);
+    auto opening = OpeningStock(context, *of.period, of.lines);
     if (!opening) return opening.error();
     card.opening = OpeningOf(*opening, of.lines.goods);
   }

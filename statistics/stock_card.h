@@ -62,8 +62,7 @@ struct StockCard {
 // The card under the context's quantity rule. By time the card is of a
 // goods item (`of.lines.goods` not empty). A failed statement is the error;
 // with the exact rule a figure past the range is the error naming the item.
-platform::Result<StockCard> ReadStockCard(const Context& context, const CardOf& of,
-                                          const RunProgress& progress = {});
+platform::Result<StockCard> ReadStockCard(const Context& context, const CardOf& of);
 
 // The balance at the end of every day from `first` to `last` (YYYY-MM-DD),
 // the days with incoming and outgoing lines marked. Empty `first` or

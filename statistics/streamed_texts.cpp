@@ -7,8 +7,7 @@ namespace stocktake {
 
 platform::Status StreamTexts(const Context& context, const platform::sql::Statement& s,
                              int fieldCount,
-                             const std::function<void(const std::vector<std::string>&)>& take,
-                             const RunProgress& progress) {
+                             const std::function<void(const std::vector<std::string>&)>& take) {
   using platform::Error;
   const std::optional<std::string> connected = context.services->Charset();
   if (!connected) return Error::Unavailable(STOCKTAKE_TR("没有数据库连接"));
@@ -23,7 +22,7 @@ platform::Status StreamTexts(const Context& context, const platform::sql::Statem
         // Mostly ASCII (numbers, dates, quantities): read as it stands.
         for (int f = 0; f < fieldCount; ++f) fields[static_cast<size_t>(f)] = batched::TextOf(r.Bytes(f), charset);
         take(fields);
-        cancelled = !CountStreamedRecord(context, records, progress);
+        cancelled = !CountStreamedRecord(context, records);
         return !cancelled;
       },
       log);

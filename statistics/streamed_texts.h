@@ -10,17 +10,15 @@
 #include "platform/sql_statement.h"
 #include "platform/status.h"
 #include "statistics/context.h"
-#include "statistics/batched_statistics.h"
 
 namespace stocktake {
 
 // Streams `statement`, handing the first `fieldCount` fields of each record
 // (UTF-8) to `take`. A failed statement is the error (kDatabase, with the
-// statement); a run that `progress` cancels is kCancelled.
+// statement); a run its services stop is kCancelled.
 platform::Status StreamTexts(const Context& context, const platform::sql::Statement& statement,
                              int fieldCount,
-                             const std::function<void(const std::vector<std::string>&)>& take,
-                             const RunProgress& progress = {});
+                             const std::function<void(const std::vector<std::string>&)>& take);
 
 // The error of `statement` that failed with `failure` (kDatabase): the
 // server's words quoted, its number, SQL state and the statement kept.

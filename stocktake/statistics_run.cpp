@@ -125,8 +125,8 @@ void ReportHeldFigures(const StocktakeWindow& w, StatisticCategory category) {
 // The opening stock of the period, and with 含无发生额商品 the goods items it
 // has that did not move, appended to the by-time rows.
 platform::Result<StockByGoods> CountOpening(StocktakeWindow& w, const Context& counted,
-                                            const DateRange& range, const RunProgress& progress) {
-  auto opening = OpeningStock(counted, range, progress);
+                                            const DateRange& range) {
+  auto opening = OpeningStock(counted, range);
   if (opening)
     if (platform::Status s = CheckClosingStock(*opening, w.results.byTime, counted.quantityRule); !s)
       return s.error();
@@ -156,15 +156,18 @@ void RunStatistics(StocktakeWindow& w) {
   {
     ui::BusyCursor busy;
     ui::ProgressNote note(&w, "统计");
-    const RunProgress progress{[&note](int64_t records) {
+    w.services.progress = [&note](int64_t records) {
       return note.Update("正在统计，已读取 " + std::to_string(records) + " 条记录……");
-    }};
+    };
     // A statement the server holds up says so on the note, and a cancel
     // meanwhile is taken at once.
     w.services.note = [&note](const std::string& text) { return note.Update(text); };
     struct NoteGoes {
       WindowRunServices& services;
-      ~NoteGoes() { services.note = nullptr; }
+      ~NoteGoes() {
+        services.note = nullptr;
+        services.progress = nullptr;
+      }
     } noteGoes{w.services};
     const CategoryRule rule = CurrentCategory(w);
     const bool nothingPicked = w.controls.selection->text().empty();
@@ -174,7 +177,7 @@ void RunStatistics(StocktakeWindow& w) {
     const Context counted = CountingContext(w, w.results.quantityRule);
     w.listedRun = ListedRun{rule.category, range, counted.asOfDay};
     auto run = [&] {
-      auto result = RunStatistic(counted, rule, range, w.results, progress);
+      auto result = RunStatistic(counted, rule, range, w.results);
       // Cancelled while the server held a statement up: no step of the run
       // asked since, and what it counted after is not listed.
       if (result && note.cancelled()) return platform::Result<StockRows>(platform::Error::Cancelled("cancelled"));
@@ -185,7 +188,7 @@ void RunStatistics(StocktakeWindow& w) {
       case StatisticCategory::ByTime: {
         auto result = run();
         if (result && WithOpeningTicked(w)) {
-          auto opening = CountOpening(w, counted, range, progress);
+          auto opening = CountOpening(w, counted, range);
           if (opening && note.cancelled()) opening = platform::Error::Cancelled("cancelled");
           if (opening) {
             w.results.opening = std::move(*opening);

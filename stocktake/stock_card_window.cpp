@@ -141,10 +141,14 @@ void OpenStockCard(StocktakeWindow& w, int listRow) {
     // An item's card is read in a moment on the host's keys; without them
     // the lines are scanned, and the note says so and offers 取消.
     ui::ProgressNote note(&w, kCardCaption);
-    const RunProgress progress{[&note](int64_t records) {
+    w.services.progress = [&note](int64_t records) {
       return note.Update("正在读取明细账，已读取 " + std::to_string(records) + " 条记录……");
-    }};
-    return ReadStockCard(counted, of, progress);
+    };
+    struct ProgressGoes {
+      WindowRunServices& services;
+      ~ProgressGoes() { services.progress = nullptr; }
+    } progressGoes{w.services};
+    return ReadStockCard(counted, of);
   }();
   if (!card && card.error().code == platform::ErrorCode::kCancelled) return;
   if (!card) {

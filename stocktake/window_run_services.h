@@ -3,6 +3,7 @@
 // while a run works.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,9 @@ class WindowRunServices final : public RunServices {
   // The run's progress note, while a run shows one: told what the window
   // waits for; false once the user has cancelled.
   std::function<bool(const std::string& text)> note;
+  // The run's report of the records it has read, while a run shows its
+  // progress: false once the user has cancelled.
+  std::function<bool(int64_t recordsRead)> progress;
 
   std::optional<std::string> Charset() override { return opened_.Charset(); }
   platform::sql::StatementResult Run(Channel channel, const platform::sql::Statement& statement) override {
@@ -38,6 +42,7 @@ class WindowRunServices final : public RunServices {
   }
   void Breadcrumb(RunMark mark) override { opened_.Breadcrumb(mark); }
   void KeepResponsive() override;
+  bool ReportProgress(int64_t recordsRead) override { return !progress || progress(recordsRead); }
 
  private:
   void WaitForServerOffTheWindow(const std::function<void()>& send);

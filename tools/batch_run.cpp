@@ -72,7 +72,7 @@ int RunBatch(const BatchCommand& c) {
     StatementWatch watch(connection.handle(), progress);
     const stocktake::Context context = ContextFor(c, watch);
     progress.SetLabel(Tr(STOCKTAKE_TR("统计中")));
-    auto counted = RunCategory(c, context, progress);
+    auto counted = RunCategory(c, context);
     if (!counted) {
       progress.Finish();
       return Fail(counted.error());
@@ -87,7 +87,7 @@ int RunBatch(const BatchCommand& c) {
     if (c.withOpening) {
       progress.SetLabel(Tr(STOCKTAKE_TR("统计期初库存")));
       const size_t moved = results.byTime.size();
-      auto before = CountOpeningStock(c, context, progress, results);
+      auto before = CountOpeningStock(c, context, results);
       if (!before) {
         progress.Finish();
         const platform::Error& e = before.error();

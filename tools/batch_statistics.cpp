@@ -63,12 +63,7 @@ stocktake::DateRange RangeOf(const BatchCommand& c) {
 
 }  // namespace
 
-platform::Result<CategoryRun> RunCategory(const BatchCommand& c, const stocktake::Context& context,
-                                          ProgressMeter& meter) {
-  const stocktake::RunProgress progress{[&meter](int64_t records) {
-    meter.SetRecords(records);
-    return true;
-  }};
+platform::Result<CategoryRun> RunCategory(const BatchCommand& c, const stocktake::Context& context) {
   const stocktake::CategoryRule rule = RuleFor(c);
   CategoryRun categoryRun;
   stocktake::CategoryResults& results = categoryRun.results;
@@ -90,7 +85,7 @@ platform::Result<CategoryRun> RunCategory(const BatchCommand& c, const stocktake
   }
   stocktake::StartRun(results);
   // Nothing cancels a batch run, so it always gives its rows.
-  const auto run = stocktake::RunStatistic(context, rule, range, results, progress);
+  const auto run = stocktake::RunStatistic(context, rule, range, results);
   failure = pickLog.firstFailure;
   if (!failure && run && run->failedStatements > 0) failure = run->firstFailure;
   // A figure past the range is refused, never listed.
@@ -128,13 +123,8 @@ CollectedRows CollectResultRows(const BatchCommand& c, const stocktake::Context&
 }
 
 platform::Result<stocktake::StockByGoods> CountOpeningStock(
-    const BatchCommand& c, const stocktake::Context& context, ProgressMeter& meter,
-    stocktake::CategoryResults& results) {
-  const stocktake::RunProgress progress{[&meter](int64_t records) {
-    meter.SetRecords(records);
-    return true;
-  }};
-  auto opening = stocktake::OpeningStock(context, RangeOf(c), progress);
+    const BatchCommand& c, const stocktake::Context& context, stocktake::CategoryResults& results) {
+  auto opening = stocktake::OpeningStock(context, RangeOf(c));
   if (opening)
     if (platform::Status s = stocktake::CheckClosingStock(*opening, results.byTime, context.quantityRule); !s)
       return s.error();

@@ -14,7 +14,6 @@
 #include "statistics/context.h"
 #include "statistics/stock_rows.h"
 #include "tools/batch_command.h"
-#include "tools/progress_meter.h"
 #include "tools/result_table.h"
 
 namespace tools {
@@ -38,12 +37,11 @@ struct CategoryRun {
   std::optional<platform::Error> failure;
 };
 
-// Runs the command's category on the engine the window's run uses,
-// reporting the records read to `progress`. A quantity past the range
-// (exact rule) is the error naming its item.
+// Runs the command's category on the engine the window's run uses, the
+// records read reported to the context's services. A quantity past the
+// range (exact rule) is the error naming its item.
 platform::Result<CategoryRun> RunCategory(const BatchCommand& command,
-                                          const stocktake::Context& context,
-                                          ProgressMeter& progress);
+                                          const stocktake::Context& context);
 
 // Every row of the result in the window's layout and order. By time, a row
 // whose name look-up the server refused keeps an empty name, its goods
@@ -60,8 +58,7 @@ CollectedRows CollectResultRows(const BatchCommand& command, const stocktake::Co
 // are added to `results` (after the moved ones, by goods number). An
 // opening or closing stock past the range is the error naming its item.
 platform::Result<stocktake::StockByGoods> CountOpeningStock(
-    const BatchCommand& command, const stocktake::Context& context, ProgressMeter& progress,
-    stocktake::CategoryResults& results);
+    const BatchCommand& command, const stocktake::Context& context, stocktake::CategoryResults& results);
 
 // 期初数量 before 入库数量 and 期末数量 after 当前库存, for `rows` (the by-time
 // result the table lists, in its order).

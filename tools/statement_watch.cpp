@@ -17,4 +17,9 @@ void StatementWatch::Ran(const platform::sql::Statement& statement,
   firstFailure_ = std::move(failure);
 }
 
+bool StatementWatch::ReportProgress(int64_t recordsRead) {
+  progress_.SetRecords(recordsRead);
+  return true;
+}
+
 }  // namespace tools

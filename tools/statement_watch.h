@@ -21,6 +21,9 @@ class StatementWatch final : public host::HostRunServices {
 
   void Ran(const platform::sql::Statement& statement,
            const platform::sql::StatementResult& result) override;
+  // The records read so far go on the progress line; a batch run is never
+  // cancelled from here.
+  bool ReportProgress(int64_t recordsRead) override;
 
   // From now on a statement the server refuses (as opposed to a lost
   // connection) is left to the caller, who reports it as a warning.

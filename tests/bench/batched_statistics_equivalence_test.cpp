@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "host/host_run_services.h"
 #include "bench/host_table_generator.h"
 #include "bench/module_tables.h"
 #include "host/host_services.h"
@@ -22,6 +21,7 @@
 #include "statistics/statistic_category.h"
 #include "statistics/stock_quantity.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_run_services.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ class FastStatistics : public ::testing::Test {
   }
 
   testsupport::TestDatabase db;
-  host::HostRunServices services{db.handle()};
+  testsupport::TestRunServices services{db.handle()};
   stocktake::Context context;
   std::vector<std::string> locations, goods;  // the pick
 };
@@ -393,26 +393,27 @@ TEST_F(FastStatistics, ACancelledRunGivesNoResult) {
   int reports = 0;
   int64_t lastRecords = -1;
   bool increasing = true;
-  stocktake::RunProgress stopSoon{[&](int64_t records) {
+  services.progress = [&](int64_t records) {
     increasing = increasing && records >= lastRecords;
     lastRecords = records;
     return ++reports < 3;
-  }};
-  const auto byTime = stocktake::RunByTime(context, {"2024-01-01", "2024-12-31"}, stopSoon);
+  };
+  const auto byTime = stocktake::RunByTime(context, {"2024-01-01", "2024-12-31"});
   ASSERT_FALSE(byTime.ok());
   EXPECT_EQ(byTime.error().code, platform::ErrorCode::kCancelled);
   EXPECT_EQ(reports, 3);
   EXPECT_TRUE(increasing);
 
-  stocktake::RunProgress stopNow{[](int64_t) { return false; }};
-  const auto byLocation = stocktake::CountLocations(context, Picked(locations), stopNow);
+  services.progress = [](int64_t) { return false; };
+  const auto byLocation = stocktake::CountLocations(context, Picked(locations));
   ASSERT_FALSE(byLocation.ok());
   EXPECT_EQ(byLocation.error().code, platform::ErrorCode::kCancelled);
-  const auto byGoods = stocktake::CountGoods(context, Picked(goods), stopNow);
+  const auto byGoods = stocktake::CountGoods(context, Picked(goods));
   ASSERT_FALSE(byGoods.ok());
   EXPECT_EQ(byGoods.error().code, platform::ErrorCode::kCancelled);
 
   // The connection is fit for the next run: the stopped stream was drained.
+  services.progress = nullptr;
   ExpectSameRows(Reference("2024-01-01", "2024-12-31"), Fast("2024-01-01", "2024-12-31"), "after cancel");
 }
 

@@ -5,6 +5,7 @@
 // that tests drive every failure path of a run on a real server.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "host/host_run_services.h"
@@ -24,6 +25,9 @@ class TestRunServices final : public host::HostRunServices {
   // Sees each statement of the run after it ran, as the front end's
   // progress line does; none when empty.
   std::function<void(const platform::sql::Statement&, const platform::sql::StatementResult&)> watch;
+  // Hears the run's reports of the records read; false cancels the run.
+  // None when empty: the run goes on.
+  std::function<bool(int64_t recordsRead)> progress;
 
   // Calls count from 1 after Fail: call n fails as `fault`, and with
   // `fromThenOn` every later one too, which is what a connection that is
@@ -44,6 +48,7 @@ class TestRunServices final : public host::HostRunServices {
            const platform::sql::StatementResult& result) override {
     if (watch) watch(statement, result);
   }
+  bool ReportProgress(int64_t recordsRead) override { return !progress || progress(recordsRead); }
 
  private:
   // Counts one call; true when it must fail.
