@@ -14,7 +14,7 @@
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
 #include "print/print_state.h"
-#include "ui/report/list_report_source.h"
+#include "tests/support/list_report_source.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/list_view_rows.h"
 #include "ui/widgets/window_handles.h"
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   owner.showModeless();
 
   const auto state = std::make_shared<print::PrintState>();
-  print::OpenPrintSetup(state, ui::ReportSourceProviderOf(list), list);
+  print::OpenPrintSetup(state, testsupport::ReportSourceProviderOf(list), list);
   print::PrintSetupDialog* d = print::CurrentPrintSetupDialog();
   if (!d) return 1;
   d->title->setText("库存盘点表");

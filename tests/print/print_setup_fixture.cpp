@@ -1,5 +1,5 @@
 #include "tests/print/print_setup_fixture.h"
-#include "ui/report/list_report_source.h"
+#include "tests/support/list_report_source.h"
 
 #include <QTimer>
 
@@ -46,7 +46,7 @@ print::PrintSetupDialog& PrintSetupTest::Open(const std::vector<std::string>& co
   }
   while (list->columnCount() > 0) list->deleteColumn(0);
   for (const std::string& title : columns) list->insertColumn(list->columnCount(), title, 80, 0);
-  print::OpenPrintSetup(printState, ui::ReportSourceProviderOf(list), list);
+  print::OpenPrintSetup(printState, testsupport::ReportSourceProviderOf(list), list);
   QApplication::processEvents();
   dialog = print::CurrentPrintSetupDialog();
   EXPECT_NE(dialog, nullptr);

@@ -26,7 +26,7 @@
 #include "print/formula_windows.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
-#include "ui/report/list_report_source.h"
+#include "tests/support/list_report_source.h"
 #include "ui/widgets/list_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/push_button.h"
@@ -113,7 +113,7 @@ class PrintSetupStacking : public ::testing::Test {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       owner->widget()->showMaximized();
-      print::OpenPrintSetup(printState, ui::ReportSourceProviderOf(list), list);
+      print::OpenPrintSetup(printState, testsupport::ReportSourceProviderOf(list), list);
       print::PrintSetupDialog* d = print::CurrentPrintSetupDialog();
       ASSERT_NE(d, nullptr);
       EXPECT_TRUE(Eventually([&] { return InFront(d->window->widget()); })) << "not in front when opened";

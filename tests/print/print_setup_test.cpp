@@ -17,7 +17,7 @@
 #include "print/print_setup_window.h"
 #include "print/print_state.h"
 #include "tests/print/print_setup_fixture.h"
-#include "ui/report/list_report_source.h"
+#include "tests/support/list_report_source.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/focus.h"
 #include "ui/widgets/font_dialog.h"
@@ -110,7 +110,7 @@ TEST_F(PrintSetupTest, PrintButtonSendsItsBreadcrumbAndOpensForAnyList) {
   EXPECT_EQ(d.printColumns->count(), 0);
   Close();
   hostkit::Reset();
-  print::PrintButtonClicked(printState, ui::ReportSourceProviderOf(list), list);
+  print::PrintButtonClicked(printState, testsupport::ReportSourceProviderOf(list), list);
   QApplication::processEvents();
   auto crumbs = hostkit::CallsOf("外部接口_错误报告");
   ASSERT_EQ(crumbs.size(), 1u);
@@ -132,7 +132,7 @@ TEST_F(PrintSetupTest, OpeningForAnotherWindowsStateStartsAFreshDialog) {
   other->insertColumn(0, "日期", 80, 0);
   const auto otherState = std::make_shared<print::PrintState>();
   otherState->customColumns = {"旧列", "1"};
-  print::OpenPrintSetup(otherState, ui::ReportSourceProviderOf(other), other);
+  print::OpenPrintSetup(otherState, testsupport::ReportSourceProviderOf(other), other);
   QApplication::processEvents();
   print::PrintSetupDialog* fresh = print::CurrentPrintSetupDialog();
   ASSERT_NE(fresh, nullptr);
@@ -147,12 +147,12 @@ TEST_F(PrintSetupTest, OpeningForAnotherWindowsStateStartsAFreshDialog) {
 TEST_F(PrintSetupTest, OpeningAgainWhileOpenKeepsTheOpenDialog) {
   auto& d = Open();
   d.title->setText("输入中");
-  print::OpenPrintSetup(printState, ui::ReportSourceProviderOf(list), list);
+  print::OpenPrintSetup(printState, testsupport::ReportSourceProviderOf(list), list);
   EXPECT_EQ(print::CurrentPrintSetupDialog(), &d);
   EXPECT_EQ(d.title->text(), "输入中");
   // Hidden while a preview runs: the print button shows it again.
   d.window->widget()->hide();
-  print::OpenPrintSetup(printState, ui::ReportSourceProviderOf(list), list);
+  print::OpenPrintSetup(printState, testsupport::ReportSourceProviderOf(list), list);
   EXPECT_TRUE(d.window->widget()->isVisible());
   d.cancel->click();
   QApplication::processEvents();

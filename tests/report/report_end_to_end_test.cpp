@@ -27,8 +27,8 @@
 #include "report/report_table.h"
 #include "stocktake/result_list_tools.h"
 #include "tests/stocktake/statistics_window_fixture.h"
+#include "tests/support/list_report_source.h"
 #include "tests/support/pdf_words.h"
-#include "ui/report/list_report_source.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_preview.h"
 #include "ui/report/report_text_width.h"
@@ -270,7 +270,7 @@ TEST_F(ReportEndToEnd, ThePagePrintsWhatTheListWasDrawnFrom) {
     Click("超级按钮_下页");
     ui::ListView& list = *window().controls.list;
     ASSERT_GT(list.rowCount(), 1);
-    const report::ReportSource drawn = ui::ReportSourceOf(&list);
+    const report::ReportSource drawn = testsupport::ReportSourceOf(&list);
     const std::string name = list.cellText(0, 2);
     list.setCellText(0, 2, "改过");
 

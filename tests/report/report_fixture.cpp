@@ -1,5 +1,5 @@
 #include "tests/report/report_fixture.h"
-#include "ui/report/list_report_source.h"
+#include "tests/support/list_report_source.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,7 +67,7 @@ report::ReportSettings ReportTest::Settings(std::vector<int32_t> columns) {
 }
 
 const report::ReportTable& ReportTest::Generate(const report::ReportSettings& settings) {
-  print::ReportGenerator(ui::ReportSourceOf(list), settings);
+  print::ReportGenerator(testsupport::ReportSourceOf(list), settings);
   static const report::ReportTable empty;
   print::BusyWindow* busy = print::CurrentBusyWindow();
   EXPECT_NE(busy, nullptr);

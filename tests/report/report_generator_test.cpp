@@ -11,7 +11,7 @@
 #include "report/report_table.h"
 #include "report/report_template.h"
 #include "tests/report/report_fixture.h"
-#include "ui/report/list_report_source.h"
+#include "tests/support/list_report_source.h"
 #include "ui/widgets/window_handles.h"
 
 namespace {
@@ -214,7 +214,7 @@ TEST_F(ReportGeneratorTest, RemarkBlockAfterTheLastRow) {
 TEST_F(ReportGeneratorTest, MissingTemplateEndsTheRunWithItsMessage) {
   MakeNumberedList(2, 3);
   report::ReplaceReportTemplateForTesting("STKRPT 1\nsize 3 2\ncrc 00000000\n");
-  print::ReportGenerator(ui::ReportSourceOf(list), Settings({0, 1}));
+  print::ReportGenerator(testsupport::ReportSourceOf(list), Settings({0, 1}));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "找不到打印表格模板！");
   EXPECT_EQ(boxes[0].caption, "错误");
@@ -232,7 +232,7 @@ TEST_F(ReportGeneratorTest, MissingTemplateEndsTheRunWithItsMessage) {
 }
 
 TEST_F(ReportGeneratorTest, NoListMeansNoReport) {
-  print::ReportGenerator(ui::ReportSourceOf(nullptr), Settings({0}));
+  print::ReportGenerator(testsupport::ReportSourceOf(nullptr), Settings({0}));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "非报表型列表框，不能预览");
   EXPECT_EQ(boxes[0].flags, 0x40);

@@ -21,7 +21,7 @@
 #include "report/report_spread_parts.h"
 #include "report/report_table.h"
 #include "tests/report/report_fixture.h"
-#include "ui/report/list_report_source.h"
+#include "tests/support/list_report_source.h"
 #include "ui/report/report_grid.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_preview.h"
@@ -199,7 +199,7 @@ TEST_F(ReportPagingTest, TooWideAndCancelGoesBackWithoutAPreview) {
   report::ReportSettings s = Settings({0});
   s.paper = 8;
   answer = ui::kIdCancel;
-  print::ReportGenerator(ui::ReportSourceOf(list), s);
+  print::ReportGenerator(testsupport::ReportSourceOf(list), s);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(ui::FindTopLevelWindowByCaption("打印预览"), 0);
   EXPECT_FALSE(print::BusyIndicationOn());
@@ -209,7 +209,7 @@ TEST_F(ReportPagingTest, TooWideAndCancelGoesBackWithoutAPreview) {
   EXPECT_FALSE(busy->window->widget()->isVisible());
   EXPECT_EQ(busy->timer.interval(), 0);
   answer = ui::kIdOk;
-  print::ReportGenerator(ui::ReportSourceOf(list), s);
+  print::ReportGenerator(testsupport::ReportSourceOf(list), s);
   EXPECT_EQ(print::CurrentBusyWindow(), busy);
   EXPECT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
 }
@@ -224,7 +224,7 @@ TEST_F(ReportPagingTest, RowsPerPageThatDoNotFitAskToPrintWhatFits) {
   s.rowsPerPage = 40;
   s.footerParts = {"制表人"};
   answer = ui::kIdCancel;
-  print::ReportGenerator(ui::ReportSourceOf(list), s);
+  print::ReportGenerator(testsupport::ReportSourceOf(list), s);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "询问");
   EXPECT_EQ(boxes[0].flags, 0x21);
@@ -247,7 +247,7 @@ TEST_F(ReportPagingTest, RowsPerPageThatDoNotFitAskToPrintWhatFits) {
 
 TEST_F(ReportPagingTest, WatchClosesBusyWindowOnceThePreviewHasGone) {
   MakeNumberedList(2, 3);
-  print::ReportGenerator(ui::ReportSourceOf(list), Settings({0, 1}));
+  print::ReportGenerator(testsupport::ReportSourceOf(list), Settings({0, 1}));
   print::BusyWindow* busy = print::CurrentBusyWindow();
   ASSERT_NE(busy, nullptr);
   EXPECT_EQ(busy->timer.interval(), 200);

@@ -1,13 +1,13 @@
 // Report-style list (`超级列表框`): columns with a header, rows of cell
 // texts, optionally a check box in front of each row. Rows and columns are
-// addressed from 0. The print module reads what the list holds (titles,
-// widths, cell texts, ticked rows) through these calls.
+// addressed from 0. Nothing prints from what the list holds: a window
+// prints the values it fills the list from.
 //
 // Widths are the ones the program gives; when the list is wider than their
 // sum the columns share the extra room in proportion; narrower, they give up
 // room down to what their headings and the cells in view need, and only when
 // those needs do not fit does the list scroll. columnWidth() reports the
-// given width, so what prints does not depend on the window's size.
+// given width, not the room the column has on screen.
 //
 // Column format: 0 left-aligned, 1 right-aligned, 2 centred (the list
 // control's own column alignment values); any other value is left-aligned.
