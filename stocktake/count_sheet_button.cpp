@@ -1,5 +1,7 @@
 #include "stocktake/count_sheet_button.h"
 
+#include <algorithm>
+
 #include "platform/calendar_date.h"
 #include "print/print_settings.h"
 #include "print/stock_count_report.h"
@@ -14,6 +16,7 @@
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/save_file_dialog.h"
 #include "ui/windows/stocktake_control_names.h"
+#include "ui/windows/stocktake_window_definition.h"
 
 namespace stocktake {
 
@@ -21,6 +24,7 @@ using namespace ui::stocktake_controls;
 namespace {
 
 constexpr char kCaption[] = "盘点表";
+constexpr int kNarrowestWidth = 60;
 
 }  // namespace
 
@@ -37,8 +41,11 @@ void ArrangeCountSheetButton(StocktakeWindow& w) {
   ui::Control* button = w.findControl(kCountSheetButton);
   if (!button) return;
   const StocktakeControls& c = w.controls;
-  button->setGeometry({c.print->left() - c.print->width() - 5, c.print->top(), c.print->width(),
-                       c.print->height()});
+  // As wide as 打印; narrower than designed they give the totals line room
+  // (a pixel for every two, down to what their captions need).
+  const int shortOf = std::max(0, ui::kStocktakeClientWidth - w.clientWidth());
+  const int width = std::max(kNarrowestWidth, c.print->width() - shortOf / 2);
+  button->setGeometry({c.print->left() - width - 5, c.print->top(), width, c.print->height()});
   const StatisticCategory category = CurrentCategory(w).category;
   const bool counted = category == StatisticCategory::ByLocation || category == StatisticCategory::ByGoods;
   button->setVisible(counted);

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "hostkit/state/hostkit_state.h"
+#include "platform/calendar_date.h"
+#include "stocktake/window_choices.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/list_view.h"
@@ -209,6 +211,21 @@ TEST_F(WindowGeometry, OpeningStockColumnsFitTheFirstWidth) {
   EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
   EXPECT_EQ(list->columnWidth(0), 120) << "print keeps the given widths";
   SavePicture("opening-first-width");
+}
+
+// A size kept from before the window had its smallest (a clerk's 420 × 300)
+// opens as wide as the smallest, laid out clean.
+TEST_F(WindowGeometry, ARememberedSizeNarrowerThanTheSmallestOpensAtTheSmallestWidth) {
+  CloseWindow();  // closing keeps the window's own size
+  stocktake::WindowChoices kept = stocktake::LoadWindowChoices(platform::Today());
+  kept.width = 420;
+  kept.height = 300;
+  ASSERT_TRUE(stocktake::SaveWindowChoices(kept).ok());
+  OpenWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(window().clientWidth(), ui::kStocktakeMinClientWidth);
+  EXPECT_EQ(window().clientHeight(), 300);
+  EXPECT_EQ(Faults(window().widget()), "");
 }
 
 }  // namespace
