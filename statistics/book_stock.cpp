@@ -171,19 +171,29 @@ platform::Result<std::vector<Location>> ReadLocations(const Context& context,
   return locations;
 }
 
-platform::Result<std::map<std::string, std::string>> ReadGoodsNames(
-    const Context& context, const std::string& goodsTable, const std::vector<std::string>& goodsNos) {
-  std::map<std::string, std::string> names;
+platform::Result<std::map<std::string, GoodsRecord>> ReadGoodsRecords(
+    const Context& context, const std::string& goodsTable, const std::vector<std::string>& goodsNos,
+    GoodsDetails details) {
+  std::map<std::string, GoodsRecord> records;
   const std::vector<std::string> asked = Distinct(goodsNos);
   StatementLog log;
-  const std::vector<std::optional<std::string>> found = LookUpGoodsNames(context, goodsTable, asked, log);
+  const std::vector<std::optional<GoodsRecord>> found = LookUpGoodsRecords(context, goodsTable, asked, details, log);
   for (size_t i = 0; i < asked.size(); ++i) {
     if (!found[i]) {
       if (log.firstFailure) return *log.firstFailure;
       return Error::Database(STOCKTAKE_TR("无法从表“%2”中读取商品“%1”的名称").With(asked[i], goodsTable));
     }
-    if (!found[i]->empty()) names.emplace(asked[i], *found[i]);
+    if (!(*found[i] == GoodsRecord())) records.emplace(asked[i], *found[i]);
   }
+  return records;
+}
+
+platform::Result<std::map<std::string, std::string>> ReadGoodsNames(
+    const Context& context, const std::string& goodsTable, const std::vector<std::string>& goodsNos) {
+  auto records = ReadGoodsRecords(context, goodsTable, goodsNos, {});
+  if (!records) return records.error();
+  std::map<std::string, std::string> names;
+  for (auto& [goodsNo, record] : *records) names.emplace(goodsNo, std::move(record.name));
   return names;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/status.h"
 #include "statistics/context.h"
 #include "statistics/count_file.h"
+#include "statistics/goods_name_lookup.h"
 #include "statistics/server_keys.h"
 #include "statistics/stock_quantity.h"
 
@@ -80,6 +81,12 @@ platform::Result<std::vector<Location>> ReadLocations(const Context& context,
 // (goods_name_lookup.h); none for a number without a record.
 platform::Result<std::map<std::string, std::string>> ReadGoodsNames(
     const Context& context, const std::string& goodsTable, const std::vector<std::string>& goodsNos);
+
+// The same look-up with the details asked for (LookUpGoodsRecords): the
+// record of each goods number that has one.
+platform::Result<std::map<std::string, GoodsRecord>> ReadGoodsRecords(
+    const Context& context, const std::string& goodsTable, const std::vector<std::string>& goodsNos,
+    GoodsDetails details);
 
 // "YYYY-MM-DD".
 std::string IsoDate(const platform::CalendarDate& date);

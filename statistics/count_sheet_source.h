@@ -20,9 +20,11 @@ struct CountSheetPick {
 };
 
 // One section per pick, in order, headed "货位：HW01 一号库" or
-// "商品：CL0001 冷轧钢板"; names of goods from `goodsTable`.
+// "商品：CL0001 冷轧钢板"; names of goods, and the details asked for, from
+// `goodsTable`, in the same look-up.
 platform::Result<std::vector<CountSheetSection>> ReadCountSheet(
     const Context& context, StockKey key, const std::vector<CountSheetPick>& picks,
-    const platform::CalendarDate& asOf, QuantityRule rule, const std::string& goodsTable);
+    const platform::CalendarDate& asOf, QuantityRule rule, const std::string& goodsTable,
+    GoodsDetails details = {});
 
 }  // namespace stocktake

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "statistics/context.h"
+#include "statistics/result_columns.h"
 #include "statistics/statement_channels.h"
 
 namespace stocktake {
@@ -15,6 +16,22 @@ namespace stocktake {
 // nullopt when the statement failed; "" when it found no record.
 std::optional<std::string> LookUpGoodsName(const Context& context, const std::string& goodsTable,
                                            const std::string& goodsNo, StatementLog& log);
+
+// A goods item's texts as the lists show them: `品名`, and `规格` and `单位`
+// when asked for; "" where the record has no such field (a host's goods
+// table need not have them), so a missing field leaves its column blank.
+struct GoodsRecord {
+  std::string name;
+  std::string specification;
+  std::string unit;
+  bool operator==(const GoodsRecord&) const = default;
+};
+
+// LookUpGoodsName's statement (it reads all fields of the record), with the
+// details asked for read from the same record.
+std::optional<GoodsRecord> LookUpGoodsRecord(const Context& context, const std::string& goodsTable,
+                                             const std::string& goodsNo, GoodsDetails details,
+                                             StatementLog& log);
 
 // The names of many goods numbers, each what LookUpGoodsName gives for it,
 // a thousand numbers per statement: the numbers as a derived table joined
@@ -33,5 +50,14 @@ std::vector<std::optional<std::string>> LookUpGoodsNames(const Context& context,
                                                          const std::vector<std::string>& goodsNos,
                                                          StatementLog& log,
                                                          NumbersForm firstForm = NumbersForm::kValues);
+
+// The same batches with the details asked for: without any, the very
+// statements of LookUpGoodsNames; with some, each batch reads every field of
+// the goods records (g.*), so a field the table lacks costs no failed
+// statement and reads as "".
+std::vector<std::optional<GoodsRecord>> LookUpGoodsRecords(const Context& context, const std::string& goodsTable,
+                                                           const std::vector<std::string>& goodsNos,
+                                                           GoodsDetails details, StatementLog& log,
+                                                           NumbersForm firstForm = NumbersForm::kValues);
 
 }  // namespace stocktake

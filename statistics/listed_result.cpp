@@ -47,7 +47,10 @@ ListChoice WithHeadingClicked(ListChoice choice, int column) {
 std::vector<size_t> SearchedColumns(const std::vector<std::string>& titles) {
   size_t first = 0;
   while (first < titles.size() && !IsQuantityTitle(titles[first])) ++first;
-  if (first < 2 || first == titles.size()) return {};
+  if (first == titles.size()) return {};
+  // 规格 and 单位 stand between the name and the quantities when shown.
+  while (first > 0 && (titles[first - 1] == kTitleSpecification || titles[first - 1] == kTitleUnit)) --first;
+  if (first < 2) return {};
   return {first - 2, first - 1};
 }
 

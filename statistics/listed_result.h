@@ -36,7 +36,8 @@ struct ListChoice {
 ListChoice WithHeadingClicked(ListChoice choice, int column);
 
 // The columns the find box searches: the number and the name, the two text
-// columns before the first quantity (a by-time row's date is not searched).
+// columns before the first quantity and any 规格 and 单位 (a by-time row's
+// date is not searched).
 std::vector<size_t> SearchedColumns(const std::vector<std::string>& titles);
 
 // True when the filter is empty or one of the searched cells holds it;

@@ -1,5 +1,8 @@
 #include "statistics/result_columns.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace stocktake {
 
 const ColumnLayout& TimeColumns() {
@@ -26,6 +29,27 @@ const ColumnLayout& GoodsColumns() {
   static const ColumnLayout layout{{"商品编号", "商品名称", "入库数量", "出库数量", "当前库存"},
                                    {125, 125, 120, 120, 120}};
   return layout;
+}
+
+ColumnLayout WithGoodsDetails(const ColumnLayout& layout, GoodsDetails details) {
+  ColumnLayout shown = layout;
+  const auto name = std::find(shown.titles.begin(), shown.titles.end(), "商品名称");
+  if (name == shown.titles.end() || !details.any()) return shown;
+  const auto at = static_cast<size_t>(name - shown.titles.begin()) + 1;
+  std::vector<std::string> titles;
+  std::vector<int32_t> widths;
+  if (details.specification) {
+    titles.push_back(kTitleSpecification);
+    widths.push_back(100);
+  }
+  if (details.unit) {
+    titles.push_back(kTitleUnit);
+    widths.push_back(50);
+  }
+  shown.titles.insert(shown.titles.begin() + static_cast<std::ptrdiff_t>(at), titles.begin(), titles.end());
+  if (shown.widths.size() >= at)
+    shown.widths.insert(shown.widths.begin() + static_cast<std::ptrdiff_t>(at), widths.begin(), widths.end());
+  return shown;
 }
 
 }  // namespace stocktake

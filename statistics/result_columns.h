@@ -28,6 +28,19 @@ const ColumnLayout& TimeColumnsWithOpening();
 const ColumnLayout& LocationColumns();
 const ColumnLayout& GoodsColumns();
 
+// 规格 and 单位 of the goods table, shown after 商品名称 when asked for (both
+// off by default: the host's lists have neither). A layout without 商品名称
+// (by location) lists no goods and gets neither.
+inline constexpr char kTitleSpecification[] = "规格";
+inline constexpr char kTitleUnit[] = "单位";
+struct GoodsDetails {
+  bool specification = false;
+  bool unit = false;
+  bool any() const { return specification || unit; }
+  bool operator==(const GoodsDetails&) const = default;
+};
+ColumnLayout WithGoodsDetails(const ColumnLayout& layout, GoodsDetails details);
+
 inline bool IsQuantityTitle(std::string_view title) {
   return title == "期初数量" || title == "入库数量" || title == "出库数量" || title == "当前库存" ||
          title == "期末数量" || title == "结存数量" || title == "账面数量" || title == "实盘数量" ||

@@ -1,6 +1,7 @@
 #include "statistics/result_row_cells.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "statistics/goods_name_lookup.h"
 #include "statistics/opening_stock.h"
@@ -11,6 +12,12 @@ namespace {
 
 std::string Stock(const StockRow& r) { return FormatQuantity(CurrentStock(r).value); }
 
+// In the order WithGoodsDetails puts their titles.
+void AddDetails(std::vector<std::string>& cells, const GoodsRecord& record, GoodsDetails details) {
+  if (details.specification) cells.push_back(record.specification);
+  if (details.unit) cells.push_back(record.unit);
+}
+
 }  // namespace
 
 const std::vector<StockRow>& ListedRows(const CategoryResults& results, const CategoryRule& rule) {
@@ -18,26 +25,29 @@ const std::vector<StockRow>& ListedRows(const CategoryResults& results, const Ca
   return results.byTime.empty() ? results.locations : results.byTime;
 }
 
-const ColumnLayout& ListedColumns(const CategoryResults& results, StatisticCategory category) {
+ColumnLayout ListedColumns(const CategoryResults& results, StatisticCategory category, GoodsDetails details) {
   switch (category) {
     case StatisticCategory::ByLocation: return LocationColumns();
-    case StatisticCategory::ByGoods: return GoodsColumns();
-    default: return results.opening ? TimeColumnsWithOpening() : TimeColumns();
+    case StatisticCategory::ByGoods: return WithGoodsDetails(GoodsColumns(), details);
+    default: return WithGoodsDetails(results.opening ? TimeColumnsWithOpening() : TimeColumns(), details);
   }
 }
 
 ListedNames LookUpListedNames(const Context& context, const CategoryRule& rule,
                               const std::vector<StockRow>& rows, size_t first, size_t last,
-                              NameLookUps lookUps, StatementLog& log) {
+                              NameLookUps lookUps, StatementLog& log, GoodsDetails details) {
   last = std::min(last, rows.size());
-  if (rule.category != StatisticCategory::ByTime || rule.goodsTable.empty() || first >= last) return {};
-  if (lookUps == NameLookUps::kBatched) {
+  const bool byGoods = rule.category == StatisticCategory::ByGoods && details.any();
+  if ((rule.category != StatisticCategory::ByTime && !byGoods) || rule.goodsTable.empty() || first >= last)
+    return {};
+  if (lookUps == NameLookUps::kBatched || byGoods) {
     std::vector<std::string> keys;
     for (size_t i = first; i < last; ++i) keys.push_back(rows[i].key);
-    return LookUpGoodsNames(context, rule.goodsTable, keys, log);
+    return LookUpGoodsRecords(context, rule.goodsTable, keys, details, log);
   }
   ListedNames names;
-  for (size_t i = first; i < last; ++i) names.push_back(LookUpGoodsName(context, rule.goodsTable, rows[i].key, log));
+  for (size_t i = first; i < last; ++i)
+    names.push_back(LookUpGoodsRecord(context, rule.goodsTable, rows[i].key, details, log));
   return names;
 }
 
@@ -46,7 +56,7 @@ std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule,
                                                      size_t last, const ListedNames& names,
                                                      QuantityRule quantities,
                                                      std::vector<std::string>* unnamed,
-                                                     const StockByGoods* opening) {
+                                                     const StockByGoods* opening, GoodsDetails details) {
   std::vector<std::vector<std::string>> rows;
   if (rule.category == StatisticCategory::None) return rows;
   last = std::min(last, result.size());
@@ -55,21 +65,31 @@ std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule,
     if (rule.category == StatisticCategory::ByTime) {
       // Without a goods table there is nothing to look the name up in.
       if (rule.goodsTable.empty() || i - first >= names.size()) continue;
-      std::optional<std::string> name = names[i - first];
-      if (!name) {
+      std::optional<GoodsRecord> record = names[i - first];
+      if (!record) {
         if (!unnamed) continue;
         unnamed->push_back(r.key);
-        name.emplace();
+        record.emplace();
       }
+      std::vector<std::string> cells{r.date, r.key, record->name};
+      AddDetails(cells, *record, details);
       if (opening) {
         const int64_t before = OpeningOf(*opening, r.key);
-        rows.push_back({r.date, r.key, *name, FormatQuantity(before), FormatQuantity(r.in),
-                        FormatQuantity(r.out), Stock(r), FormatQuantity(ClosingStock(before, r, quantities).value)});
+        cells.insert(cells.end(), {FormatQuantity(before), FormatQuantity(r.in), FormatQuantity(r.out), Stock(r),
+                                   FormatQuantity(ClosingStock(before, r, quantities).value)});
       } else {
-        rows.push_back({r.date, r.key, *name, FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
+        cells.insert(cells.end(), {FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
       }
+      rows.push_back(std::move(cells));
     } else {
-      rows.push_back({r.key, r.name, FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
+      std::vector<std::string> cells{r.key, r.name};
+      // By goods the details come from the goods table; by location there are none.
+      if (rule.category == StatisticCategory::ByGoods) {
+        const bool found = i - first < names.size() && names[i - first];
+        AddDetails(cells, found ? *names[i - first] : GoodsRecord(), details);
+      }
+      cells.insert(cells.end(), {FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
+      rows.push_back(std::move(cells));
     }
   }
   return rows;

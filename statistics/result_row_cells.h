@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "statistics/context.h"
+#include "statistics/goods_name_lookup.h"
 #include "statistics/result_columns.h"
 #include "statistics/statement_channels.h"
 #include "statistics/statistic_category.h"
@@ -28,14 +29,16 @@ const std::vector<StockRow>& ListedRows(const CategoryResults& results, const Ca
 // same.
 enum class NameLookUps { kPerRow, kBatched };
 
-// The goods names of the by-time rows `rows` [first, last) (0-based, `last`
-// clamped) in `rule`'s goods table, one per row, nullopt where the look-up
-// failed; none at all for another category or without a goods table. The
-// look-ups are noted in `log`.
-using ListedNames = std::vector<std::optional<std::string>>;
+// The goods records of the by-time rows `rows` [first, last) (0-based,
+// `last` clamped) in `rule`'s goods table, one per row, nullopt where the
+// look-up failed; none at all for another category or without a goods
+// table. By goods number, only with details asked for: then the page's
+// goods are looked up in batches for their 规格 and 单位 (their names are
+// the rows' own). The look-ups are noted in `log`.
+using ListedNames = std::vector<std::optional<GoodsRecord>>;
 ListedNames LookUpListedNames(const Context& context, const CategoryRule& rule,
                               const std::vector<StockRow>& rows, size_t first, size_t last,
-                              NameLookUps lookUps, StatementLog& log);
+                              NameLookUps lookUps, StatementLog& log, GoodsDetails details = {});
 
 // The cell texts of `rows` [first, last) (`last` clamped) in the layout of
 // `rule`, as ShowCurrentPage lists them; by time with the names
@@ -47,15 +50,19 @@ ListedNames LookUpListedNames(const Context& context, const CategoryRule& rule,
 // 当前库存 is incoming minus outgoing. By time with `opening`, the layout of
 // TimeColumnsWithOpening: the goods item's opening stock (0 when it has
 // none) before the incoming, its closing stock under `quantities` after the
-// current stock.
+// current stock. With `details`, the layout WithGoodsDetails gives: 规格 and
+// 单位 after the name, blank where the look-up found none.
 std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule,
                                                      const std::vector<StockRow>& rows, size_t first,
                                                      size_t last, const ListedNames& names,
                                                      QuantityRule quantities,
                                                      std::vector<std::string>* unnamed = nullptr,
-                                                     const StockByGoods* opening = nullptr);
+                                                     const StockByGoods* opening = nullptr,
+                                                     GoodsDetails details = {});
 
-// The columns the window lists for `category` after the last run.
-const ColumnLayout& ListedColumns(const CategoryResults& results, StatisticCategory category);
+// The columns the window lists for `category` after the last run, with the
+// details asked for.
+ColumnLayout ListedColumns(const CategoryResults& results, StatisticCategory category,
+                           GoodsDetails details = {});
 
 }  // namespace stocktake

@@ -26,13 +26,15 @@ inline constexpr char kTitleOutcome[] = "盘点结果";
 struct CountSheetLine {
   std::string location, goodsNo, goodsName;
   int64_t book = 0;
+  std::string specification{}, unit{};  // only where `details` asks for them
 };
 
 // One location (or one goods item over its locations) with the lines to
-// count, and the heading that names it.
+// count, the heading that names it, and the goods details read with it.
 struct CountSheetSection {
   std::string heading;
   std::vector<CountSheetLine> lines;
+  GoodsDetails details;
 };
 
 // Sections in the order of `pickKeys` (the server's keys of the picked

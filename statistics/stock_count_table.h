@@ -17,8 +17,9 @@ struct StockTable {
   std::vector<std::vector<std::string>> rows;
 };
 
-// 货位, 商品编号, 商品名称, 账面数量 (not when blind), 实盘数量 and 差异, the last
-// two empty to write in. With several sections, all their lines in order.
+// 货位, 商品编号, 商品名称, 规格 and 单位 (as the sections were read with),
+// 账面数量 (not when blind), 实盘数量 and 差异, the last two empty to write in.
+// With several sections, all their lines in order.
 StockTable CountSheetTable(const std::vector<CountSheetSection>& sections, bool blind);
 
 // 货位, 商品编号, 商品名称, 账面数量, 实盘数量, 差异, 盘点结果.

@@ -12,6 +12,7 @@
 #include "stocktake/count_entry_window.h"
 #include "stocktake/date_checks.h"
 #include "stocktake/exact_quantity_choice.h"
+#include "stocktake/goods_detail_choice.h"
 #include "stocktake/stocktake_window.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/save_file_dialog.h"
@@ -87,7 +88,7 @@ void CountSheetClicked(StocktakeWindow& w) {
   if (!answer) return;
   const CountScope& scope = counted->scope;
   auto sections = ReadCountSheet(w.context, scope.key, scope.picks, scope.asOf, counted->rule,
-                                 counted->goodsTable);
+                                 counted->goodsTable, GoodsDetailsTicked(w));
   // Printed with what the store holds; a damaged store is said with the result.
   const print::LoadedPrintSettings loaded = print::LoadPrintSettings();
   const std::optional<platform::Error>& problem = loaded.problem;

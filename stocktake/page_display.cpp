@@ -13,6 +13,7 @@
 #include "statistics/opening_stock.h"
 #include "statistics/quantity_rules.h"
 #include "statistics/result_columns.h"
+#include "stocktake/goods_detail_choice.h"
 #include "stocktake/result_list_tools.h"
 #include "stocktake/stocktake_window.h"
 #include "stocktake/window_creation.h"
@@ -58,18 +59,20 @@ std::vector<std::vector<std::string>> PageCells(const StocktakeWindow& w, const 
                                                 const std::vector<StockRow>& rows,
                                                 const paging::RowRange& page, StatementLog& log) {
   if (auto chosen = ChosenRowCells(w, page.first, page.last)) return *chosen;
+  const GoodsDetails details = GoodsDetailsTicked(w);
   const ListedNames names =
-      LookUpListedNames(w.context, rule, rows, page.first, page.last, NameLookUps::kPerRow, log);
+      LookUpListedNames(w.context, rule, rows, page.first, page.last, NameLookUps::kPerRow, log, details);
   return ResultRowCells(rule, rows, page.first, page.last, names, w.results.quantityRule, nullptr,
-                        w.results.opening ? &*w.results.opening : nullptr);
+                        w.results.opening ? &*w.results.opening : nullptr, details);
 }
 
 // The by-goods-number layout of the current page.
 void ShowGoodsPage(StocktakeWindow& w, StatementLog& log) {
   host::Breadcrumb(host::code::kGoodsPageShown);
-  InsertColumns(w, GoodsColumns());
+  InsertColumns(w, WithGoodsDetails(GoodsColumns(), GoodsDetailsTicked(w)));
   const paging::RowRange page = CurrentPageOf(w, w.results.goods);
-  const CategoryRule byGoods{StatisticCategory::ByGoods, SelectionPicker::None, ""};
+  // The goods table only for 规格 and 单位: the rows carry their names.
+  const CategoryRule byGoods{StatisticCategory::ByGoods, SelectionPicker::None, CurrentCategory(w).goodsTable};
   AppendRows(w, PageCells(w, byGoods, w.results.goods, page, log));
   SetRowLabel(w, page.size());
 }
@@ -98,7 +101,7 @@ StatementLog ShowCurrentPage(StocktakeWindow& w) {
   switch (rule.category) {
     case StatisticCategory::ByTime:
     case StatisticCategory::ByLocation: {
-      InsertColumns(w, ListedColumns(w.results, rule.category));
+      InsertColumns(w, ListedColumns(w.results, rule.category, GoodsDetailsTicked(w)));
       AppendRows(w, PageCells(w, rule, ListedRows(w.results, rule), page, log));
       break;
     }

@@ -7,6 +7,7 @@
 #include "stocktake/as_of_choice.h"
 #include "stocktake/category_change.h"
 #include "stocktake/exact_quantity_choice.h"
+#include "stocktake/goods_detail_choice.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/result_list_tools.h"
 #include "stocktake/selection_pick_window.h"
@@ -40,6 +41,7 @@ void RestoreWindowChoices(StocktakeWindow& w) {
   SetAsOfDate(w, c.asOfDay);
   SetExactQuantityChoice(w, c.exact);
   SetThousandsChoice(w, c.thousands);
+  SetGoodsDetailChoice(w, {c.specification, c.unit});
   // An index the list does not have (goods tables have two categories) is
   // the first one.
   if (c.category > 0 && c.category < controls.category->count()) {
@@ -66,6 +68,9 @@ void KeepWindowChoices(StocktakeWindow& w) {
   c.height = w.normalClientHeight();
   c.maximised = w.isMaximised();
   c.thousands = ThousandsTicked(w);
+  const GoodsDetails details = GoodsDetailsTicked(w);
+  c.specification = details.specification;
+  c.unit = details.unit;
   c.sortColumn = w.listState.choice.sortColumn;
   c.descending = w.listState.choice.descending;
   std::string notice;

@@ -10,6 +10,7 @@
 #include "statistics/statistic_category.h"
 #include "stocktake/count_entry_window.h"
 #include "stocktake/count_sheet_button.h"
+#include "stocktake/goods_detail_choice.h"
 #include "stocktake/page_display.h"
 #include "stocktake/stocktake_window.h"
 #include "stocktake/window_creation.h"
@@ -40,7 +41,7 @@ bool ChoiceIsOn(const ListChoice& c) { return c.sortColumn >= 0 || !c.filter.emp
 
 ListedResult EmptyLayout(const StocktakeWindow& w, const CategoryRule& rule) {
   if (rule.category == StatisticCategory::None) return {};
-  const ColumnLayout& layout = ListedColumns(w.results, rule.category);
+  const ColumnLayout layout = ListedColumns(w.results, rule.category, GoodsDetailsTicked(w));
   return {layout.titles, std::vector<int>(layout.widths.begin(), layout.widths.end()), {}};
 }
 
@@ -95,10 +96,11 @@ const ListedResult& WholeResult(StocktakeWindow& w) {
       StatementLog log;  // a row whose name look-up fails is left out, as on its page
       const auto* opening =
           rule.category == StatisticCategory::ByTime && w.results.opening ? &*w.results.opening : nullptr;
+      const GoodsDetails details = GoodsDetailsTicked(w);
       const ListedNames names =
-          LookUpListedNames(w.context, rule, *rows, 0, rows->size(), NameLookUps::kBatched, log);
-      s.whole->rows =
-          ResultRowCells(rule, *rows, 0, rows->size(), names, w.results.quantityRule, nullptr, opening);
+          LookUpListedNames(w.context, rule, *rows, 0, rows->size(), NameLookUps::kBatched, log, details);
+      s.whole->rows = ResultRowCells(rule, *rows, 0, rows->size(), names, w.results.quantityRule, nullptr,
+                                     opening, details);
     }
   }
   return *s.whole;
@@ -231,6 +233,24 @@ void ResultCleared(StocktakeWindow& w, bool dropSort) {
   }
   ShowSortArrow(w);
   if (auto* label = w.find<ui::Label>(kTotalsLabel)) label->setCaption("");
+}
+
+void ResultColumnsChanged(StocktakeWindow& w, int sortColumn) {
+  ResultListState& s = w.listState;
+  s.whole.reset();
+  s.shown.clear();
+  s.choice.sortColumn = sortColumn;
+  if (sortColumn < 0) s.choice.descending = false;
+  if (ResultSize(w) == 0) {
+    ShowSortArrow(w);
+    return;
+  }
+  if (ChoiceIsOn(s.choice)) {
+    Reapply(w);
+    return;
+  }
+  ShowCurrentPage(w);
+  ShowSortArrow(w);
 }
 
 std::optional<std::vector<std::vector<std::string>>> ChosenRowCells(const StocktakeWindow& w, size_t first,

@@ -51,6 +51,11 @@ void ResultReplaced(StocktakeWindow& window);
 // sort, as the columns differ); the filter stays.
 void ResultCleared(StocktakeWindow& window, bool dropSort = false);
 
+// The list's columns changed (规格 or 单位 ticked): the whole result is
+// built anew when asked for, the page shows again in the new layout, sorted
+// by `sortColumn` (-1: the collection order).
+void ResultColumnsChanged(StocktakeWindow& window, int sortColumn);
+
 // While a sort or filter is on: the cells of shown rows [first, last) and how
 // many rows are shown; nullopt when the list shows the plain result.
 std::optional<std::vector<std::vector<std::string>>> ChosenRowCells(const StocktakeWindow& window,

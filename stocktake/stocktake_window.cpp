@@ -10,6 +10,7 @@
 #include "stocktake/count_entry_window.h"
 #include "stocktake/count_sheet_button.h"
 #include "stocktake/exact_quantity_choice.h"
+#include "stocktake/goods_detail_choice.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/page_display.h"
 #include "stocktake/remembered_choices.h"
@@ -90,6 +91,7 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
   AddOpeningStockChoices(*this);
   AddAsOfChoice(*this);
   AddExactQuantityChoice(*this);
+  AddGoodsDetailChoice(*this);
   AddStockCardOpening(*this);
   onCreated([this] {
     StocktakeWindowCreated(*this);

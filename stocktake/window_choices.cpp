@@ -27,6 +27,8 @@ constexpr const char* kWidth = "盘点_窗口宽度";
 constexpr const char* kHeight = "盘点_窗口高度";
 constexpr const char* kMaximised = "盘点_窗口最大化";
 constexpr const char* kThousands = "盘点_千分位";
+constexpr const char* kSpecification = "盘点_规格列";
+constexpr const char* kUnit = "盘点_单位列";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -71,6 +73,8 @@ WindowChoices LoadWindowChoices(const platform::CalendarDate& today) {
   if (c.width == 0 || c.height == 0) c.width = c.height = 0;
   c.maximised = stored.Number(kMaximised) != 0;
   c.thousands = stored.Number(kThousands) != 0;
+  c.specification = stored.Number(kSpecification) != 0;
+  c.unit = stored.Number(kUnit) != 0;
   return c;
 }
 
@@ -95,6 +99,8 @@ platform::Status SaveWindowChoices(const WindowChoices& c, std::string* notice) 
       {kHeight, c.height},
       {kMaximised, c.maximised ? 1 : 0},
       {kThousands, c.thousands ? 1 : 0},
+      {kSpecification, c.specification ? 1 : 0},
+      {kUnit, c.unit ? 1 : 0},
   }, notice);
 }
 

@@ -42,6 +42,9 @@ struct WindowChoices {
   bool maximised = false;
   // 千分位: the list's quantities with thousands separators.
   bool thousands = false;
+  // 规格 and 单位: the goods table's fields as columns of the list.
+  bool specification = false;
+  bool unit = false;
   bool operator==(const WindowChoices&) const = default;
 };
 

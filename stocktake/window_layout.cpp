@@ -5,6 +5,7 @@
 #include "stocktake/as_of_choice.h"
 #include "stocktake/count_sheet_button.h"
 #include "stocktake/exact_quantity_choice.h"
+#include "stocktake/goods_detail_choice.h"
 #include "stocktake/opening_stock_choice.h"
 #include "stocktake/stocktake_window.h"
 
@@ -45,6 +46,7 @@ void ArrangeStocktakeControls(StocktakeWindow& window) {
   ArrangeOpeningStockChoices(window);
   ArrangeAsOfChoice(window);
   ArrangeExactQuantityChoice(window);
+  ArrangeGoodsDetailChoice(window);
 }
 
 }  // namespace stocktake

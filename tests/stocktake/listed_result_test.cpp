@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "report/report_builder.h"
 #include "statistics/printed_result.h"
+#include "statistics/result_columns.h"
 #include "statistics/result_export.h"
 #include "statistics/stock_quantity.h"
 #include "tests/support/xlsx_cells.h"
@@ -89,6 +91,42 @@ TEST(ListedResult, FindSearchesNumberAndNameIgnoringLatinCase) {
                                {{"HW01", "一号库", "1", "0", "1"}, {"HW02", "原料区", "2", "0", "2"}}};
   EXPECT_EQ(stocktake::ShownRows(locations, {-1, false, "hw02"}).rows.size(), 1u);
   EXPECT_EQ(stocktake::ShownRows(locations, {-1, false, "原料"}).rows.front()[0], "HW02");
+}
+
+// 规格 and 单位 stand between the name and the quantities; the find box
+// still searches the number and the name, and the totals the quantities.
+TEST(ListedResult, GoodsDetailsAreNeitherSearchedNorTotalled) {
+  using stocktake::GoodsDetails;
+  const struct {
+    const stocktake::ColumnLayout& layout;
+    GoodsDetails details;
+  } layouts[] = {
+      {stocktake::TimeColumns(), {true, true}},
+      {stocktake::TimeColumnsWithOpening(), {false, true}},
+      {stocktake::GoodsColumns(), {true, false}},
+      {stocktake::LocationColumns(), {true, true}},  // lists no goods: unchanged
+  };
+  for (const auto& l : layouts) {
+    const stocktake::ColumnLayout shown = stocktake::WithGoodsDetails(l.layout, l.details);
+    ASSERT_EQ(shown.titles.size(), shown.widths.size());
+    const auto at = [&](const char* title) {
+      return static_cast<size_t>(std::find(shown.titles.begin(), shown.titles.end(), title) - shown.titles.begin());
+    };
+    const size_t name = std::min(at("商品名称"), at("货位名称"));
+    SCOPED_TRACE(shown.titles[name]);
+    EXPECT_EQ(stocktake::SearchedColumns(shown.titles), (std::vector<size_t>{name - 1, name}));
+    const bool goods = shown.titles[name] == "商品名称";
+    EXPECT_EQ(at("规格"), goods && l.details.specification ? name + 1 : shown.titles.size());
+    EXPECT_EQ(at("单位"), goods && l.details.unit ? name + 1 + l.details.specification : shown.titles.size());
+  }
+  ListedResult r = ByTime();
+  r.titles = stocktake::WithGoodsDetails(stocktake::TimeColumns(), {true, true}).titles;
+  for (auto& row : r.rows) row.insert(row.begin() + 3, {"M6×20", "个"});
+  EXPECT_EQ(stocktake::ShownRows(r, {-1, false, "m6"}).rows.size(), 1u) << "the name, not the 规格";
+  EXPECT_TRUE(stocktake::ShownRows(r, {-1, false, "个"}).rows.empty());
+  const stocktake::QuantityTotals t = stocktake::TotalsOf(r);
+  EXPECT_EQ(t.in, stocktake::TotalsOf(ByTime()).in);
+  EXPECT_EQ(t.stock, stocktake::TotalsOf(ByTime()).stock);
 }
 
 TEST(ListedResult, TotalsOfTheWholeAndTheFilteredRows) {

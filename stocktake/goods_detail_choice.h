@@ -1,0 +1,28 @@
+// 规格 and 单位: two boxes that add the goods table's fields of those names
+// to the list after 商品名称 (by time and by goods number; by location lists
+// no goods), and so to its export, its print and the count sheet. Off the
+// first time, as the host's lists show neither; a goods table without such
+// a field leaves its column blank.
+#pragma once
+
+#include "statistics/result_columns.h"
+
+namespace stocktake {
+
+class StocktakeWindow;
+
+// Adds the boxes to a new StocktakeWindow; a click lists the page again
+// with or without the column at once, a sort by another column kept.
+void AddGoodsDetailChoice(StocktakeWindow& window);
+
+// Beside 保留小数 on the page bar's row where it leaves room, otherwise in
+// the bottom row after 千分位, before the totals line. Called after
+// ArrangeExactQuantityChoice.
+void ArrangeGoodsDetailChoice(StocktakeWindow& window);
+
+GoodsDetails GoodsDetailsTicked(const StocktakeWindow& window);
+
+// Ticks the boxes as remembered (before any result is listed).
+void SetGoodsDetailChoice(StocktakeWindow& window, GoodsDetails details);
+
+}  // namespace stocktake
