@@ -12,7 +12,6 @@ namespace bench {
 namespace {
 
 using platform::sql::Statement;
-using platform::sql::StreamEnd;
 using platform::sql::StreamRecord;
 
 uint64_t Fnv(std::string_view a, std::string_view b, std::string_view c) {
@@ -67,8 +66,8 @@ bool Stream(MYSQL* c, const Statement& s, PlanRun& run, bool lines) {
         }
         return true;
       });
-  if (outcome.end != StreamEnd::kComplete) {
-    run.error = outcome.error.message;
+  if (!outcome) {
+    run.error = outcome.error().message;
     return false;
   }
   return true;

@@ -9,30 +9,28 @@
 
 namespace host {
 
-using platform::sql::SqlError;
 using platform::sql::Statement;
 using platform::sql::StatementResult;
-using platform::sql::StreamEnd;
 using platform::sql::StreamOutcome;
 using stocktake::Channel;
 
 namespace {
 
-// The host routine runs `bytes` (a statement encoded for `connection`);
-// nullopt when it ran, otherwise the connection's error (or one saying the
-// host did not run it). The module then takes the result from the
-// connection.
-std::optional<SqlError> RunOnHost(int32_t handle, MYSQL* connection, const std::string& bytes) {
-  if (ExecuteStatement(handle, bytes) == 1) return std::nullopt;
-  SqlError error = platform::sql::LastError(connection);
-  if (error.number == 0) error = SqlError{CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement"};
+// The host routine runs `bytes` (a statement encoded for `connection`); the
+// connection's error when it did not (or one saying the host did not run
+// it). The module then takes the result from the connection.
+platform::Status RunOnHost(int32_t handle, MYSQL* connection, const std::string& bytes) {
+  if (ExecuteStatement(handle, bytes) == 1) return platform::Status::Ok();
+  platform::Error error = platform::sql::LastError(connection);
+  if (error.sqlErrno == 0)
+    error = platform::sql::StatementError(CR_UNKNOWN_ERROR, "HY000", "the host did not run the statement");
   return error;
 }
 
 }  // namespace
 
-std::optional<SqlError> HostRunServices::Send(Channel channel, MYSQL* connection, const std::string& bytes) {
-  std::optional<SqlError> refused;
+platform::Status HostRunServices::Send(Channel channel, MYSQL* connection, const std::string& bytes) {
+  platform::Status refused;
   WaitForServer([&] {
     refused = channel == Channel::kDirect ? platform::sql::SendBytes(connection, bytes)
                                           : RunOnHost(connection_, connection, bytes);
@@ -48,9 +46,9 @@ std::optional<std::string> HostRunServices::Charset() {
 
 StatementResult HostRunServices::Run(Channel channel, const Statement& statement) {
   MYSQL* connection = sqlaccess_connection(connection_);
-  if (!connection) return StatementResult::Error(stocktake::UnregisteredConnection());
+  if (!connection) return StatementResult::Failed(stocktake::UnregisteredConnection());
   const std::string bytes = statement.Encode(platform::sql::ConnectionCharset(connection));
-  if (auto error = Send(channel, connection, bytes)) return StatementResult::Error(std::move(*error));
+  if (platform::Status sent = Send(channel, connection, bytes); !sent) return StatementResult::Failed(sent.error());
   return platform::sql::TakeResult(connection);
 }
 
@@ -58,9 +56,9 @@ StreamOutcome HostRunServices::Stream(Channel channel, const Statement& statemen
                                       const platform::sql::FieldsReader& fields,
                                       const platform::sql::RecordReader& records) {
   MYSQL* connection = sqlaccess_connection(connection_);
-  if (!connection) return {StreamEnd::kFailed, stocktake::UnregisteredConnection()};
+  if (!connection) return stocktake::UnregisteredConnection();
   const std::string bytes = statement.Encode(platform::sql::ConnectionCharset(connection));
-  if (auto error = Send(channel, connection, bytes)) return {StreamEnd::kFailed, std::move(*error)};
+  if (platform::Status sent = Send(channel, connection, bytes); !sent) return sent.error();
   return platform::sql::StreamPendingResult(connection, fields, records);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/status.h"
 #include "statistics/run_services.h"
 
 namespace host {
@@ -35,8 +36,7 @@ class HostRunServices : public stocktake::RunServices {
  private:
   // Sends the statement on `channel` and waits for the server's answer,
   // its result left on the connection.
-  std::optional<platform::sql::SqlError> Send(stocktake::Channel channel, MYSQL* connection,
-                                              const std::string& bytes);
+  platform::Status Send(stocktake::Channel channel, MYSQL* connection, const std::string& bytes);
 
   int32_t connection_;
 };

@@ -99,11 +99,10 @@ const Binding& TheBinding() {
 
 }  // namespace
 
-const Api* Bound(SqlError* unbound) {
+platform::Result<const Api*> Bound() {
   const Binding& binding = TheBinding();
   if (binding.library) return &binding.api;
-  if (unbound) *unbound = SqlError{CR_UNKNOWN_ERROR, "HY000", binding.failure};
-  return nullptr;
+  return StatementError(CR_UNKNOWN_ERROR, "HY000", binding.failure);
 }
 
 std::string BoundLibraryPath() { return TheBinding().path; }

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "platform/sql_result.h"
+#include "platform/status.h"
 
 namespace platform::sql::client {
 
@@ -44,9 +45,9 @@ struct Api {
   decltype(&mysql_sqlstate) sqlState = nullptr;  // may be null: libraries before 4.1
 };
 
-// The bound library's calls; null when no client library could be bound,
-// with the error to report (its message fit for the user) in `unbound`.
-const Api* Bound(SqlError* unbound);
+// The bound library's calls (never null), or the error to report when no
+// client library could be bound (its message fit for the user).
+platform::Result<const Api*> Bound();
 
 // Path of the bound library's file, "" when none is bound; for messages and
 // tests.

@@ -8,8 +8,8 @@
 namespace platform::sql {
 namespace {
 
-SqlError ClientError(unsigned number, std::string message) {
-  return SqlError{number, "HY000", std::move(message)};
+platform::Error ClientError(unsigned number, std::string message) {
+  return StatementError(number, "HY000", std::move(message));
 }
 
 StatementResult StoreResult(const client::Api& api, MYSQL* connection) {
@@ -18,9 +18,9 @@ StatementResult StoreResult(const client::Api& api, MYSQL* connection) {
   if (!res) {
     // No result set: either the statement was not a query, or reading it
     // failed (then the connection reports an error).
-    if (api.errorNumber(connection) != 0) return StatementResult::Error(LastError(connection));
+    if (api.errorNumber(connection) != 0) return StatementResult::Failed(LastError(connection));
     if (api.fieldCount(connection) != 0)
-      return StatementResult::Error(
+      return StatementResult::Failed(
           ClientError(CR_UNKNOWN_ERROR, "the result set of the statement could not be read"));
     return StatementResult::NoResultSet();
   }
@@ -31,7 +31,7 @@ StatementResult StoreResult(const client::Api& api, MYSQL* connection) {
     const std::optional<std::string> name = client::FieldName(api, res, i);
     if (!name) {
       api.freeResult(res);
-      return StatementResult::Error(ClientError(CR_UNKNOWN_ERROR, client::kNoFields));
+      return StatementResult::Failed(ClientError(CR_UNKNOWN_ERROR, client::kNoFields));
     }
     names.push_back(CharsetToUtf8(*name, charset));
   }
@@ -47,55 +47,54 @@ StatementResult StoreResult(const client::Api& api, MYSQL* connection) {
   // above are not the whole result.
   const bool incomplete = api.errorNumber(connection) != 0;
   api.freeResult(res);
-  if (incomplete) return StatementResult::Error(LastError(connection));
+  if (incomplete) return StatementResult::Failed(LastError(connection));
   return StatementResult::Rows(std::move(rows));
 }
 
 }  // namespace
 
 std::string ConnectionCharset(MYSQL* connection) {
-  const client::Api* api = connection ? client::Bound(nullptr) : nullptr;
+  if (!connection) return std::string();
+  const platform::Result<const client::Api*> api = client::Bound();
   if (!api) return std::string();
-  const char* name = api->characterSetName(connection);
+  const char* name = (*api)->characterSetName(connection);
   return name ? name : std::string();
 }
 
-SqlError LastError(MYSQL* connection) {
+platform::Error LastError(MYSQL* connection) {
   if (!connection) return ClientError(CR_UNKNOWN_ERROR, "no connection");
-  SqlError unbound;
-  const client::Api* api = client::Bound(&unbound);
-  if (!api) return unbound;
+  const platform::Result<const client::Api*> bound = client::Bound();
+  if (!bound) return bound.error();
+  const client::Api* api = *bound;
   const char* state = api->sqlState ? api->sqlState(connection) : nullptr;
-  return SqlError{api->errorNumber(connection), state && *state ? state : "HY000",
-                  CharsetToUtf8(api->errorText(connection), ConnectionCharset(connection))};
+  return StatementError(api->errorNumber(connection), state && *state ? state : "HY000",
+                        CharsetToUtf8(api->errorText(connection), ConnectionCharset(connection)));
 }
 
 StatementResult Execute(MYSQL* connection, const Statement& statement) {
-  if (!connection) return StatementResult::Error(LastError(connection));
+  if (!connection) return StatementResult::Failed(LastError(connection));
   return ExecuteBytes(connection, statement.Encode(ConnectionCharset(connection)));
 }
 
 StatementResult ExecuteBytes(MYSQL* connection, std::string_view statementBytes) {
-  if (std::optional<SqlError> refused = SendBytes(connection, statementBytes))
-    return StatementResult::Error(std::move(*refused));
+  if (platform::Status sent = SendBytes(connection, statementBytes); !sent)
+    return StatementResult::Failed(sent.error());
   return TakeResult(connection);
 }
 
-std::optional<SqlError> SendBytes(MYSQL* connection, std::string_view statementBytes) {
+platform::Status SendBytes(MYSQL* connection, std::string_view statementBytes) {
   if (!connection) return LastError(connection);
-  SqlError unbound;
-  const client::Api* api = client::Bound(&unbound);
-  if (!api) return unbound;
-  if (api->realQuery(connection, statementBytes.data(), statementBytes.size()) != 0) return LastError(connection);
-  return std::nullopt;
+  const platform::Result<const client::Api*> api = client::Bound();
+  if (!api) return api.error();
+  if ((*api)->realQuery(connection, statementBytes.data(), statementBytes.size()) != 0) return LastError(connection);
+  return platform::Status::Ok();
 }
 
 StatementResult TakeResult(MYSQL* connection) {
-  if (!connection) return StatementResult::Error(LastError(connection));
-  SqlError unbound;
-  const client::Api* api = client::Bound(&unbound);
-  if (!api) return StatementResult::Error(std::move(unbound));
-  return StoreResult(*api, connection);
+  if (!connection) return StatementResult::Failed(LastError(connection));
+  const platform::Result<const client::Api*> api = client::Bound();
+  if (!api) return StatementResult::Failed(api.error());
+  return StoreResult(**api, connection);
 }
 
 }  // namespace platform::sql

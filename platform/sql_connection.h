@@ -9,12 +9,12 @@
 
 #include <mysql.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/sql_result.h"
 #include "platform/sql_statement.h"
+#include "platform/status.h"
 
 namespace platform::sql {
 
@@ -30,14 +30,15 @@ StatementResult ExecuteBytes(MYSQL* connection, std::string_view statementBytes)
 // Sends statement bytes and waits for the server's first answer, leaving
 // the result on the connection for TakeResult or StreamPendingResult; the
 // error when the server refused it or could not be reached.
-std::optional<SqlError> SendBytes(MYSQL* connection, std::string_view statementBytes);
+platform::Status SendBytes(MYSQL* connection, std::string_view statementBytes);
 
 // Takes the result of the statement that was just run on the connection by
 // someone else (the host's statement routine): records, no result set, or
 // the error the connection reports.
 StatementResult TakeResult(MYSQL* connection);
 
-// The error the connection reports now (errno, SQL state, message).
-SqlError LastError(MYSQL* connection);
+// The error the connection reports now (errno, SQL state, message), as
+// StatementError makes it.
+platform::Error LastError(MYSQL* connection);
 
 }  // namespace platform::sql

@@ -10,13 +10,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/status.h"
+
 namespace platform::sql {
 
-struct SqlError {
-  unsigned number = 0;   // mysql_errno, or a client error code (CR_*)
-  std::string sqlState;  // "HY000" when the client gives none
-  std::string message;   // UTF-8
-};
+// The error of a statement the server or the client library refused
+// (kDatabase): its words as given (UTF-8), mysql_errno or a client error
+// code (CR_*) in sqlErrno, its SQL state ("HY000" when the client gives
+// none).
+inline platform::Error StatementError(unsigned number, std::string sqlState, std::string message) {
+  platform::Error error = platform::Error::Database(std::move(message));
+  error.sqlErrno = number;
+  error.sqlState = std::move(sqlState);
+  return error;
+}
 
 // All records of a result set, read completely before it is handed out.
 // Field texts stay in the connection's character set until they are read.
@@ -57,25 +64,28 @@ class StatementResult {
     return r;
   }
   static StatementResult NoResultSet() { return StatementResult(Outcome::kNoResultSet); }
-  static StatementResult Error(SqlError error) {
+  // `error` as StatementError makes it.
+  static StatementResult Failed(platform::Error error) {
     StatementResult r(Outcome::kError);
-    r.error_ = std::move(error);
+    r.status_ = std::move(error);
     return r;
   }
 
   Outcome outcome() const { return outcome_; }
   // The statement ran; it may or may not have produced a result set.
-  bool succeeded() const { return outcome_ != Outcome::kError; }
+  bool succeeded() const { return status_.ok(); }
   bool hasRows() const { return outcome_ == Outcome::kRows; }
   // Empty unless outcome() is kRows.
   const ResultSet& rows() const { return rows_; }
-  const SqlError& error() const { return error_; }
+  const platform::Status& status() const { return status_; }
+  // Only when !succeeded().
+  const platform::Error& error() const { return status_.error(); }
 
  private:
   explicit StatementResult(Outcome o) : outcome_(o) {}
   Outcome outcome_;
   ResultSet rows_;
-  SqlError error_;
+  platform::Status status_;
 };
 
 }  // namespace platform::sql

@@ -2,6 +2,8 @@
 
 #include <errmsg.h>
 
+#include <optional>
+
 #include "platform/sql_client.h"
 #include "platform/sql_connection.h"
 #include "platform/text_encoding.h"
@@ -9,7 +11,7 @@
 namespace platform::sql {
 namespace {
 
-StreamOutcome Failed(SqlError error) { return StreamOutcome{StreamEnd::kFailed, std::move(error)}; }
+StreamOutcome Failed(platform::Error error) { return StreamOutcome(std::move(error)); }
 
 StreamOutcome Stream(const client::Api& api, MYSQL* connection, const FieldsReader& fieldsReader,
                      const RecordReader& recordReader) {
@@ -17,8 +19,8 @@ StreamOutcome Stream(const client::Api& api, MYSQL* connection, const FieldsRead
   if (!res) {
     if (api.errorNumber(connection) != 0) return Failed(LastError(connection));
     if (api.fieldCount(connection) != 0)
-      return Failed(SqlError{CR_UNKNOWN_ERROR, "HY000", "the result set of the statement could not be read"});
-    return StreamOutcome{StreamEnd::kComplete, {}};  // not a query: nothing to read
+      return Failed(StatementError(CR_UNKNOWN_ERROR, "HY000", "the result set of the statement could not be read"));
+    return StreamEnd::kComplete;  // not a query: nothing to read
   }
   const std::string charset = ConnectionCharset(connection);
   const unsigned count = api.numFields(res);
@@ -28,7 +30,7 @@ StreamOutcome Stream(const client::Api& api, MYSQL* connection, const FieldsRead
     const std::optional<std::string> name = client::FieldName(api, res, i);
     if (!name) {
       api.freeResult(res);
-      return Failed(SqlError{CR_UNKNOWN_ERROR, "HY000", client::kNoFields});
+      return Failed(StatementError(CR_UNKNOWN_ERROR, "HY000", client::kNoFields));
     }
     names.push_back(CharsetToUtf8(*name, charset));
   }
@@ -41,11 +43,11 @@ StreamOutcome Stream(const client::Api& api, MYSQL* connection, const FieldsRead
   // Reading stops at the end of the result or at an error; only the
   // connection tells which.
   const bool broken = !stopped && api.errorNumber(connection) != 0;
-  SqlError error;
+  std::optional<platform::Error> error;
   if (broken) error = LastError(connection);
   api.freeResult(res);  // reads and drops whatever was left
-  if (broken) return Failed(std::move(error));
-  return StreamOutcome{stopped ? StreamEnd::kStopped : StreamEnd::kComplete, {}};
+  if (error) return Failed(std::move(*error));
+  return stopped ? StreamEnd::kStopped : StreamEnd::kComplete;
 }
 
 }  // namespace
@@ -58,17 +60,16 @@ int StreamFields::Index(std::string_view name) const {
 
 StreamOutcome StreamBytes(MYSQL* connection, std::string_view statementBytes,
                           const FieldsReader& fields, const RecordReader& records) {
-  if (std::optional<SqlError> refused = SendBytes(connection, statementBytes)) return Failed(std::move(*refused));
+  if (platform::Status sent = SendBytes(connection, statementBytes); !sent) return Failed(sent.error());
   return StreamPendingResult(connection, fields, records);
 }
 
 StreamOutcome StreamPendingResult(MYSQL* connection, const FieldsReader& fields,
                                   const RecordReader& records) {
   if (!connection) return Failed(LastError(connection));
-  SqlError unbound;
-  const client::Api* api = client::Bound(&unbound);
-  if (!api) return Failed(std::move(unbound));
-  return Stream(*api, connection, fields, records);
+  const platform::Result<const client::Api*> api = client::Bound();
+  if (!api) return Failed(api.error());
+  return Stream(**api, connection, fields, records);
 }
 
 }  // namespace platform::sql

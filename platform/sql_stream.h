@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/sql_result.h"
+#include "platform/status.h"
 
 namespace platform::sql {
 
@@ -45,12 +46,14 @@ class StreamFields {
   std::vector<std::string> names_;
 };
 
-enum class StreamEnd { kComplete, kStopped, kFailed };
+enum class StreamEnd { kComplete, kStopped };
 
-struct StreamOutcome {
-  StreamEnd end = StreamEnd::kFailed;
-  SqlError error;  // set when end is kFailed
-};
+// How a stream ended, or the error it failed with (as StatementError makes
+// it).
+using StreamOutcome = platform::Result<StreamEnd>;
+
+// The stream ran to the end of its result.
+inline bool Completed(const StreamOutcome& outcome) { return outcome.ok() && *outcome == StreamEnd::kComplete; }
 
 // Called once before the first record; returns false to stop at once.
 using FieldsReader = std::function<bool(const StreamFields& fields)>;

@@ -16,7 +16,6 @@ namespace stocktake {
 namespace {
 
 using platform::sql::Statement;
-using platform::sql::StreamEnd;
 using platform::sql::StreamFields;
 using platform::sql::StreamRecord;
 
@@ -59,7 +58,7 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
       },
       log);
   if (cancelled) return SideEnd::kCancelled;
-  if (period.end != StreamEnd::kComplete) return SideEnd::kStatementByStatement;
+  if (!platform::sql::Completed(period)) return SideEnd::kStatementByStatement;
   context.services->Breadcrumb(RunMark::kStatisticsRun);
   if (documents.empty()) return SideEnd::kDone;
   if (!context.services->ReportProgress(t.records)) return SideEnd::kCancelled;
@@ -92,7 +91,7 @@ SideEnd ReadSide(const Context& context, const StatisticsSide& side, Tally& t,
         context, side.collectLinesChannel,
         batched::LinesStatement(side.period, side.detailTable, plan, range, t.charset), {}, readLine, log);
     if (cancelled) return SideEnd::kCancelled;
-    if (lines.end != StreamEnd::kComplete) return SideEnd::kStatementByStatement;
+    if (!platform::sql::Completed(lines)) return SideEnd::kStatementByStatement;
   }
   if (side.breadcrumbAfterCollectedLines) context.services->Breadcrumb(RunMark::kStatisticsRun);
   return SideEnd::kDone;

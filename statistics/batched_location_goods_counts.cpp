@@ -27,7 +27,6 @@ namespace stocktake {
 namespace {
 
 using platform::sql::Statement;
-using platform::sql::StreamEnd;
 using platform::sql::StreamRecord;
 
 constexpr size_t kValuesPerStatement = 1000;
@@ -117,7 +116,7 @@ SumsEnd SumFromList(const Context& context, Channel channel, const std::string& 
     return !cancelled;
   }, log);
   if (cancelled) return SumsEnd::kCancelled;
-  if (unreadable || outcome.end != StreamEnd::kComplete) return SumsEnd::kFailed;
+  if (unreadable || !platform::sql::Completed(outcome)) return SumsEnd::kFailed;
   return SumsEnd::kDone;
 }
 
@@ -168,7 +167,7 @@ SumsEnd SumByKeys(const Context& context, Channel channel, const std::string& ch
       return !cancelled;
     }, log);
     if (cancelled) return SumsEnd::kCancelled;
-    if (unreadable || outcome.end != StreamEnd::kComplete) return SumsEnd::kFailed;
+    if (unreadable || !platform::sql::Completed(outcome)) return SumsEnd::kFailed;
   }
   return SumsEnd::kDone;
 }

@@ -146,7 +146,7 @@ std::vector<DocumentRange> LineRanges(RunServices& services, const Statement& pe
         starts.emplace_back(r.Bytes(0));
         return true;
       });
-  if (outcome.end != platform::sql::StreamEnd::kComplete || starts.size() < 2) return ranges;
+  if (!platform::sql::Completed(outcome) || starts.size() < 2) return ranges;
   ranges.assign(starts.size(), {});
   for (size_t i = 0; i < starts.size(); ++i) {
     // The first range is open below and the last above, so that every

@@ -15,7 +15,6 @@ namespace stocktake {
 namespace {
 
 using platform::sql::Statement;
-using platform::sql::StreamEnd;
 using platform::sql::StreamRecord;
 
 // The period statement's date condition turned round: before the first day.
@@ -180,7 +179,7 @@ class OpeningTally {
         },
         log_);
     if (cancelled) return platform::Error::Cancelled(STOCKTAKE_TR("盘点已取消"));
-    if (outcome.end == StreamEnd::kFailed) return StatementFailed(statement, outcome.error);
+    if (!outcome) return StatementFailed(statement, outcome.error());
     return platform::Status::Ok();
   }
 };

@@ -9,20 +9,20 @@ class NoServices final : public RunServices {
  public:
   std::optional<std::string> Charset() override { return std::nullopt; }
   platform::sql::StatementResult Run(Channel, const platform::sql::Statement&) override {
-    return platform::sql::StatementResult::Error(UnregisteredConnection());
+    return platform::sql::StatementResult::Failed(UnregisteredConnection());
   }
   platform::sql::StreamOutcome Stream(Channel, const platform::sql::Statement&,
                                       const platform::sql::FieldsReader&,
                                       const platform::sql::RecordReader&) override {
-    return {platform::sql::StreamEnd::kFailed, UnregisteredConnection()};
+    return UnregisteredConnection();
   }
   void Breadcrumb(RunMark) override {}
 };
 
 }  // namespace
 
-platform::sql::SqlError UnregisteredConnection() {
-  return platform::sql::SqlError{CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered"};
+platform::Error UnregisteredConnection() {
+  return platform::sql::StatementError(CR_UNKNOWN_ERROR, "HY000", "the host's connection is not registered");
 }
 
 RunServices& NoRunServices() {

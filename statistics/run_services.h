@@ -13,6 +13,7 @@
 #include "platform/sql_result.h"
 #include "platform/sql_statement.h"
 #include "platform/sql_stream.h"
+#include "platform/status.h"
 
 namespace stocktake {
 
@@ -87,7 +88,7 @@ class RunServices {
 
 // The error of a statement when the run has no connection (the host's is
 // not registered).
-platform::sql::SqlError UnregisteredConnection();
+platform::Error UnregisteredConnection();
 
 // The services of a context made without any: no connection (every
 // statement fails as unregistered), no breadcrumbs.

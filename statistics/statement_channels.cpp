@@ -2,24 +2,21 @@
 
 namespace stocktake {
 
-using platform::sql::SqlError;
 using platform::sql::Statement;
 using platform::sql::StatementResult;
 
-void StatementLog::NoteFailure(const Statement& statement, const SqlError& error, bool skipped) {
+void StatementLog::NoteFailure(const Statement& statement, const platform::Error& error, bool skipped) {
   if (skipped) ++failed;
   if (firstFailure) return;
-  platform::Error e = platform::Error::Database(error.message);
-  e.sqlErrno = error.number;
-  e.sqlState = error.sqlState;
+  platform::Error e = error;
   e.statement = statement.Describe();
   firstFailure = std::move(e);
 }
 
-void NoteStreamedStatement(const Context& context, const Statement& statement, const SqlError* error,
-                           StatementLog& log) {
-  if (error) {
-    log.NoteFailure(statement, *error, false);
+void NoteStreamedStatement(const Context& context, const Statement& statement,
+                           const platform::Status& streamed, StatementLog& log) {
+  if (!streamed) {
+    log.NoteFailure(statement, streamed.error(), false);
     return;
   }
   context.services->Ran(statement, StatementResult::Rows(platform::sql::ResultSet()));

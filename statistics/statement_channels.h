@@ -24,8 +24,7 @@ struct StatementLog {
   std::optional<platform::Error> firstFailure;
 
   // Notes a failure; `skipped` counts it among `failed`.
-  void NoteFailure(const platform::sql::Statement& statement, const platform::sql::SqlError& error,
-                   bool skipped);
+  void NoteFailure(const platform::sql::Statement& statement, const platform::Error& error, bool skipped);
 };
 
 // Runs `statement` on `channel` of the context's services, which see it
@@ -37,11 +36,11 @@ platform::sql::StatementResult RunStatement(const Context& context, Channel chan
 // A statement that ran on a channel outside RunStatement (the batched engine
 // streams its records instead of storing them): the services see it like
 // the others, with a result that holds no records, and the run is kept
-// responsive. A streamed statement that fails (`error`) is handed over to
-// the statement-by-statement count, whose statements count for themselves:
-// it is noted as the first failure, neither counted nor seen.
+// responsive. A streamed statement that failed (`streamed` not ok) is handed
+// over to the statement-by-statement count, whose statements count for
+// themselves: it is noted as the first failure, neither counted nor seen.
 void NoteStreamedStatement(const Context& context, const platform::sql::Statement& statement,
-                           const platform::sql::SqlError* error, StatementLog& log);
+                           const platform::Status& streamed, StatementLog& log);
 
 // select * from <table> where `<field>`=<value>: the table name as the host
 // passed it, the value as a string value.

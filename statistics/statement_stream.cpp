@@ -10,8 +10,7 @@ platform::sql::StreamOutcome StreamStatement(const Context& context, Channel cha
                                              const platform::sql::RecordReader& records,
                                              StatementLog& log) {
   platform::sql::StreamOutcome outcome = context.services->Stream(channel, statement, fields, records);
-  NoteStreamedStatement(context, statement,
-                        outcome.end == platform::sql::StreamEnd::kFailed ? &outcome.error : nullptr, log);
+  NoteStreamedStatement(context, statement, outcome.status(), log);
   return outcome;
 }
 

@@ -27,14 +27,13 @@ platform::Status StreamTexts(const Context& context, const platform::sql::Statem
       },
       log);
   if (cancelled) return Error::Cancelled(STOCKTAKE_TR("盘点已取消"));
-  if (outcome.end != platform::sql::StreamEnd::kFailed) return {};
-  return StatementFailed(s, outcome.error);
+  if (outcome) return {};
+  return StatementFailed(s, outcome.error());
 }
 
-platform::Error StatementFailed(const platform::sql::Statement& statement,
-                                const platform::sql::SqlError& failure) {
+platform::Error StatementFailed(const platform::sql::Statement& statement, const platform::Error& failure) {
   platform::Error error = platform::Error::Database(STOCKTAKE_TR("语句执行失败：“%1”").With(failure.message));
-  error.sqlErrno = failure.number;
+  error.sqlErrno = failure.sqlErrno;
   error.sqlState = failure.sqlState;
   error.statement = statement.Describe();
   return error;

@@ -20,9 +20,9 @@ platform::Status StreamTexts(const Context& context, const platform::sql::Statem
                              int fieldCount,
                              const std::function<void(const std::vector<std::string>&)>& take);
 
-// The error of `statement` that failed with `failure` (kDatabase): the
-// server's words quoted, its number, SQL state and the statement kept.
-platform::Error StatementFailed(const platform::sql::Statement& statement,
-                                const platform::sql::SqlError& failure);
+// The error of `statement` that failed with `failure` (as StatementError
+// makes it): the server's words quoted, its number, SQL state and the
+// statement kept.
+platform::Error StatementFailed(const platform::sql::Statement& statement, const platform::Error& failure);
 
 }  // namespace stocktake

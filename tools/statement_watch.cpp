@@ -9,10 +9,8 @@ void StatementWatch::Ran(const platform::sql::Statement& statement,
   progress_.Step();
   if (result.succeeded() || firstFailure_) return;
   // Client errors (CR_*) are a lost or broken connection, never a refusal.
-  if (tolerateRefusals_ && result.error().number < CR_MIN_ERROR) return;
-  platform::Error failure = platform::Error::Database(result.error().message);
-  failure.sqlErrno = result.error().number;
-  failure.sqlState = result.error().sqlState;
+  if (tolerateRefusals_ && result.error().sqlErrno < CR_MIN_ERROR) return;
+  platform::Error failure = result.error();
   failure.statement = statement.Describe();
   firstFailure_ = std::move(failure);
 }

@@ -100,13 +100,13 @@ void ExpectStatementsWork(MYSQL* connection) {
         seen.push_back(std::string(r.Bytes(column)));
         return true;
       });
-  EXPECT_EQ(streamed.end, platform::sql::StreamEnd::kComplete);
+  EXPECT_TRUE(platform::sql::Completed(streamed));
   EXPECT_EQ(column, 1);
   EXPECT_EQ(seen, (std::vector<std::string>{"b", "d"}));
 
   auto failed = platform::sql::Execute(connection, Statement("SELECT * FROM no_such_db.no_such"));
   ASSERT_FALSE(failed.succeeded());
-  EXPECT_EQ(failed.error().number, 1146u);
+  EXPECT_EQ(failed.error().sqlErrno, 1146u);
   EXPECT_EQ(failed.error().sqlState, "42S02");
   EXPECT_NE(failed.error().message.find("no_such"), std::string::npos);
   EXPECT_EQ(platform::sql::ConnectionCharset(connection), "gbk");

@@ -64,7 +64,7 @@ TEST(SqlAccess, TellsRowsNoResultSetAndErrorApart) {
 
   auto error = Execute(db.mysql(), Statement("select * from no_such_table"));
   ASSERT_EQ(error.outcome(), Outcome::kError);
-  EXPECT_EQ(error.error().number, 1146u);
+  EXPECT_EQ(error.error().sqlErrno, 1146u);
   EXPECT_EQ(error.error().sqlState, "42S02");
   EXPECT_FALSE(error.error().message.empty());
 
@@ -164,9 +164,9 @@ TEST(SqlAccess, ALostConnectionIsAnErrorAndIsNotRepaired) {
   for (int i = 0; i < 2; ++i) {
     const auto r = Execute(victim, Statement("select 1"));
     ASSERT_EQ(r.outcome(), Outcome::kError);
-    EXPECT_TRUE(r.error().number == CR_SERVER_GONE_ERROR || r.error().number == CR_SERVER_LOST ||
-                r.error().number == 1927 /* connection was killed */)
-        << r.error().number << " " << r.error().message;
+    EXPECT_TRUE(r.error().sqlErrno == CR_SERVER_GONE_ERROR || r.error().sqlErrno == CR_SERVER_LOST ||
+                r.error().sqlErrno == 1927 /* connection was killed */)
+        << r.error().sqlErrno << " " << r.error().message;
   }
   mysql_close(victim);
 }

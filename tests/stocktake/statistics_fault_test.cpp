@@ -95,19 +95,19 @@ TEST_F(RunServicesFaults, FailTheCallTheyNameAndLeaveTheConnectionInStep) {
   services.Fail(1, Fault::kUnreadableResult, false);
   const auto failed = services.Run(Channel::kDirect, Statement("select 1 as x"));
   ASSERT_FALSE(failed.succeeded());
-  EXPECT_EQ(failed.error().number, static_cast<unsigned>(CR_MALFORMED_PACKET));
+  EXPECT_EQ(failed.error().sqlErrno, static_cast<unsigned>(CR_MALFORMED_PACKET));
   EXPECT_EQ(services.Run(Channel::kDirect, Statement("select 2 as x")).rows().Text(0, "x"), "2");
 
   services.Fail(1, Fault::kUnreadableResult, false);
   int records = 0;
   const auto stream = services.Stream(Channel::kHost, Statement("select 1 as x"), {},
                                       [&](const platform::sql::StreamRecord&) { return ++records > 0; });
-  EXPECT_EQ(stream.end, platform::sql::StreamEnd::kFailed);
+  EXPECT_FALSE(stream.ok());
   EXPECT_EQ(records, 0);
   EXPECT_EQ(services.Run(Channel::kHost, Statement("select 3 as x")).rows().Text(0, "x"), "3");
 
   services.Fail(1, Fault::kServerGone, true);
-  EXPECT_EQ(services.Run(Channel::kDirect, Statement("select 1")).error().number,
+  EXPECT_EQ(services.Run(Channel::kDirect, Statement("select 1")).error().sqlErrno,
             static_cast<unsigned>(CR_SERVER_GONE_ERROR));
   EXPECT_FALSE(services.Run(Channel::kDirect, Statement("select 1")).succeeded());
   EXPECT_EQ(services.calls(), 2);

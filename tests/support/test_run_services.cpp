@@ -5,18 +5,18 @@
 namespace testsupport {
 namespace {
 
-using platform::sql::SqlError;
+using platform::sql::StatementError;
 
-SqlError InjectedError(Fault fault) {
+platform::Error InjectedError(Fault fault) {
   switch (fault) {
     case Fault::kServerGone:
-      return SqlError{CR_SERVER_GONE_ERROR, "HY000", "MySQL server has gone away (injected)"};
+      return StatementError(CR_SERVER_GONE_ERROR, "HY000", "MySQL server has gone away (injected)");
     case Fault::kLostDuringQuery:
-      return SqlError{CR_SERVER_LOST, "HY000", "Lost connection to server during query (injected)"};
+      return StatementError(CR_SERVER_LOST, "HY000", "Lost connection to server during query (injected)");
     case Fault::kUnreadableResult:
       break;
   }
-  return SqlError{CR_MALFORMED_PACKET, "HY000", "Malformed packet (injected)"};
+  return StatementError(CR_MALFORMED_PACKET, "HY000", "Malformed packet (injected)");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ platform::sql::StatementResult TestRunServices::Run(stocktake::Channel channel,
   if (!NextCallFails()) return HostRunServices::Run(channel, statement);
   // The statement runs, its records are lost on the way.
   if (fault_ == Fault::kUnreadableResult) HostRunServices::Run(channel, statement);
-  return platform::sql::StatementResult::Error(InjectedError(fault_));
+  return platform::sql::StatementResult::Failed(InjectedError(fault_));
 }
 
 platform::sql::StreamOutcome TestRunServices::Stream(stocktake::Channel channel,
@@ -53,8 +53,8 @@ platform::sql::StreamOutcome TestRunServices::Stream(stocktake::Channel channel,
                                                      const platform::sql::RecordReader& records) {
   if (!NextCallFails()) return HostRunServices::Stream(channel, statement, fields, records);
   if (fault_ == Fault::kUnreadableResult)
-    HostRunServices::Stream(channel, statement, [](const platform::sql::StreamFields&) { return false; }, {});
-  return {platform::sql::StreamEnd::kFailed, InjectedError(fault_)};
+    (void)HostRunServices::Stream(channel, statement, [](const platform::sql::StreamFields&) { return false; }, {});
+  return InjectedError(fault_);
 }
 
 }  // namespace testsupport

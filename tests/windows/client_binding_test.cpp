@@ -15,10 +15,9 @@ namespace {
 TEST(ClientBinding, WithoutAHostLibraryTheModulesOwnIsLoadedFromItsFolder) {
   ASSERT_EQ(GetModuleHandleA("libmariadb.dll"), nullptr);
   ASSERT_EQ(GetModuleHandleA("libmysql.dll"), nullptr);
-  platform::sql::SqlError unbound;
-  const platform::sql::client::Api* api = platform::sql::client::Bound(&unbound);
-  ASSERT_NE(api, nullptr) << unbound.message;
-  EXPECT_NE(api->sqlState, nullptr);
+  const platform::Result<const platform::sql::client::Api*> api = platform::sql::client::Bound();
+  ASSERT_TRUE(api.ok()) << api.error().message;
+  EXPECT_NE((*api)->sqlState, nullptr);
   EXPECT_EQ(platform::sql::client::BoundLibraryPath(), ExeFolder() + "libmariadb.dll");
   EXPECT_EQ(GetModuleHandleA("libmysql.dll"), nullptr);
 }
