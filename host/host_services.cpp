@@ -30,12 +30,11 @@ void* Resolve(const char* library, const char* gbkName, const char* displayName)
 
   auto lib = libraries.find(library);
   if (lib == libraries.end()) {
-    std::string why;
-    platform::LibraryHandle handle = platform::LoadSiblingLibrary(library, &why);
+    const platform::Result<platform::LibraryHandle> handle = platform::LoadSiblingLibrary(library);
     if (!handle)
       std::fprintf(stderr, "stocktake: host library %s cannot be loaded: %s\n", library,
-                   why.c_str());
-    lib = libraries.emplace(library, handle).first;
+                   handle.error().message.c_str());
+    lib = libraries.emplace(library, handle ? *handle : nullptr).first;
   }
   void* address = platform::FindRoutine(lib->second, gbkName);
   if (!address && lib->second)

@@ -6,7 +6,7 @@
 namespace platform {
 
 // The platform's own lookup of lib<name>.so / <name>.dll (library_loader_*).
-LibraryHandle OpenSiblingLibrary(const std::string& name, std::string* error);
+Result<LibraryHandle> OpenSiblingLibrary(const std::string& name);
 // Whether this code is linked into the program itself rather than a library.
 bool OwnBinaryIsTheProgram();
 
@@ -30,12 +30,12 @@ SiblingTable siblings;
 
 }  // namespace
 
-LibraryHandle LoadSiblingLibrary(const std::string& name, std::string* error) {
+Result<LibraryHandle> LoadSiblingLibrary(const std::string& name) {
   std::lock_guard lock(siblings.mutex);
   auto found = siblings.loaded.find(name);
   if (found != siblings.loaded.end()) return found->second;
-  LibraryHandle library = OpenSiblingLibrary(name, error);
-  if (library) siblings.loaded.emplace(name, library);
+  Result<LibraryHandle> library = OpenSiblingLibrary(name);
+  if (library) siblings.loaded.emplace(name, *library);
   return library;
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/status.h"
+
 namespace platform {
 
 // Directory (with trailing separator) of the binary that holds this code:
@@ -21,11 +23,11 @@ void KeepOwnBinaryLoaded();
 // Opaque handle of a loaded library; null when it could not be loaded.
 using LibraryHandle = void*;
 
-// Loads lib<name>.so / <name>.dll; null when not found. The binary holding
-// this code takes one reference per library, however often it asks, and
-// gives them all back when it is unloaded. `error` receives the loader's
-// reason.
-LibraryHandle LoadSiblingLibrary(const std::string& name, std::string* error);
+// Loads lib<name>.so / <name>.dll (never null), or the loader's reason why
+// not (kUnavailable). The binary holding this code takes one reference per
+// library, however often it asks, and gives them all back when it is
+// unloaded.
+Result<LibraryHandle> LoadSiblingLibrary(const std::string& name);
 
 // Address of the routine with that exact (GBK) name; null when missing.
 void* FindRoutine(LibraryHandle library, const char* gbkName);
@@ -37,8 +39,9 @@ void* FindRoutine(LibraryHandle library, const char* gbkName);
 LibraryHandle FindLoadedLibrary(const std::string& fileName);
 
 // Loads a library file by path (or by name on the search path), with a
-// reference of the caller's own; null with the loader's reason in `error`.
-LibraryHandle LoadLibraryFile(const std::string& path, std::string* error);
+// reference of the caller's own (never null), or the loader's reason why not
+// (kUnavailable).
+Result<LibraryHandle> LoadLibraryFile(const std::string& path);
 
 // Gives back a reference from FindLoadedLibrary or LoadLibraryFile.
 void ReleaseLibrary(LibraryHandle library);

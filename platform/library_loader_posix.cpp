@@ -10,7 +10,7 @@
 
 namespace platform {
 
-LibraryHandle OpenSiblingLibrary(const std::string& name, std::string* error);
+Result<LibraryHandle> OpenSiblingLibrary(const std::string& name);
 bool OwnBinaryIsTheProgram();
 
 bool OwnBinaryIsTheProgram() {
@@ -45,18 +45,24 @@ void KeepOwnBinaryLoaded() {
   if (void* self = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(self);
 }
 
-LibraryHandle OpenSiblingLibrary(const std::string& name, std::string* error) {
+namespace {
+
+// The library at `file` loaded, or dlerror's reason.
+Result<LibraryHandle> Opened(const std::string& file) {
+  if (void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) return h;
+  const char* why = dlerror();
+  return Error::Unavailable(why ? std::string(why) : file + ": not found");
+}
+
+}  // namespace
+
+Result<LibraryHandle> OpenSiblingLibrary(const std::string& name) {
   const std::string file = "lib" + name + ".so";
   std::string dir = OwnDirectory();
   if (!dir.empty()) {
     if (void* h = dlopen((dir + file).c_str(), RTLD_NOW | RTLD_LOCAL)) return h;
   }
-  void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!h && error) {
-    const char* why = dlerror();
-    *error = why ? why : (file + ": not found");
-  }
-  return h;
+  return Opened(file);
 }
 
 void* FindRoutine(LibraryHandle library, const char* gbkName) {
@@ -96,14 +102,7 @@ LibraryHandle FindLoadedLibrary(const std::string& fileName) {
   return dlopen(search.path.c_str(), RTLD_NOW | RTLD_NOLOAD);
 }
 
-LibraryHandle LoadLibraryFile(const std::string& path, std::string* error) {
-  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!h && error) {
-    const char* why = dlerror();
-    *error = why ? why : (path + ": not found");
-  }
-  return h;
-}
+Result<LibraryHandle> LoadLibraryFile(const std::string& path) { return Opened(path); }
 
 void ReleaseLibrary(LibraryHandle library) {
   if (library) dlclose(library);

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-LibraryHandle OpenSiblingLibrary(const std::string& name, std::string* error);
+Result<LibraryHandle> OpenSiblingLibrary(const std::string& name);
 bool OwnBinaryIsTheProgram();
 
 bool OwnBinaryIsTheProgram() {
@@ -32,16 +32,25 @@ void KeepOwnBinaryLoaded() {
                      reinterpret_cast<LPCSTR>(&KeepOwnBinaryLoaded), &self);
 }
 
-LibraryHandle OpenSiblingLibrary(const std::string& name, std::string* error) {
+namespace {
+
+// The loader's reason why `file` was not loaded, read at once.
+Error NotLoaded(const std::string& file) {
+  const DWORD code = GetLastError();
+  return Error::Unavailable(file + ": cannot be loaded (error " + std::to_string(code) + ")");
+}
+
+}  // namespace
+
+Result<LibraryHandle> OpenSiblingLibrary(const std::string& name) {
   const std::string file = name + ".dll";
   const std::string dir = OwnDirectory();
   if (!dir.empty()) {
     if (HMODULE h = LoadLibraryExA((dir + file).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH))
-      return h;
+      return LibraryHandle{h};
   }
-  HMODULE h = LoadLibraryA(file.c_str());
-  if (!h && error) *error = file + ": cannot be loaded (error " + std::to_string(GetLastError()) + ")";
-  return h;
+  if (HMODULE h = LoadLibraryA(file.c_str())) return LibraryHandle{h};
+  return NotLoaded(file);
 }
 
 void* FindRoutine(LibraryHandle library, const char* gbkName) {
@@ -57,13 +66,13 @@ LibraryHandle FindLoadedLibrary(const std::string& fileName) {
   return h;
 }
 
-LibraryHandle LoadLibraryFile(const std::string& path, std::string* error) {
+Result<LibraryHandle> LoadLibraryFile(const std::string& path) {
   HMODULE h = LoadLibraryExA(path.c_str(), nullptr,
                              path.find_first_of("\\/") != std::string::npos
                                  ? LOAD_WITH_ALTERED_SEARCH_PATH
                                  : 0);
-  if (!h && error) *error = path + ": cannot be loaded (error " + std::to_string(GetLastError()) + ")";
-  return h;
+  if (!h) return NotLoaded(path);
+  return LibraryHandle{h};
 }
 
 void ReleaseLibrary(LibraryHandle library) {

@@ -34,8 +34,8 @@ bool Resolve(LibraryHandle library, const char* name, Fn* fn, std::string* missi
 }
 
 // The library the host's connection most likely came from, with a
-// reference of our own; null with the reason in `why`.
-LibraryHandle ChooseLibrary(std::string* why) {
+// reference of our own, or why none could be had.
+Result<LibraryHandle> ChooseLibrary() {
   const std::string configured = LoadSettings().Text(kClientLibrarySetting);
   if (!configured.empty()) {
     if (LibraryHandle h = FindLoadedLibrary(configured)) return h;
@@ -46,12 +46,14 @@ LibraryHandle ChooseLibrary(std::string* why) {
   }
   for (const char* name : kHostLibraries)
     if (LibraryHandle h = FindLoadedLibrary(name)) return h;
-  std::string failure;
+  std::optional<Error> first;  // the first file's reason is the one told
   for (const std::string& file : OwnLibraryFiles()) {
-    if (LibraryHandle h = LoadLibraryFile(file, failure.empty() ? &failure : nullptr)) return h;
+    Result<LibraryHandle> loaded = LoadLibraryFile(file);
+    if (loaded) return loaded;
+    if (!first) first = loaded.error();
   }
-  *why = "找不到 MySQL 客户端库：进程中没有，模块自带的也无法加载（" + failure + "）";
-  return nullptr;
+  return Error::Unavailable("找不到 MySQL 客户端库：进程中没有，模块自带的也无法加载（" +
+                            (first ? first->message : std::string()) + "）");
 }
 
 struct Binding {
@@ -61,8 +63,12 @@ struct Binding {
   std::string failure;
 
   Binding() {
-    LibraryHandle chosen = ChooseLibrary(&failure);
-    if (!chosen) return;
+    Result<LibraryHandle> found = ChooseLibrary();
+    if (!found) {
+      failure = found.error().message;
+      return;
+    }
+    LibraryHandle chosen = *found;
     std::string missing;
     Resolve(chosen, "mysql_real_query", &api.realQuery, &missing);
     Resolve(chosen, "mysql_store_result", &api.storeResult, &missing);

@@ -68,12 +68,12 @@ int main(int argc, char** argv) {
   }
 
   // The module sits beside this program, as the host's own modules do.
-  std::string why;
-  platform::LibraryHandle module = platform::LoadSiblingLibrary("stocktake", &why);
-  if (!module) {
-    std::fprintf(stderr, "stocktake-host: cannot load the module: %s\n", why.c_str());
+  const platform::Result<platform::LibraryHandle> loaded = platform::LoadSiblingLibrary("stocktake");
+  if (!loaded) {
+    std::fprintf(stderr, "stocktake-host: cannot load the module: %s\n", loaded.error().message.c_str());
     return 1;
   }
+  const platform::LibraryHandle module = *loaded;
   auto entry =
       reinterpret_cast<ModuleEntryRoutine>(platform::FindRoutine(module, MODULE_ROUTINE_ENTRY));
   auto versionInfo = reinterpret_cast<ModuleInfoRoutine>(

@@ -161,9 +161,9 @@ TEST(GuideScreenshots, TheWindowOnTheSample) {
   QDir(counts).removeRecursively();
   setenv("STOCKTAKE_COUNTS_DIR", counts.toLocal8Bit().constData(), 1);
 
-  std::string why;
-  const ModuleEntryRoutine entry = testsupport::LoadModuleEntry(why);
-  ASSERT_TRUE(entry) << why;
+  const platform::Result<ModuleEntryRoutine> loaded = testsupport::LoadModuleEntry();
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const ModuleEntryRoutine entry = *loaded;
 
   std::vector<Picture> pictures;
   std::vector<std::string> boxes;

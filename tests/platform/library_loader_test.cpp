@@ -11,11 +11,10 @@
 #include "host/routine_names.h"
 
 TEST(LibraryLoader, FindsSiblingInOwnDirectoryByGbkName) {
-  std::string why;
-  auto lib = platform::LoadSiblingLibrary("svcbase", &why);
-  ASSERT_NE(lib, nullptr) << why;
-  EXPECT_NE(platform::FindRoutine(lib, HOST_ROUTINE_ERROR_REPORT), nullptr);
-  EXPECT_EQ(platform::LoadSiblingLibrary("svcbase", nullptr), lib);
+  auto lib = platform::LoadSiblingLibrary("svcbase");
+  ASSERT_TRUE(lib.ok()) << lib.error().message;
+  EXPECT_NE(platform::FindRoutine(*lib, HOST_ROUTINE_ERROR_REPORT), nullptr);
+  EXPECT_EQ(*platform::LoadSiblingLibrary("svcbase"), *lib);
 }
 
 // Run by the test below as its own child: prints the directory it sees.
@@ -50,11 +49,15 @@ TEST(LibraryLoader, OwnDirectoryOfAProgramIsThatOfItsFileWhateverItWasStartedBy)
       << out;
 }
 
-TEST(LibraryLoader, MissingLibraryOrRoutineGivesNull) {
-  std::string why;
-  EXPECT_EQ(platform::LoadSiblingLibrary("no_such_sibling", &why), nullptr);
-  EXPECT_FALSE(why.empty());
-  auto lib = platform::LoadSiblingLibrary("svcbase", nullptr);
+TEST(LibraryLoader, MissingLibraryIsAnErrorAndAMissingRoutineNull) {
+  const auto missing = platform::LoadSiblingLibrary("no_such_sibling");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().code, platform::ErrorCode::kUnavailable);
+  EXPECT_NE(missing.error().message.find("libno_such_sibling.so"), std::string::npos) << missing.error().message;
+  const auto file = platform::LoadLibraryFile("/nonexistent/libx.so");
+  ASSERT_FALSE(file.ok());
+  EXPECT_NE(file.error().message.find("/nonexistent/libx.so"), std::string::npos) << file.error().message;
+  auto lib = *platform::LoadSiblingLibrary("svcbase");
   EXPECT_EQ(platform::FindRoutine(lib, "no such routine"), nullptr);
   EXPECT_EQ(platform::FindRoutine(nullptr, HOST_ROUTINE_ERROR_REPORT), nullptr);
   EXPECT_EQ(platform::FindRoutine(lib, nullptr), nullptr);

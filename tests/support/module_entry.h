@@ -8,17 +8,18 @@
 
 #include "module/export_names.h"
 #include "platform/library_loader.h"
+#include "platform/status.h"
 #include "platform/text_encoding.h"
 
 namespace testsupport {
 
-// Null, with the reason in `why`, when the module or its routine is missing.
-inline ModuleEntryRoutine LoadModuleEntry(std::string& why) {
-  platform::LibraryHandle module = platform::LoadSiblingLibrary("stocktake", &why);
-  if (!module) return nullptr;
+// The module's entry routine, or why the module or its routine is missing.
+inline platform::Result<ModuleEntryRoutine> LoadModuleEntry() {
+  const platform::Result<platform::LibraryHandle> module = platform::LoadSiblingLibrary("stocktake");
+  if (!module) return module.error();
   auto entry =
-      reinterpret_cast<ModuleEntryRoutine>(platform::FindRoutine(module, MODULE_ROUTINE_ENTRY));
-  if (!entry) why = "the module has no entry routine";
+      reinterpret_cast<ModuleEntryRoutine>(platform::FindRoutine(*module, MODULE_ROUTINE_ENTRY));
+  if (!entry) return platform::Error::NotFound("the module has no entry routine");
   return entry;
 }
 

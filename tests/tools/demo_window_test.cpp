@@ -31,9 +31,9 @@ TEST(DemoWindow, OpensOnTheSampleThroughTheBinaryContract) {
   testsupport::TestDatabase db;
   ASSERT_TRUE(stocktake_test::LoadSampleDatabase(db));
 
-  std::string why;
-  const ModuleEntryRoutine entry = testsupport::LoadModuleEntry(why);
-  ASSERT_TRUE(entry) << why;
+  const platform::Result<ModuleEntryRoutine> loaded = testsupport::LoadModuleEntry();
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const ModuleEntryRoutine entry = *loaded;
 
   const std::string bin = tools_test::BinaryDirectory();
   int byTimeRows = -1, byLocationRows = -1;

@@ -3,5 +3,6 @@
 #include "platform/library_loader.h"
 
 extern "C" void* ProbeSibling(const char* name) {
-  return platform::LoadSiblingLibrary(name, nullptr);
+  const platform::Result<platform::LibraryHandle> sibling = platform::LoadSiblingLibrary(name);
+  return sibling ? *sibling : nullptr;
 }

@@ -26,9 +26,9 @@ TEST(SiblingLoading, FoundInTheLoadersFolderByGbkRoutineName) {
   ASSERT_GT(GetTempPathA(MAX_PATH, temp), 0u);
   ASSERT_TRUE(SetCurrentDirectoryA(temp));  // not the program's folder
 
-  std::string why;
-  EXPECT_EQ(platform::LoadSiblingLibrary("svcbase", &why), nullptr);
-  EXPECT_NE(why.find("svcbase.dll"), std::string::npos) << why;
+  const auto missing = platform::LoadSiblingLibrary("svcbase");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().message.find("svcbase.dll"), std::string::npos) << missing.error().message;
 
   HMODULE probe = LoadLibraryA((ExeFolder() + "probe\\loader_probe.dll").c_str());
   ASSERT_NE(probe, nullptr) << GetLastError();
