@@ -266,11 +266,11 @@ platform::Result<CountFile> ParseCountFile(std::string_view bytes) {
     const std::string quantity = field(2);
     if (item.location.empty()) return Error::InvalidInput(says::AtLine(line, says::NoField(kCountLocationTitle)));
     if (item.goodsNo.empty()) return Error::InvalidInput(says::AtLine(line, says::NoField(kCountGoodsTitle)));
-    bool tooLarge = false;
-    const auto units = ParseQuantity(quantity, &tooLarge);
-    if (!units)
-      return Error::InvalidInput(says::AtLine(line, tooLarge ? says::TooLarge(quantity) : says::NotANumber(quantity)));
-    item.quantity = *units;
+    const TypedQuantity typed = ParseQuantity(quantity);
+    if (!typed.units)
+      return Error::InvalidInput(
+          says::AtLine(line, typed.tooLarge ? says::TooLarge(quantity) : says::NotANumber(quantity)));
+    item.quantity = *typed.units;
     // A row repeated as it stands stops the reading at once, so a file of
     // one row copied a million times costs no more than that row.
     if (const auto [at, fresh] = seen.emplace(item.location + '\0' + item.goodsNo, line); !fresh)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <utility>
 
 #include "statistics/result_columns.h"
 #include "statistics/stock_quantity.h"
@@ -18,11 +19,7 @@ std::string LowerLatin(std::string text) {
 }
 
 // A quantity cell in units; a cell that holds none sorts and sums as 0.
-int64_t Number(const std::string& text) { return ParseQuantity(text).value_or(0); }
-
-void AddTo(int64_t& total, const std::string& cell, bool& overflowed) {
-  total = AddQuantities(total, Number(cell), overflowed);
-}
+int64_t Number(const std::string& text) { return ParseQuantity(text).units.value_or(0); }
 
 const std::string& Cell(const std::vector<std::string>& row, size_t column) {
   static const std::string empty;
@@ -101,6 +98,17 @@ ListedResult ShownRows(const ListedResult& result, const ListChoice& choice, con
   return shown;
 }
 
+void QuantityTotals::AddRow(int64_t rowIn, int64_t rowOut, int64_t rowStock, int64_t rowOpening,
+                            int64_t rowClosing) {
+  const std::pair<int64_t*, int64_t> added[] = {
+      {&in, rowIn}, {&out, rowOut}, {&stock, rowStock}, {&opening, rowOpening}, {&closing, rowClosing}};
+  for (const auto& [total, units] : added) {
+    const CheckedUnits sum = AddQuantities(*total, units);
+    *total = sum.value;
+    overflowed = overflowed || sum.overflowed;
+  }
+}
+
 QuantityTotals TotalsOf(const ListedResult& result, const std::vector<size_t>& rows) {
   QuantityTotals t;
   const std::vector<std::string>& titles = result.titles;
@@ -114,13 +122,8 @@ QuantityTotals TotalsOf(const ListedResult& result, const std::vector<size_t>& r
   for (size_t i : rows) {
     if (i >= result.rows.size()) continue;
     const auto& row = result.rows[i];
-    AddTo(t.in, Cell(row, in), t.overflowed);
-    AddTo(t.out, Cell(row, out), t.overflowed);
-    AddTo(t.stock, Cell(row, stock), t.overflowed);
-    if (t.withOpening) {
-      AddTo(t.opening, Cell(row, opening), t.overflowed);
-      AddTo(t.closing, Cell(row, closing), t.overflowed);
-    }
+    t.AddRow(Number(Cell(row, in)), Number(Cell(row, out)), Number(Cell(row, stock)),
+             t.withOpening ? Number(Cell(row, opening)) : 0, t.withOpening ? Number(Cell(row, closing)) : 0);
     ++t.rows;
   }
   return t;

@@ -67,6 +67,10 @@ struct QuantityTotals {
   int64_t opening = 0;
   int64_t closing = 0;
   bool overflowed = false;  // a sum was held at the end of the range
+
+  // Adds one row's figures to the sums (0 for the openings of a list
+  // without them).
+  void AddRow(int64_t rowIn, int64_t rowOut, int64_t rowStock, int64_t rowOpening, int64_t rowClosing);
 };
 
 // Sums of the quantity columns over `rows` (indices into result.rows).

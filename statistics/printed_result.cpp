@@ -20,7 +20,7 @@ void SetExactTotals(report::ReportSource& source) {
     if (!IsQuantityTitle(source.columns[c].title)) continue;
     QuantitySum sum;
     for (const auto& cells : source.rows)
-      if (c < cells.size()) sum.Add(ParseQuantity(cells[c].text).value_or(0));
+      if (c < cells.size()) sum.Add(ParseQuantity(cells[c].text).units.value_or(0));
     source.columns[c].total = sum.overflowed() ? std::nullopt : std::optional(FormatQuantity(sum.value()));
   }
 }

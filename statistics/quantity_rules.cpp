@@ -39,14 +39,13 @@ QuantityTotal QuantitySumOf(const platform::sql::ResultSet& rows, QuantityRule r
 CheckedUnits CurrentStock(const StockRow& row) {
   // Whole totals are within 32 bits of whole items, so only exact ones can
   // pass the range here.
-  CheckedUnits stock;
-  stock.value = SubtractQuantities(row.in, row.out, stock.overflowed);
-  return stock;
+  return SubtractQuantities(row.in, row.out);
 }
 
 CheckedUnits ClosingStock(int64_t opening, const StockRow& row, QuantityRule rule) {
-  CheckedUnits closing;
-  closing.value = SubtractQuantities(AddQuantities(opening, row.in, closing.overflowed), row.out, closing.overflowed);
+  const CheckedUnits received = AddQuantities(opening, row.in);
+  CheckedUnits closing = SubtractQuantities(received.value, row.out);
+  closing.overflowed = closing.overflowed || received.overflowed;
   if (rule == QuantityRule::kWhole) closing.value = std::clamp(closing.value, kWholeMin, kWholeMax);
   return closing;
 }

@@ -97,7 +97,7 @@ platform::Status WriteXlsxFile(const ListedResult& result, const std::string& pa
       const std::string& text = cells[c];
       if (text.empty()) continue;
       const std::optional<int64_t> units =
-          IsQuantityColumn(result.titles, c) ? ParseQuantity(text) : std::nullopt;
+          IsQuantityColumn(result.titles, c) ? ParseQuantity(text).units : std::nullopt;
       if (units) {
         worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), QuantityAsNumber(*units), nullptr);
       } else {

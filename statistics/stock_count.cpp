@@ -64,7 +64,7 @@ platform::Result<VarianceReport> CompareCounts(const std::vector<BookItem>& book
 
   VarianceReport report;
   VarianceSummary& s = report.summary;
-  bool overflowed = false;
+  QuantitySum surplus, shortage, notCountedBook;
   for (const CountedItem& c : counted) {
     const ItemKey key{c.locationKey, c.goodsKey};
     if (const auto [first, fresh] = seen.emplace(key, &c); !fresh)
@@ -80,11 +80,11 @@ platform::Result<VarianceReport> CompareCounts(const std::vector<BookItem>& book
     line.book = b == booked.end() ? 0 : b->second->quantity;
     line.counted = c.quantity;
     line.countLine = c.line;
-    bool over = false;
-    const int64_t difference = SubtractQuantities(c.quantity, line.book, over);
-    if (over)
+    const CheckedUnits checked = SubtractQuantities(c.quantity, line.book);
+    if (checked.overflowed)
       return platform::Error::InvalidInput(CountsLineError(
           c.line, STOCKTAKE_TR("货位“%1”的商品“%2”的差异超出了可精确计算的范围").With(c.location, c.goodsNo)));
+    const int64_t difference = checked.value;
     line.difference = difference;
     ++s.counted;
     if (difference == 0) {
@@ -93,26 +93,29 @@ platform::Result<VarianceReport> CompareCounts(const std::vector<BookItem>& book
     } else if (difference > 0) {
       line.outcome = b == booked.end() ? VarianceOutcome::kNoBook : VarianceOutcome::kSurplus;
       ++s.surplusItems;
-      s.surplus = AddQuantities(s.surplus, difference, overflowed);
+      surplus.Add(difference);
     } else {
       line.outcome = VarianceOutcome::kShortage;
       ++s.shortageItems;
-      s.shortage = AddQuantities(s.shortage, -difference, overflowed);
+      shortage.Add(-difference);
     }
   }
   for (auto& [key, line] : lines) {
     line.goodsName = NameOf(goodsNames, line.goodsNo);
     if (line.outcome == VarianceOutcome::kNotCounted) {
       ++s.notCounted;
-      s.notCountedBook = AddQuantities(s.notCountedBook, line.book, overflowed);
+      notCountedBook.Add(line.book);
     }
     report.lines.push_back(std::move(line));
   }
   std::stable_sort(report.lines.begin(), report.lines.end(), [](const VarianceLine& a, const VarianceLine& b) {
     return std::tie(a.location, a.goodsNo) < std::tie(b.location, b.goodsNo);
   });
-  if (overflowed)
+  if (surplus.overflowed() || shortage.overflowed() || notCountedBook.overflowed())
     return platform::Error::InvalidInput(STOCKTAKE_TR("差异的合计超出了可精确计算的范围"));
+  s.surplus = surplus.value();
+  s.shortage = shortage.value();
+  s.notCountedBook = notCountedBook.value();
   return report;
 }
 

@@ -52,33 +52,27 @@ DecimalParts SplitLeadingNumber(std::string_view text, bool allowExponent) {
 }
 
 // The parts as units (ten-thousandths), rounded half away from zero.
-int64_t ToUnits(const DecimalParts& p, bool& overflowed) {
+CheckedUnits ToUnits(const DecimalParts& p) {
   const long shift = p.exponent - p.fractionDigits + 4;  // units = digits x 10^shift
   std::string digits = p.digits;
   bool roundUp = false;
   if (shift < 0) {
     const size_t drop = static_cast<size_t>(-shift);
-    if (drop >= digits.size() + 1) return 0;
+    if (drop >= digits.size() + 1) return {};
     roundUp = drop <= digits.size() && digits[digits.size() - drop] >= '5';
     // Cut, not resized: GCC 12 at -O3 takes a resize for a possible
     // overlapping copy (-Wrestrict).
     digits.erase(digits.size() - drop);
   } else {
     size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return 0;
-    if (digits.size() - first + static_cast<size_t>(shift) > 19) {
-      overflowed = true;
-      return p.negative ? kMin : kMax;
-    }
+    if (first == std::string::npos) return {};
+    if (digits.size() - first + static_cast<size_t>(shift) > 19) return {p.negative ? kMin : kMax, true};
     digits.erase(0, first);
     digits.append(static_cast<size_t>(shift), '0');
   }
   // 64-bit arithmetic with overflow checks: a 32-bit build has no wider type.
   uint64_t value = 0;
-  const auto saturate = [&] {
-    overflowed = true;
-    return p.negative ? kMin : kMax;
-  };
+  const auto saturate = [&] { return CheckedUnits{p.negative ? kMin : kMax, true}; };
   for (char c : digits)
     if (__builtin_mul_overflow(value, 10u, &value) ||
         __builtin_add_overflow(value, static_cast<unsigned>(c - '0'), &value))
@@ -86,7 +80,7 @@ int64_t ToUnits(const DecimalParts& p, bool& overflowed) {
   if (roundUp) ++value;
   if (value > static_cast<uint64_t>(kMax)) return saturate();
   const int64_t units = static_cast<int64_t>(value);
-  return p.negative ? -units : units;
+  return {p.negative ? -units : units, false};
 }
 
 }  // namespace
@@ -96,25 +90,18 @@ int32_t WholeLineQuantity(std::string_view text) {
 }
 
 CheckedUnits LineQuantity(std::string_view text, QuantityRule rule) {
-  CheckedUnits units;
-  if (rule == QuantityRule::kWhole) {
-    units.value = static_cast<int64_t>(WholeLineQuantity(text)) * kQuantityScale;
-  } else {
-    units.value = ToUnits(SplitLeadingNumber(text, true), units.overflowed);
-  }
-  return units;
+  if (rule == QuantityRule::kWhole) return {static_cast<int64_t>(WholeLineQuantity(text)) * kQuantityScale, false};
+  return ToUnits(SplitLeadingNumber(text, true));
 }
 
-std::optional<int64_t> ParseQuantity(std::string_view text, bool* tooLarge) {
+TypedQuantity ParseQuantity(std::string_view text) {
   const DecimalParts p = SplitLeadingNumber(text, false);
-  if (p.digits.empty() || p.fractionDigits > 4) return std::nullopt;
+  if (p.digits.empty() || p.fractionDigits > 4) return {};
   for (size_t i = p.end; i < text.size(); ++i)
-    if (text[i] != ' ' && text[i] != '\t') return std::nullopt;
-  bool overflowed = false;
-  const int64_t units = ToUnits(p, overflowed);
-  if (tooLarge) *tooLarge = overflowed;
-  if (overflowed) return std::nullopt;
-  return units;
+    if (text[i] != ' ' && text[i] != '\t') return {};
+  const CheckedUnits units = ToUnits(p);
+  if (units.overflowed) return {std::nullopt, true};
+  return {units.value, false};
 }
 
 std::string FormatQuantity(int64_t units) {
@@ -135,22 +122,16 @@ double QuantityAsNumber(int64_t units) {
   return static_cast<double>(units) / static_cast<double>(kQuantityScale);
 }
 
-int64_t AddQuantities(int64_t a, int64_t b, bool& overflowed) {
+CheckedUnits AddQuantities(int64_t a, int64_t b) {
   int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) {
-    overflowed = true;
-    return b > 0 ? kMax : kMin;
-  }
-  return sum;
+  if (__builtin_add_overflow(a, b, &sum)) return {b > 0 ? kMax : kMin, true};
+  return {sum, false};
 }
 
-int64_t SubtractQuantities(int64_t a, int64_t b, bool& overflowed) {
+CheckedUnits SubtractQuantities(int64_t a, int64_t b) {
   int64_t difference = 0;
-  if (__builtin_sub_overflow(a, b, &difference)) {
-    overflowed = true;
-    return b < 0 ? kMax : kMin;
-  }
-  return difference;
+  if (__builtin_sub_overflow(a, b, &difference)) return {b < 0 ? kMax : kMin, true};
+  return {difference, false};
 }
 
 }  // namespace stocktake

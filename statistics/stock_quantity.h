@@ -38,11 +38,18 @@ struct CheckedUnits {
 // The `数量` text as units under `rule`.
 CheckedUnits LineQuantity(std::string_view text, QuantityRule rule);
 
+// What a typed text reads as: a quantity, or none, and then whether it was a
+// quantity's text with a number beyond the range.
+struct TypedQuantity {
+  std::optional<int64_t> units;
+  bool tooLarge = false;  // only without units
+};
+
 // A typed quantity: optional blanks, an optional sign, digits with at most
-// one decimal point and at most four decimal places, blanks. nullopt for any
-// other text (also for "", "1e3", "12kg", "1.23456"), and for a number
-// beyond the range (then `*tooLarge` is set, when given).
-std::optional<int64_t> ParseQuantity(std::string_view text, bool* tooLarge = nullptr);
+// one decimal point and at most four decimal places, blanks. No units for
+// any other text (also for "", "1e3", "12kg", "1.23456"), nor for a number
+// beyond the range (tooLarge).
+TypedQuantity ParseQuantity(std::string_view text);
 
 // Up to four decimal places, trailing zeros trimmed: 12, -0.5, 3.1416.
 std::string FormatQuantity(int64_t units);
@@ -51,19 +58,25 @@ std::string FormatQuantity(int64_t units);
 // for whole items, the nearest double otherwise.
 double QuantityAsNumber(int64_t units);
 
-// a + b and a - b, saturated; `overflowed` set when they saturated.
-int64_t AddQuantities(int64_t a, int64_t b, bool& overflowed);
-int64_t SubtractQuantities(int64_t a, int64_t b, bool& overflowed);
+// a + b and a - b, saturated (overflowed then).
+CheckedUnits AddQuantities(int64_t a, int64_t b);
+CheckedUnits SubtractQuantities(int64_t a, int64_t b);
 
 class QuantitySum {
  public:
-  void Add(int64_t units) { value_ = AddQuantities(value_, units, overflowed_); }
-  void Subtract(int64_t units) { value_ = SubtractQuantities(value_, units, overflowed_); }
+  void Add(int64_t units) { Keep(AddQuantities(value_, units)); }
+  void Subtract(int64_t units) { Keep(SubtractQuantities(value_, units)); }
   void MarkOverflowed() { overflowed_ = true; }
   int64_t value() const { return value_; }
   bool overflowed() const { return overflowed_; }
 
  private:
+  // Once held at an end, the sum says so for good.
+  void Keep(CheckedUnits sum) {
+    value_ = sum.value;
+    overflowed_ = overflowed_ || sum.overflowed;
+  }
+
   int64_t value_ = 0;
   bool overflowed_ = false;
 };

@@ -61,9 +61,8 @@ void ShowRow(CountEntryWindow& e, int r) {
   e.list->setCellText(r, kEntryCounted, row.counted ? FormatQuantity(*row.counted) : "");
   std::string difference;
   if (row.counted) {
-    bool over = false;
-    const int64_t d = SubtractQuantities(*row.counted, row.book, over);
-    difference = over ? "超出范围" : FormatQuantity(d);
+    const CheckedUnits d = SubtractQuantities(*row.counted, row.book);
+    difference = d.overflowed ? "超出范围" : FormatQuantity(d.value);
   }
   e.list->setCellText(r, kEntryDifference, difference);
 }
@@ -119,7 +118,7 @@ bool CountTyped(CountEntryWindow& e, int r, int column, const std::string& text)
   std::optional<int64_t> counted;
   const std::string where = "第 " + std::to_string(r + 1) + " 行（" + row.location + " " + row.goodsNo + "）：";
   if (!text.empty()) {
-    counted = ParseQuantity(text);
+    counted = ParseQuantity(text).units;
     if (!counted) {
       Tell(e, where + "实盘数量“" + text + "”不是数字（最多四位小数），没有录入。");
       return false;

@@ -69,16 +69,10 @@ QuantityTotals ResultTotals(const StocktakeWindow& w) {
       rule.category == StatisticCategory::ByTime && w.results.opening ? &*w.results.opening : nullptr;
   t.withOpening = opening != nullptr;
   const QuantityRule quantities = w.results.quantityRule;
-  bool& over = t.overflowed;
   for (const StockRow& r : *rows) {
-    t.in = AddQuantities(t.in, r.in, over);
-    t.out = AddQuantities(t.out, r.out, over);
-    t.stock = AddQuantities(t.stock, CurrentStock(r).value, over);
-    if (opening) {
-      const int64_t before = OpeningOf(*opening, r.key);
-      t.opening = AddQuantities(t.opening, before, over);
-      t.closing = AddQuantities(t.closing, ClosingStock(before, r, quantities).value, over);
-    }
+    const int64_t before = opening ? OpeningOf(*opening, r.key) : 0;
+    t.AddRow(r.in, r.out, CurrentStock(r).value, before,
+             opening ? ClosingStock(before, r, quantities).value : 0);
   }
   t.rows = rows->size();
   return t;

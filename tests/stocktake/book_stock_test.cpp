@@ -114,7 +114,7 @@ TEST_F(BookStock, SumsMatchTheServersDecimalSums) {
       for (const BookItem& item : *book) {
         const auto it = expected.find({item.location, item.goodsNo});
         ASSERT_NE(it, expected.end()) << item.location << " " << item.goodsNo;
-        EXPECT_EQ(std::optional<int64_t>(item.quantity), ParseQuantity(it->second))
+        EXPECT_EQ(std::optional<int64_t>(item.quantity), ParseQuantity(it->second).units)
             << item.location << " " << item.goodsNo << " " << it->second << " " << c.dated;
       }
     }

@@ -27,7 +27,7 @@ class ExactQuantities : public StatisticsFixture {
   Sums ServerSums(const std::string& sql) {
     Sums sums;
     for (const auto& r : db.Query(sql)) {
-      const auto units = stocktake::ParseQuantity(r.at(1));
+      const auto units = stocktake::ParseQuantity(r.at(1)).units;
       EXPECT_TRUE(units) << r.at(1);
       sums[r.at(0)] = units.value_or(0);
     }

@@ -43,7 +43,7 @@ namespace {
 
 // A server's decimal text as the list writes it: trailing zeros trimmed.
 std::string Trimmed(const std::string& decimal) {
-  const auto units = stocktake::ParseQuantity(decimal);
+  const auto units = stocktake::ParseQuantity(decimal).units;
   EXPECT_TRUE(units) << decimal;
   return stocktake::FormatQuantity(units.value_or(0));
 }
@@ -171,7 +171,7 @@ TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
   const auto outBefore = sums("kqgl_lyglmx", "kqgl_lygl", "date_format(领用时间, '%Y-%m-%d')", " < '2024-04-01'");
   const auto of = [](const std::map<std::string, std::string>& m, const std::string& k) {
     const auto f = m.find(k);
-    return stocktake::ParseQuantity(f == m.end() ? "0" : f->second).value_or(0);
+    return stocktake::ParseQuantity(f == m.end() ? "0" : f->second).units.value_or(0);
   };
   ASSERT_GT(byTime.size(), 10u);
   int fractional = 0;
@@ -197,7 +197,7 @@ TEST_F(ExactWindow, TickedTheListsShowTheServersDecimalSumsEverywhere) {
   stocktake::ApplySort(window(), 4, false);
   const auto shown = stocktake::ShownResult(window());
   for (size_t r = 1; r < shown.rows.size(); ++r)
-    EXPECT_LE(*stocktake::ParseQuantity(shown.rows[r - 1][4]), *stocktake::ParseQuantity(shown.rows[r][4])) << r;
+    EXPECT_LE(*stocktake::ParseQuantity(shown.rows[r - 1][4]).units, *stocktake::ParseQuantity(shown.rows[r][4]).units) << r;
   // Exported and printed as numbers; the printed quantities right-aligned.
   const std::string xlsx = (dir / "exact.xlsx").string();
   ASSERT_TRUE(stocktake::WriteXlsxFile(shown, xlsx).ok());

@@ -59,6 +59,7 @@ TEST(StockQuantity, TypedQuantitiesAndTheirText) {
     const char* text;
     std::optional<int64_t> units;
     const char* shown;
+    bool tooLarge = false;
   } cases[] = {
       {"12", 12 * kUnit, "12"},
       {" 3.5 ", 35000, "3.5"},
@@ -70,10 +71,14 @@ TEST(StockQuantity, TypedQuantitiesAndTheirText) {
       {"12kg", std::nullopt, ""},
       {"", std::nullopt, ""},
       {"-", std::nullopt, ""},
-      {"99999999999999999999", std::nullopt, ""},
+      {"99999999999999999999", std::nullopt, "", true},
+      {"922337203685477.5807", INT64_MAX, "922337203685477.5807"},
+      {"922337203685477.5808", std::nullopt, "", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ParseQuantity(c.text), c.units) << c.text;
+    const TypedQuantity typed = ParseQuantity(c.text);
+    EXPECT_EQ(typed.units, c.units) << c.text;
+    EXPECT_EQ(typed.tooLarge, c.tooLarge) << c.text;
     if (c.units) {
       EXPECT_EQ(FormatQuantity(*c.units), c.shown) << c.text;
     }

@@ -220,10 +220,9 @@ TEST_F(CountEntry, EnteredCountsOutliveTheProcess) {
   TypeAndEnter(e, "11");
   EXPECT_EQ(e.list->cellText(3, kEntryCounted), "11");
   const std::string book = e.list->cellText(3, kEntryBook);
-  bool over = false;
   EXPECT_EQ(e.list->cellText(3, kEntryDifference),
             stocktake::FormatQuantity(stocktake::SubtractQuantities(
-                11 * stocktake::kQuantityScale, *stocktake::ParseQuantity(book), over)));
+                11 * stocktake::kQuantityScale, *stocktake::ParseQuantity(book).units).value));
   e.window->widget()->grab().save(QString::fromStdString(testing::TempDir() + "stocktake_count_entry.png"));
 
   // Starting anew instead clears the day's counts.

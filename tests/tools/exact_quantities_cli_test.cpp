@@ -25,7 +25,7 @@ using tools_test::RunProgram;
 
 // A server's decimal text as the front end writes it: trailing zeros trimmed.
 std::string Trimmed(const std::string& decimal) {
-  const auto units = stocktake::ParseQuantity(decimal);
+  const auto units = stocktake::ParseQuantity(decimal).units;
   EXPECT_TRUE(units) << decimal;
   return stocktake::FormatQuantity(units.value_or(0));
 }
@@ -68,7 +68,7 @@ TEST_F(ExactCli, EveryCategoryAndFormatGivesTheServersDecimalSums) {
     const auto& row = csv.at(key);
     EXPECT_EQ(row.at(2), sums.first) << key;
     EXPECT_EQ(row.at(3), sums.second) << key;
-    const int64_t stock = *stocktake::ParseQuantity(sums.first) - *stocktake::ParseQuantity(sums.second);
+    const int64_t stock = *stocktake::ParseQuantity(sums.first).units - *stocktake::ParseQuantity(sums.second).units;
     EXPECT_EQ(row.at(4), stocktake::FormatQuantity(stock)) << key;
     fractional += row.at(2).find('.') != std::string::npos;
   }
@@ -104,9 +104,9 @@ TEST_F(ExactCli, EveryCategoryAndFormatGivesTheServersDecimalSums) {
     const auto& row = byTime.at(key);
     const auto b = before.find(key);
     const int64_t opening = b == before.end() ? 0
-                                              : *stocktake::ParseQuantity(b->second.first) -
-                                                    *stocktake::ParseQuantity(b->second.second);
-    const int64_t in = *stocktake::ParseQuantity(sums.first), out = *stocktake::ParseQuantity(sums.second);
+                                              : *stocktake::ParseQuantity(b->second.first).units -
+                                                    *stocktake::ParseQuantity(b->second.second).units;
+    const int64_t in = *stocktake::ParseQuantity(sums.first).units, out = *stocktake::ParseQuantity(sums.second).units;
     EXPECT_EQ(row.at(3), stocktake::FormatQuantity(opening)) << key;
     EXPECT_EQ(row.at(4), sums.first) << key;
     EXPECT_EQ(row.at(5), sums.second) << key;
@@ -161,7 +161,7 @@ TEST_F(ExactCli, TheReportsQuantitiesAndTotalsAreExactAndRightAligned) {
       " where id <= 8)) from cl_rkmx where 货位 in (select 类别编号 from personmanage_sort where id <= 8)");
   const std::string in = Trimmed(totals.at(0).at(0)), out = Trimmed(totals.at(0).at(1));
   const std::string stock =
-      stocktake::FormatQuantity(*stocktake::ParseQuantity(in) - *stocktake::ParseQuantity(out));
+      stocktake::FormatQuantity(*stocktake::ParseQuantity(in).units - *stocktake::ParseQuantity(out).units);
   const auto label = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "统计"; });
   ASSERT_NE(label, words.end());
   std::vector<std::string> row;
