@@ -45,6 +45,8 @@ std::string BatchCommandsUsage() {
              STOCKTAKE_TR_TEXT("  --all-goods                   与 --with-opening 一起：也列出两天之间没有进出、"),
              STOCKTAKE_TR_TEXT("                                但有期初结存的商品"),
              STOCKTAKE_TR_TEXT("  --exact                       数量精确到小数点后四位，而不是整数（每行截尾）"),
+             STOCKTAKE_TR_TEXT("  --specification, --unit       按时间或按商品：在商品名称后加上商品表的“规格”、"),
+             STOCKTAKE_TR_TEXT("                                “单位”列（商品表没有该字段时该列留空）"),
              STOCKTAKE_TR_TEXT("  --format table|csv|json|xlsx  stats 的输出格式（默认 table）；xlsx 需要 --output"),
              STOCKTAKE_TR_TEXT("  --bom                         CSV 以 UTF-8 字节顺序标记开头，中文 Windows 上的"),
              STOCKTAKE_TR_TEXT("                                电子表格才能正确读取"),
@@ -115,6 +117,8 @@ OptionSet BatchOptions(BatchCommand& c) {
       FlagOption("--with-opening", c.withOpening),
       FlagOption("--all-goods", c.allGoods),
       FlagOption("--exact", c.exact),
+      FlagOption("--specification", c.specification),
+      FlagOption("--unit", c.unit),
       FlagOption("--bom", c.bom),
       OutputOption(c.output),
       OnQuestionOption(c.declineQuestions),
@@ -136,6 +140,8 @@ platform::Status CheckBatchCommand(BatchCommand& c, const GivenOptions& given) {
         "“--as-of”只用于“--by-location”和“--by-goods”；按时间统计的是起始日到截止日"));
   if (c.allGoods && !c.withOpening)
     return BadArgument(STOCKTAKE_TR("“--all-goods”列出有期初结存的商品，需要同时给出“--with-opening”"));
+  if ((c.specification || c.unit) && c.category == BatchCategory::kByLocation)
+    return BadArgument(STOCKTAKE_TR("“--specification”和“--unit”只用于“--by-time”和“--by-goods”：按货位统计不列商品"));
   if (!c.goodsTable.empty() && c.category != BatchCategory::kByGoods)
     return BadArgument(STOCKTAKE_TR("“--goods-table”只用于“--by-goods”"));
   if (c.category == BatchCategory::kByLocation)

@@ -35,6 +35,9 @@ struct BatchCommand {
   bool allGoods = false;
   // Quantities to four decimal places instead of whole numbers.
   bool exact = false;
+  // 规格 and 单位 of the goods table after 商品名称 (by time and by goods).
+  bool specification = false;
+  bool unit = false;
   bool bom = false;    // CSV starts with the UTF-8 byte order mark
   // report: a question the window would ask is answered Cancel (no report)
   // instead of OK.

@@ -105,16 +105,17 @@ CollectedRows CollectResultRows(const BatchCommand& c, const stocktake::Context&
   const stocktake::CategoryRule rule = RuleFor(c);
   CollectedRows collected;
   ResultTable& table = collected.table;
-  const stocktake::ColumnLayout& columns = ColumnsOf(rule.category);
+  const stocktake::GoodsDetails details{c.specification, c.unit};
+  const stocktake::ColumnLayout columns = stocktake::WithGoodsDetails(ColumnsOf(rule.category), details);
   table.titles = columns.titles;
   table.widths.assign(columns.widths.begin(), columns.widths.end());
   // All pages at once: the rows from the first to the last, in result order.
   stocktake::StatementLog log;  // failures reach the statement watch
   const auto& rows = stocktake::ListedRows(results, rule);
   const stocktake::ListedNames names =
-      stocktake::LookUpListedNames(context, rule, rows, 0, SIZE_MAX, stocktake::NameLookUps::kBatched, log);
-  for (const auto& cells :
-       stocktake::ResultRowCells(rule, rows, 0, SIZE_MAX, names, context.quantityRule, &collected.unnamed)) {
+      stocktake::LookUpListedNames(context, rule, rows, 0, SIZE_MAX, stocktake::NameLookUps::kBatched, log, details);
+  for (const auto& cells : stocktake::ResultRowCells(rule, rows, 0, SIZE_MAX, names, context.quantityRule,
+                                                     &collected.unnamed, nullptr, details)) {
     std::vector<ResultCell> row;
     for (size_t i = 0; i < cells.size(); ++i) row.push_back({cells[i], IsQuantityColumn(table, i)});
     table.rows.push_back(std::move(row));

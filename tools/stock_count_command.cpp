@@ -8,7 +8,8 @@ namespace tools {
 std::string StockCountCommandsUsage() {
   return TranslatedLines({
              STOCKTAKE_TR_TEXT("用法：stocktake count-sheet [连接] (--by-location 编号[,编号...] | --by-goods 商品编号[,...]"),
-             STOCKTAKE_TR_TEXT("                            [--goods-table kg_hpzl|kg_hpgl]) [--blind] [--as-of 日期]"),
+             STOCKTAKE_TR_TEXT("                            [--goods-table kg_hpzl|kg_hpgl]) [--blind] [--specification] [--unit]"),
+             STOCKTAKE_TR_TEXT("                            [--as-of 日期]"),
              STOCKTAKE_TR_TEXT("                            [--exact] [--format pdf|csv|xlsx|table] [--bom] [--output 文件]"),
              STOCKTAKE_TR_TEXT("                            [--on-question ok|cancel]"),
              STOCKTAKE_TR_TEXT("      stocktake variance    [连接] --counts 文件.csv [--scope locations|goods]"),
@@ -22,6 +23,8 @@ std::string StockCountCommandsUsage() {
              STOCKTAKE_TR_TEXT("和盘亏的汇总；未盘点的项目和没有账面记录的盘点行也会列出。"),
              STOCKTAKE_TR_TEXT("  --as-of 日期              只计到该日为止的单据（默认今天）；YYYY-MM-DD"),
              STOCKTAKE_TR_TEXT("  --blind                   盘点表上不印账面数量（盲盘）"),
+             STOCKTAKE_TR_TEXT("  --specification, --unit   盘点表在商品名称后加上商品表的“规格”、“单位”列"),
+             STOCKTAKE_TR_TEXT("                            （商品表没有该字段时该列留空）"),
              STOCKTAKE_TR_TEXT("  --exact                   数量精确到小数点后四位，而不是整数"),
              STOCKTAKE_TR_TEXT("  --output 文件             写入该文件而不是标准输出（pdf：PDF 文件）"),
              STOCKTAKE_TR_TEXT("  --on-question ok|cancel   PDF：窗口会询问时取哪个回答（默认 ok；cancel：不出 PDF）"),
@@ -86,6 +89,8 @@ OptionSet CountSheetOptions(StockCountCommand& c) {
          return {};
        }},
       FlagOption("--blind", c.blind),
+      FlagOption("--specification", c.specification),
+      FlagOption("--unit", c.unit),
   };
 }
 

@@ -27,6 +27,8 @@ struct StockCountCommand {
   std::string goodsTable;          // "" for the default of the master table
   bool blind = false;              // count sheet without the book quantity
   bool exact = false;              // quantities to four decimal places
+  bool specification = false;      // count sheet: 规格 and 单位 after 商品名称
+  bool unit = false;
   platform::CalendarDate asOf;     // today when not given
   std::string counts;              // variance: the counts file
   // variance: the book it compares with, that of the counted locations

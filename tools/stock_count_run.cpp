@@ -107,7 +107,8 @@ int RunCountSheet(const StockCountCommand& c, const Context& context) {
     for (const auto& no : c.items) picks.push_back({no, ""});
   }
   auto read = ReadCountSheet(context, c.key, picks, c.asOf,
-                             c.exact ? QuantityRule::kExact : QuantityRule::kWhole, GoodsTableOf(c));
+                             c.exact ? QuantityRule::kExact : QuantityRule::kWhole, GoodsTableOf(c),
+                             {c.specification, c.unit});
   if (!read) return Fail(read.error());
   const std::vector<CountSheetSection>& sections = *read;
   const StockTable table = CountSheetTable(sections, c.blind);

@@ -263,6 +263,10 @@
         <source></source>
         <translation>--goods-table belongs to --by-goods</translation>
     </message>
+    <message id="“--specification”和“--unit”只用于“--by-time”和“--by-goods”：按货位统计不列商品">
+        <source></source>
+        <translation>--specification and --unit are only for --by-time and --by-goods: a count by location lists no goods</translation>
+    </message>
     <message id="“--format xlsx”写的是文件：请用“--output 文件”说明写到哪里">
         <source></source>
         <translation>--format xlsx writes a file; say which with --output FILE</translation>
@@ -571,6 +575,14 @@
         <source></source>
         <translation>  --exact                       quantities to four decimal places instead of whole numbers (each line truncated)</translation>
     </message>
+    <message id="  --specification, --unit       按时间或按商品：在商品名称后加上商品表的“规格”、">
+        <source></source>
+        <translation>  --specification, --unit       by time or by goods: the goods table's "规格" (specification) and</translation>
+    </message>
+    <message id="                                “单位”列（商品表没有该字段时该列留空）">
+        <source></source>
+        <translation>                                "单位" (unit) after the name (blank where the table lacks it)</translation>
+    </message>
     <message id="  --format table|csv|json|xlsx  stats 的输出格式（默认 table）；xlsx 需要 --output">
         <source></source>
         <translation>  --format table|csv|json|xlsx  stats output (default table); xlsx needs --output</translation>
@@ -675,9 +687,13 @@
         <source></source>
         <translation>usage: stocktake count-sheet [connection] (--by-location ID[,ID...] | --by-goods NO[,NO...]</translation>
     </message>
-    <message id="                            [--goods-table kg_hpzl|kg_hpgl]) [--blind] [--as-of 日期]">
+    <message id="                            [--goods-table kg_hpzl|kg_hpgl]) [--blind] [--specification] [--unit]">
         <source></source>
-        <translation>                             [--goods-table kg_hpzl|kg_hpgl]) [--blind] [--as-of DATE]</translation>
+        <translation>                             [--goods-table kg_hpzl|kg_hpgl]) [--blind] [--specification] [--unit]</translation>
+    </message>
+    <message id="                            [--as-of 日期]">
+        <source></source>
+        <translation>                             [--as-of DATE]</translation>
     </message>
     <message id="                            [--on-question ok|cancel]">
         <source></source>
@@ -722,6 +738,14 @@
     <message id="  --blind                   盘点表上不印账面数量（盲盘）">
         <source></source>
         <translation>  --blind                   leave "账面数量" off the sheet (a blind count)</translation>
+    </message>
+    <message id="  --specification, --unit   盘点表在商品名称后加上商品表的“规格”、“单位”列">
+        <source></source>
+        <translation>  --specification, --unit   the goods table's "规格" (specification) and "单位" (unit) after the name</translation>
+    </message>
+    <message id="                            （商品表没有该字段时该列留空）">
+        <source></source>
+        <translation>                            (blank where the table has no such field)</translation>
     </message>
     <message id="  --exact                   数量精确到小数点后四位，而不是整数">
         <source></source>
