@@ -6,9 +6,11 @@
 #include <QDialogButtonBox>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "ui/application.h"
@@ -128,6 +130,60 @@ TEST(ListView, NumbersLineUpOnTheirPointsAndTakeSeparatorsOnlyWhenDrawn) {
   list->setThousandsSeparators(false);
   const int plain = inkStart(tree->viewport()->grab().toImage());
   EXPECT_NEAR(plain - withCommas, 2 * metrics.horizontalAdvance(','), 2.0) << "two separators drawn";
+}
+
+// Narrower than the given widths, the columns give up what they have beyond
+// their headings' and cells' needs and fill the list; when even the needs do
+// not fit, each keeps its need and the list scrolls. Cells set later are
+// measured again.
+TEST(ListView, NarrowerColumnsGiveUpSpareRoomBeforeTheListScrolls) {
+  const struct {
+    int listWidth;
+    const char* cell;  // in both columns
+    bool fits;
+  } cases[] = {{300, "CL0001", true}, {200, "CL0001", true}, {120, "不锈钢管材料甲乙丙", false}};
+  for (const auto& c : cases) {
+    ui::Window w("l");
+    auto* list = w.add<ui::ListView>("list", "", {0, 0, c.listWidth, 200});
+    list->insertColumn(0, "商品编号", 200, 0);
+    list->insertColumn(1, "入库数量", 200, 1);
+    for (int r = 0; r < 3; ++r)
+      for (int col : {0, 1}) list->setCellText(list->appendRow(), col, c.cell);
+    w.showModeless();
+    QApplication::processEvents();
+    auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+    const int room = tree->viewport()->width();
+    const int needed = tree->fontMetrics().horizontalAdvance(QString::fromUtf8(c.cell));
+    for (int col : {0, 1}) {
+      EXPECT_GE(tree->columnWidth(col), tree->header()->sectionSizeHint(col)) << c.listWidth << " heading";
+      EXPECT_GE(tree->columnWidth(col), needed) << c.listWidth << " cells";
+      EXPECT_LT(tree->columnWidth(col), 200) << c.listWidth;
+      EXPECT_EQ(list->columnWidth(col), 200) << "the given width stays";
+    }
+    const int shown = tree->columnWidth(0) + tree->columnWidth(1);
+    if (c.fits) {
+      EXPECT_EQ(shown, room) << c.listWidth;
+      EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << c.listWidth;
+    } else {
+      EXPECT_GT(shown, room) << c.listWidth;
+      EXPECT_TRUE(tree->horizontalScrollBar()->isVisible()) << c.listWidth;
+    }
+  }
+
+  ui::Window w("l");
+  auto* list = w.add<ui::ListView>("list", "", {0, 0, 200, 200});
+  list->insertColumn(0, "名称", 150, 0);
+  list->insertColumn(1, "数量", 150, 1);
+  list->setCellText(list->appendRow(), 0, "甲");
+  w.showModeless();
+  QApplication::processEvents();
+  auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+  const int before = tree->columnWidth(0);
+  const QString longer = QString::fromUtf8("六角螺栓M10镀锌");
+  list->setCellText(0, 0, longer.toStdString());
+  QApplication::processEvents();
+  EXPECT_GE(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(longer));
+  EXPECT_GT(tree->columnWidth(0), before) << "measured again with its new cell";
 }
 
 TEST(ListView, CheckBoxesPerRow) {
