@@ -147,9 +147,13 @@ TEST(ListView, NarrowerColumnsGiveUpSpareRoomBeforeTheListScrolls) {
     auto* list = w.add<ui::ListView>("list", "", {0, 0, c.listWidth, 200});
     list->insertColumn(0, "商品编号", 200, 0);
     list->insertColumn(1, "入库数量", 200, 1);
-    for (int r = 0; r < 3; ++r)
-      for (int col : {0, 1}) list->setCellText(list->appendRow(), col, c.cell);
+    for (int r = 0; r < 3; ++r) {
+      const int row = list->appendRow();
+      for (int col : {0, 1}) list->setCellText(row, col, c.cell);
+    }
     w.showModeless();
+    // The refit once the cells are in, then the scroll bars it brings.
+    QApplication::processEvents();
     QApplication::processEvents();
     auto* tree = qobject_cast<QTreeWidget*>(list->widget());
     const int room = tree->viewport()->width();

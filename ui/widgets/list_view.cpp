@@ -77,21 +77,31 @@ Qt::Alignment AlignmentOf(int format) {
   }
 }
 
-// The narrowest a column can be and still show its heading (with room for
-// the sort arrow) and the cells in view whole; never wider than given.
-int NeededWidth(QTreeWidget* t, int column, int given) {
-  const int heading = t->header()->sectionSizeHint(column);
+// The width a column needs to show its heading (with room for the sort
+// arrow) and its cells whole, measured when the columns or cells change (not
+// at every resize); the first kMeasuredRows rows stand for a longer list.
+constexpr int kNeedRole = Qt::UserRole + 4;
+constexpr int kMeasuredRows = 1000;
+
+void MeasureNeeds(QTreeWidget* t) {
+  QTreeWidgetItem* header = t->headerItem();
   // Public on the item view, protected on the tree: the tree's answer.
-  const int cells = static_cast<const QAbstractItemView*>(t)->sizeHintForColumn(column);
-  return std::min(given, std::max(heading, cells));
+  const QAbstractItemView* view = t;
+  const QAbstractItemModel* model = t->model();
+  const int rows = std::min(model->rowCount(), kMeasuredRows);
+  for (int c = 0; c < t->columnCount(); ++c) {
+    int need = t->header()->sectionSizeHint(c);
+    for (int r = 0; r < rows; ++r) need = std::max(need, view->sizeHintForIndex(model->index(r, c)).width());
+    header->setData(c, kNeedRole, need);
+  }
 }
 
 // Columns keep their given widths while they fit; in a wider list they share
 // the room in proportion to those widths, the last one taking what rounding
 // leaves, so the list has no empty strip at its right. In a narrower list
-// each gives up room in proportion to what it has beyond its needed width,
-// so the list needs no horizontal scroll bar while their needs fit; when
-// even those do not fit, each keeps its need and the list scrolls.
+// each gives up room in proportion to what it has beyond its need, so the
+// list needs no horizontal scroll bar while their needs fit; when even
+// those do not fit, each keeps its need and the list scrolls.
 void FillWidth(QTreeWidget* t) {
   QTreeWidgetItem* header = t->headerItem();
   const int n = t->columnCount();
@@ -105,7 +115,7 @@ void FillWidth(QTreeWidget* t) {
   const bool narrower = given > room;
   if (narrower) {
     for (int i = 0; i < n; ++i) {
-      need[i] = NeededWidth(t, i, base[i]);
+      need[i] = std::min(base[i], header->data(i, kNeedRole).toInt());
       needed += need[i];
     }
   }
@@ -170,6 +180,7 @@ void WriteColumns(QTreeWidget* t, const std::vector<ColumnInfo>& columns) {
     // Counted again from the cells set next (the lists set them after their columns).
     header->setData(i, kFractionRole, 0);
   }
+  MeasureNeeds(t);
   FillWidth(t);
 }
 
@@ -235,7 +246,10 @@ ListView::ListView(QWidget* parent) : Control(new QTreeWidget(parent)) {
   auto* refit = new QTimer(t);
   refit->setSingleShot(true);
   refit->setInterval(0);
-  QObject::connect(refit, &QTimer::timeout, t, [t] { FillWidth(t); });
+  QObject::connect(refit, &QTimer::timeout, t, [t] {
+    MeasureNeeds(t);
+    FillWidth(t);
+  });
   QAbstractItemModel* model = t->model();
   QObject::connect(model, &QAbstractItemModel::dataChanged, refit, qOverload<>(&QTimer::start));
   QObject::connect(model, &QAbstractItemModel::rowsInserted, refit, qOverload<>(&QTimer::start));

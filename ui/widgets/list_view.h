@@ -5,8 +5,8 @@
 //
 // Widths are the ones the program gives; when the list is wider than their
 // sum the columns share the extra room in proportion; narrower, they give up
-// room down to what their headings and the cells in view need, and only when
-// those needs do not fit does the list scroll. columnWidth() reports the
+// room down to what their headings and cells need, and only when those
+// needs do not fit does the list scroll. columnWidth() reports the
 // given width, not the room the column has on screen.
 //
 // Column format: 0 left-aligned, 1 right-aligned, 2 centred (the list
