@@ -50,37 +50,20 @@ void AddGoodsDetailChoice(StocktakeWindow& w) {
 }
 
 void ArrangeGoodsDetailChoice(StocktakeWindow& w) {
-  ui::Control* exact = w.findControl(kExactQuantitiesBox);
   ui::Control* thousands = w.findControl(kThousandsBox);
   ui::Control* specification = w.findControl(kSpecificationBox);
   ui::Control* unit = w.findControl(kUnitBox);
-  if (!exact || !thousands || !specification || !unit) return;
-  const int needed = specification->width() + 4 + unit->width();
-  const ui::Control* pageBar = w.controls.pageBar;
-  auto place = [&](const ui::Control* after) {
-    specification->move(after->left() + after->width() + 4, after->top());
-    unit->move(specification->left() + specification->width() + 4, after->top());
-  };
-  specification->setVisible(true);
-  unit->setVisible(true);
-  // Beside 保留小数 where the page bar leaves room; else after 千分位, the
-  // totals line after them.
-  if (exact->top() < pageBar->top() + pageBar->height() &&
-      exact->left() + exact->width() + 4 + needed + 4 <= pageBar->left()) {
-    place(exact);
-    return;
-  }
   ui::Control* totals = w.findControl(kTotalsLabel);
-  if (!totals) return;
+  if (!thousands || !specification || !unit || !totals) return;
   const ui::Rect r = totals->geometry();
-  const int start = thousands->left() + thousands->width() + 4 + needed + 4;
-  if (start > r.left + r.width) {
-    // Narrower than the window lets itself be made: no room at all.
-    specification->setVisible(false);
-    unit->setVisible(false);
-    return;
-  }
-  place(thousands);
+  const int start = thousands->left() + thousands->width() + 4 + specification->width() + 4 + unit->width() + 4;
+  // Narrower than the window lets itself be made there is no room at all.
+  const bool room = start <= r.left + r.width;
+  specification->setVisible(room);
+  unit->setVisible(room);
+  if (!room) return;
+  specification->move(thousands->left() + thousands->width() + 4, thousands->top());
+  unit->move(specification->left() + specification->width() + 4, thousands->top());
   totals->setGeometry({start, r.top, r.left + r.width - start, r.height});
 }
 

@@ -15,9 +15,8 @@ class StocktakeWindow;
 // with or without the column at once, a sort by another column kept.
 void AddGoodsDetailChoice(StocktakeWindow& window);
 
-// Beside 保留小数 on the page bar's row where it leaves room, otherwise in
-// the bottom row after 千分位, before the totals line. Called after
-// ArrangeExactQuantityChoice.
+// In the bottom row after 千分位, before the totals line, at every size.
+// Called after ArrangeExactQuantityChoice.
 void ArrangeGoodsDetailChoice(StocktakeWindow& window);
 
 GoodsDetails GoodsDetailsTicked(const StocktakeWindow& window);

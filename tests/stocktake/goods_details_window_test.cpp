@@ -132,6 +132,14 @@ std::map<std::string, std::string> PdfRowOf(const testsupport::PdfWords& pdf, co
 TEST_F(GoodsDetailsWindow, OffTheFirstTimeTickedTheStatementsOnlyWidenToAllFields) {
   EXPECT_FALSE(Box(kSpecificationBox).isChecked()) << "off the first time";
   EXPECT_FALSE(Box(kUnitBox).isChecked());
+  // In the bottom row after 千分位, the totals line after them.
+  const ui::Rect thousands = window().findControl(kThousandsBox)->geometry();
+  const ui::Rect spec = Box(kSpecificationBox).geometry(), unit = Box(kUnitBox).geometry();
+  EXPECT_EQ(spec.top, thousands.top);
+  EXPECT_EQ(unit.top, thousands.top);
+  EXPECT_GE(spec.left, thousands.left + thousands.width);
+  EXPECT_GE(unit.left, spec.left + spec.width);
+  EXPECT_GE(window().findControl(kTotalsLabel)->geometry().left, unit.left + unit.width);
   const auto listEverything = [this] {
     Click("超级按钮_统计");
     AllPages();
