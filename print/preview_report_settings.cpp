@@ -148,6 +148,7 @@ report::ReportSettings CollectReportSettings(const PrintSetupDialog& d, double l
   s.remark = d.remark->text();
   s.computedColumns = d.state->customColumns;
   s.centred = d.centred->isChecked() ? 1 : 0;
+  s.subjectLine = d.subjectLine->isChecked() ? 1 : 0;
   return s;
 }
 

@@ -43,6 +43,7 @@ constexpr StoredField kFields[] = {
     {"只打印当前页", YesNo{&PrintSettings::currentPageOnly}},
     {"合计方式", &PrintSettings::totals},
     {"统计列", &PrintSettings::statisticColumns},
+    {"不注明统计范围", YesNo{&PrintSettings::noSubjectLine}},
 };
 
 template <class... Ts>

@@ -47,6 +47,10 @@ struct PrintSettings {
   // file without them prints no totals.
   int32_t totals = 0;            // 合计方式: 0 不打印, 1 打印合计, 2 打印统计
   std::string statisticColumns;  // 统计列: the ticked titles, one a line
+  // The line under the title saying what the report shows is printed unless
+  // the user turned it off; kept the other way round so that a file without
+  // the value, like first use, prints it.
+  bool noSubjectLine = false;  // 不注明统计范围
 };
 
 inline constexpr const char* kYes = "真";

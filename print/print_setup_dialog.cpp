@@ -46,6 +46,7 @@ PrintSetupDialog::PrintSetupDialog(std::shared_ptr<PrintState> given)
   fontSize = Find<ui::EditBox>(w, "字体大小");
   centred = Find<ui::CheckBox>(w, "居中打印");
   currentPageOnly = Find<ui::CheckBox>(w, "当前页");
+  subjectLine = Find<ui::CheckBox>(w, "注明统计范围");
 
   selectAllPrintColumns = Find<ui::CheckBox>(w, "打印列全选");
   printColumns = Find<ui::CheckListBox>(w, "显示列表框");

@@ -54,6 +54,7 @@ struct PrintSetupDialog {
   ui::EditBox* fontSize;     // 字体大小
   ui::CheckBox* centred;     // 居中打印
   ui::CheckBox* currentPageOnly;  // 当前页: the list's page, not the whole result
+  ui::CheckBox* subjectLine;      // 注明统计范围: what the report shows, under the title
 
   // 行列设置
   ui::CheckBox* selectAllPrintColumns;  // 打印列全选

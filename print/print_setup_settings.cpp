@@ -32,6 +32,7 @@ PrintSettings SettingsFromDialog(const PrintSetupDialog& d) {
   s.oddColumnColour = d.columnColours[1]->colour();
   s.evenColumnColour = d.columnColours[2]->colour();
   s.currentPageOnly = d.currentPageOnly->isChecked();
+  s.noSubjectLine = !d.subjectLine->isChecked();
   s.totals = d.totals->isChecked() ? 1 : d.statistics->isChecked() ? 2 : 0;
   std::vector<std::string> ticked = d.pendingStatisticTicks;
   for (int i = 0; i < d.statisticColumns->count(); ++i)
@@ -76,6 +77,7 @@ void RestoreSettings(PrintSetupDialog& d, const PrintSettings& s) {
   d.columnColours[1]->setColour(s.oddColumnColour);
   d.columnColours[2]->setColour(s.evenColumnColour);
   d.currentPageOnly->setChecked(s.currentPageOnly);
+  d.subjectLine->setChecked(!s.noSubjectLine);
   if (s.totals == 1) d.totals->click();
   if (s.totals == 2) d.statistics->click();
   d.pendingStatisticTicks.clear();

@@ -72,6 +72,7 @@ platform::Result<report::ReportSettings> SavedReportSettings(
   s.colours = ColourSchemeOf(ColourChoiceOf(p));
   s.remark = p.remark;
   s.centred = p.centred ? 1 : 0;
+  s.subjectLine = p.noSubjectLine ? 0 : 1;
   return s;
 }
 

@@ -225,6 +225,21 @@ void WriteTitle(ReportTable& t, const ReportSettings& s, const std::string& titl
   t.setRowHeights(1, 1, platform::TruncateToInt32(3.0 * t.fontSize(1, 1)));
 }
 
+// Under the title, in the line font, as many lines high as the text needs
+// over the table's width; row 1 grows by that much.
+void WriteSubjectLine(ReportTable& t, const std::string& subject, const TextWidth& width) {
+  CellFormat format;
+  format.fontName = t.cell(2, 1).format.fontName;  // the template's
+  format.fontSize = kLineFontSize;
+  format.alignment = kAlignCentre;
+  int lines = 1;
+  if (width && t.totalWidth() > 0)
+    lines = std::max(1, static_cast<int>(std::ceil((width(subject, format) + kTextRoom) / t.totalWidth())));
+  const int height = platform::TruncateToInt32(lines * kLineFontSize * 1.7);
+  t.setSubtitle({subject, format, height});
+  t.setRowHeights(1, 1, t.rowHeight(1) + height);
+}
+
 void WriteRemark(ReportTable& t, const std::string& remark) {
   if (remark.empty()) return;
   const int r = t.rowCount();
@@ -318,6 +333,7 @@ platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
   }
   DrawLines(t, s.lineType);
   PaintColours(t, n, s);
+  if (s.subjectLine == 1 && !source.subject.empty()) WriteSubjectLine(t, source.subject, textWidth);
 
   // The pages are laid out for the page they print on: scaled to the paper
   // when the report is too wide (should the user decline, there is none).

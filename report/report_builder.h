@@ -12,6 +12,8 @@
 //   rows 4..n+3  one per printed row, in order
 //   row n+4      totals row, with totals "一" or "二"
 //   then         page-footer rows and the remark block
+// A source's subject line, when the settings print it, is the table's
+// subtitle: row 1 grows by its height, and the rows keep their numbers.
 // Columns: the serial number (with serial numbers), the print columns in
 // their order, the computed columns in definition order.
 #pragma once

@@ -56,6 +56,8 @@ struct ReportSettings {
   // Computed columns: title, formula, title, formula, ...
   std::vector<std::string> computedColumns;
   int32_t centred = 0;
+  // 1: the source's subject as a line under the title (ReportSource::subject).
+  int32_t subjectLine = 1;
 };
 
 }  // namespace report

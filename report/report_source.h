@@ -52,6 +52,9 @@ struct ReportSource {
   // Rows that say themselves what they are (a stock card: its item and
   // period) print this title instead of the settings' one.
   std::optional<std::string> title = std::nullopt;
+  // What the rows are of (category, period, picks), printed as a line under
+  // the title when the settings ask for it; "" for rows that say nothing.
+  std::string subject;
   // The rows end with their own totals (a stock card's 合计): the settings'
   // totals or statistics row is left off.
   bool ownTotals = false;

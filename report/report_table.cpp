@@ -25,6 +25,7 @@ void ReportTable::reset(int rows, int columns, const CellFormat& format, int row
   merges_.clear();
   headingRows_ = 0;
   page_ = PageSettings{};
+  subtitle_ = Subtitle{};
 }
 
 ReportTable::Row ReportTable::blankRow() const {

@@ -94,7 +94,7 @@ class ReportTable {
   int columnCount() const { return columns_; }
 
   // A blank table of the given size; every cell gets `format`. Merges,
-  // heading rows and page settings are cleared.
+  // heading rows, page settings and the subtitle are cleared.
   void reset(int rows, int columns, const CellFormat& format, int rowHeight, int columnWidth);
 
   // n blank rows at the end.
@@ -161,6 +161,18 @@ class ReportTable {
   void setChart(std::optional<StepChart> chart) { chart_ = std::move(chart); }
   const std::optional<StepChart>& chart() const { return chart_; }
 
+  // A line under the title, drawn centred across the foot of row 1 (the
+  // bottom `height` units of it, on every page with the heading rows) in
+  // `format`'s font, wrapped over as many lines as that height holds; none
+  // (an empty text) by default.
+  struct Subtitle {
+    std::string text;
+    CellFormat format;
+    int height = 0;
+  };
+  void setSubtitle(Subtitle subtitle) { subtitle_ = std::move(subtitle); }
+  const Subtitle& subtitle() const { return subtitle_; }
+
   // The cell, or a blank one outside the table.
   const Cell& cell(int row, int column) const;
 
@@ -187,6 +199,7 @@ class ReportTable {
   int blankRowHeight_ = kDefaultRowHeight;
   int blankColumnWidth_ = kDefaultColumnWidth;
   std::optional<StepChart> chart_;
+  Subtitle subtitle_;
 };
 
 }  // namespace report

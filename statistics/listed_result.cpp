@@ -135,13 +135,19 @@ QuantityTotals TotalsOf(const ListedResult& result) {
   return TotalsOf(result, all);
 }
 
+namespace {
+
+// A sum held at the end of the range is no figure to show.
+std::string TotalText(int64_t QuantityTotals::*member, const QuantityTotals& t) {
+  const int64_t v = t.*member;
+  const bool held = t.overflowed && (v == INT64_MAX || v == INT64_MIN);
+  return held ? std::string("超出范围") : FormatQuantity(v);
+}
+
+}  // namespace
+
 std::string TotalsLine(const QuantityTotals& all, const QuantityTotals* filtered) {
-  // A sum held at the end of the range is no figure to show.
-  auto quantity = [](int64_t QuantityTotals::*member, const QuantityTotals& t) {
-    const int64_t v = t.*member;
-    const bool held = t.overflowed && (v == INT64_MAX || v == INT64_MIN);
-    return held ? std::string("超出范围") : FormatQuantity(v);
-  };
+  const auto quantity = TotalText;
   auto figure = [&](int64_t QuantityTotals::*member, const QuantityTotals& whole) {
     const std::string total = quantity(member, whole);
     return filtered ? quantity(member, *filtered) + "/" + total : total;
@@ -154,6 +160,29 @@ std::string TotalsLine(const QuantityTotals& all, const QuantityTotals* filtered
           "，当前库存 " + figure(&QuantityTotals::stock, all);
   if (all.withOpening) line += "，期末数量 " + figure(&QuantityTotals::closing, all);
   return line;
+}
+
+std::vector<std::string> TotalsRow(const ListedResult& result) {
+  const QuantityTotals t = TotalsOf(result);
+  const std::vector<std::string>& titles = result.titles;
+  if (std::find(titles.begin(), titles.end(), "当前库存") == titles.end()) return {};
+  struct Summed {
+    const char* title;
+    int64_t QuantityTotals::*member;
+  };
+  static constexpr Summed kSummed[] = {{"期初数量", &QuantityTotals::opening}, {"入库数量", &QuantityTotals::in},
+                                       {"出库数量", &QuantityTotals::out},     {"当前库存", &QuantityTotals::stock},
+                                       {"期末数量", &QuantityTotals::closing}};
+  // Opening and closing stock are summed only as a pair (TotalsOf).
+  const auto counted = [&t](const Summed& s) {
+    return t.withOpening || (s.member != &QuantityTotals::opening && s.member != &QuantityTotals::closing);
+  };
+  std::vector<std::string> row(titles.size());
+  for (size_t c = 0; c < titles.size(); ++c)
+    for (const Summed& s : kSummed)
+      if (titles[c] == s.title && counted(s)) row[c] = TotalText(s.member, t);
+  if (!row.empty() && row[0].empty()) row[0] = "合计 " + std::to_string(t.rows) + " 行";
+  return row;
 }
 
 }  // namespace stocktake

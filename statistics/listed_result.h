@@ -84,4 +84,11 @@ QuantityTotals TotalsOf(const ListedResult& result);
 // stock 期初数量 comes first and 期末数量 last.
 std::string TotalsLine(const QuantityTotals& all, const QuantityTotals* filtered);
 
+// The same totals as a row of `result`'s columns, for an export: "合计 4 行"
+// in the first column, each quantity column's total as FormatQuantity writes
+// it (超出范围 where held), the other columns empty, as the print's statistics
+// row leaves texts unsummed. Empty when the list shows no totals line (no
+// 当前库存 column).
+std::vector<std::string> TotalsRow(const ListedResult& result);
+
 }  // namespace stocktake

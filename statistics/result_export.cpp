@@ -62,12 +62,29 @@ platform::Error CannotWrite(const std::string& path, platform::Message why) {
   return platform::CannotWriteFile(path, std::move(why));
 }
 
+// The cells of one row: quantities as numbers, every other cell as text.
+void WriteSheetRow(lxw_worksheet* sheet, lxw_row_t row, const std::vector<std::string>& titles,
+                   const std::vector<std::string>& cells, lxw_format* format) {
+  for (size_t c = 0; c < titles.size() && c < cells.size(); ++c) {
+    const std::string& text = cells[c];
+    if (text.empty()) continue;
+    const std::optional<int64_t> units = IsQuantityColumn(titles, c) ? ParseQuantity(text).units : std::nullopt;
+    if (units) {
+      worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), QuantityAsNumber(*units), format);
+    } else {
+      worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), text.c_str(), format);
+    }
+  }
+}
+
 }  // namespace
 
-platform::Status WriteXlsxFile(const ListedResult& result, const std::string& path) {
+platform::Status WriteXlsxFile(const ListedResult& result, const std::string& path, const WorkbookFrame& frame) {
+  const std::vector<std::string> totals = frame.totals ? TotalsRow(result) : std::vector<std::string>{};
+  const size_t above = frame.subject.empty() ? 0 : 1;
   // Excel's limit, heading row included.
   constexpr size_t kMaxRows = 1048576;
-  if (result.rows.size() + 1 > kMaxRows)
+  if (above + result.rows.size() + 1 + (totals.empty() ? 0 : 1) > kMaxRows)
     return platform::Error::InvalidInput(
         STOCKTAKE_TR("结果有 %1 行，超出了电子表格每张表的行数上限；请改用“CSV”")
             .With(result.rows.size()));
@@ -81,30 +98,21 @@ platform::Status WriteXlsxFile(const ListedResult& result, const std::string& pa
   lxw_worksheet* sheet = workbook_add_worksheet(book, "盘点");
   lxw_format* bold = workbook_add_format(book);
   format_set_bold(bold);
+  if (above) worksheet_write_string(sheet, 0, 0, frame.subject.c_str(), nullptr);
+  const auto headings = static_cast<lxw_row_t>(above);
   const size_t columns = result.titles.size();
   for (size_t c = 0; c < columns; ++c) {
     const auto col = static_cast<lxw_col_t>(c);
-    worksheet_write_string(sheet, 0, col, result.titles[c].c_str(), bold);
+    worksheet_write_string(sheet, headings, col, result.titles[c].c_str(), bold);
     // A list pixel is about a seventh of Excel's character width.
     const int px = c < result.widths.size() ? result.widths[c] : 100;
     worksheet_set_column(sheet, col, col, px / 7.0, nullptr);
   }
-  worksheet_freeze_panes(sheet, 1, 0);
-  for (size_t r = 0; r < result.rows.size(); ++r) {
-    const auto row = static_cast<lxw_row_t>(r + 1);
-    const auto& cells = result.rows[r];
-    for (size_t c = 0; c < columns && c < cells.size(); ++c) {
-      const std::string& text = cells[c];
-      if (text.empty()) continue;
-      const std::optional<int64_t> units =
-          IsQuantityColumn(result.titles, c) ? ParseQuantity(text).units : std::nullopt;
-      if (units) {
-        worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), QuantityAsNumber(*units), nullptr);
-      } else {
-        worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), text.c_str(), nullptr);
-      }
-    }
-  }
+  worksheet_freeze_panes(sheet, headings + 1, 0);
+  for (size_t r = 0; r < result.rows.size(); ++r)
+    WriteSheetRow(sheet, static_cast<lxw_row_t>(headings + 1 + r), result.titles, result.rows[r], nullptr);
+  if (!totals.empty())
+    WriteSheetRow(sheet, static_cast<lxw_row_t>(headings + 1 + result.rows.size()), result.titles, totals, bold);
   lxw_error closed;
   {
     const platform::HeldStandardError quiet;
@@ -117,7 +125,7 @@ platform::Status WriteXlsxFile(const ListedResult& result, const std::string& pa
 
 #else
 
-platform::Status WriteXlsxFile(const ListedResult&, const std::string&) {
+platform::Status WriteXlsxFile(const ListedResult&, const std::string&, const WorkbookFrame&) {
   return platform::Error::Unavailable(STOCKTAKE_TR("此版本不能导出“.xlsx”；请改用“CSV”"));
 }
 

@@ -23,8 +23,19 @@ void WriteCsv(const ListedResult& result, bool bom, std::ostream& out);
 
 platform::Status WriteCsvFile(const ListedResult& result, const std::string& path, bool bom);
 
-// One sheet "盘点": the titles in bold in a frozen first row, column widths
-// after the list's.
-platform::Status WriteXlsxFile(const ListedResult& result, const std::string& path);
+// What a workbook of a statistics list carries besides its rows, for the
+// person who opens it: a first row saying what the rows show (the subject
+// line, result_subject.h) and a last row of the list's totals (TotalsRow).
+// The CSV stays the rows alone, for the programs that read it.
+struct WorkbookFrame {
+  std::string subject;  // "" for no such row
+  bool totals = false;
+};
+
+// One sheet "盘点": the subject in the first row when there is one, then the
+// titles in bold in a frozen row, the rows, and with `frame.totals` the
+// totals in bold under them; column widths after the list's.
+platform::Status WriteXlsxFile(const ListedResult& result, const std::string& path,
+                               const WorkbookFrame& frame = {});
 
 }  // namespace stocktake

@@ -281,15 +281,24 @@ void ExportClicked(StocktakeWindow& w) {
     ui::ShowMessageBox("还没有可导出的结果：请先统计。", "导出", ui::kMbIconInformation, &w);
     return;
   }
-  ExportListed(ShownResult(w), "导出统计结果", "盘点.xlsx", w);
+  // The workbook says what it holds and ends with the list's totals line
+  // as a row.
+  ExportListed(ShownResult(w), "导出统计结果", "盘点.xlsx", w, WorkbookFrame{ShownSubjectLine(w), true});
+}
+
+std::string ShownSubjectLine(const StocktakeWindow& w) {
+  if (!w.listedRun) return {};
+  ResultSubject subject = *w.listedRun;
+  subject.filter = w.listState.choice.filter;
+  return SubjectLine(subject);
 }
 
 void ExportListed(const ListedResult& shown, const std::string& dialogTitle, const std::string& suggestedName,
-                  const ui::Window& window) {
+                  const ui::Window& window, const WorkbookFrame& frame) {
   const std::vector<ui::FileType> types = {{"Excel 工作簿", "xlsx"}, {"CSV 文件（UTF-8）", "csv"}};
   const std::optional<ui::SaveFileAnswer> answer = ui::AskSaveFile(dialogTitle, suggestedName, types, &window);
   if (!answer) return;
-  const platform::Status written = answer->type == 0 ? WriteXlsxFile(shown, answer->path)
+  const platform::Status written = answer->type == 0 ? WriteXlsxFile(shown, answer->path, frame)
                                                      : WriteCsvFile(shown, answer->path, true);
   // Named, not the active window: just after the file dialog there may be none.
   if (!written.ok()) {

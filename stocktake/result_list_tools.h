@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "statistics/listed_result.h"
+#include "statistics/result_export.h"
 
 namespace ui {
 class Window;
@@ -68,11 +69,15 @@ void ApplySort(StocktakeWindow& window, int column, bool descending);
 // The whole result as shown (sorted, filtered), with the list's titles.
 ListedResult ShownResult(StocktakeWindow& window);
 
+// What the shown result is of (result_subject.h), its filter included; ""
+// before the first run that listed rows.
+std::string ShownSubjectLine(const StocktakeWindow& window);
+
 // Asks for the file (Excel, or CSV with a byte order mark; `dialogTitle`,
 // `suggestedName`) and writes `rows`, telling the user how it went in a box
-// over `window`, the window exported from.
+// over `window`, the window exported from. The workbook takes `frame`.
 void ExportListed(const ListedResult& rows, const std::string& dialogTitle, const std::string& suggestedName,
-                  const ui::Window& window);
+                  const ui::Window& window, const WorkbookFrame& frame = {});
 
 // 导出 clicked: asks for the file (Excel, or CSV with a byte order mark) and
 // writes the rows shown.

@@ -175,7 +175,11 @@ void RunStatistics(StocktakeWindow& w) {
     // Under the box's rule and, with 按日期, up to 至: a value of this run;
     // the window's own context stays as it was made.
     const Context counted = CountingContext(w, w.results.quantityRule);
-    w.listedRun = ListedRun{rule.category, range, counted.asOfDay};
+    const std::vector<StockRow> none;
+    const std::vector<StockRow>& picks = rule.category == StatisticCategory::ByLocation ? w.results.locations
+                                         : rule.category == StatisticCategory::ByGoods  ? w.results.goods
+                                                                                        : none;
+    w.listedRun = ListedRun{rule.category, range, counted.asOfDay, picks, ""};
     auto run = [&] {
       auto result = RunStatistic(counted, rule, range, w.results);
       // Cancelled while the server held a statement up: no step of the run

@@ -10,8 +10,7 @@
 
 #include <optional>
 
-#include "statistics/statistic_category.h"
-#include "statistics/statistics_sides.h"
+#include "statistics/result_subject.h"
 
 namespace ui {
 class Window;
@@ -30,12 +29,10 @@ inline constexpr char kCardExportButton[] = "超级按钮_明细账导出";
 inline constexpr char kCardPrintButton[] = "超级按钮_明细账打印";
 inline constexpr char kCardCloseButton[] = "超级按钮_明细账关闭";
 
-// What the list shows was counted with (set by every run that lists rows).
-struct ListedRun {
-  StatisticCategory category = StatisticCategory::None;
-  DateRange range;    // by time
-  std::string asOfDay;  // by location and by goods with 按日期
-};
+// What the list shows was counted with (set by every run that lists rows):
+// its category, period or as-of day (按日期) and picks; the filter is the
+// list's own, added when the subject is printed or exported.
+using ListedRun = ResultSubject;
 
 // Connects the list's row activation to OpenStockCard.
 void AddStockCardOpening(StocktakeWindow& window);

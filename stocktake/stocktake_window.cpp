@@ -112,8 +112,11 @@ StocktakeWindow::StocktakeWindow(const Context& ctx, Pager& p)
           // Exact quantities print exact totals, whichever rows print.
           const QuantityRule rule = results.quantityRule;
           const double fontPoints = ui::FontPointSize(*controls.list);
-          if (rows == report::PrintedRows::kCurrentPage) return PrintedResult(listState.page, fontPoints, rule);
-          return PrintedResult(ShownResult(*this), fontPoints, rule);
+          report::ReportSource source = rows == report::PrintedRows::kCurrentPage
+                                            ? PrintedResult(listState.page, fontPoints, rule)
+                                            : PrintedResult(ShownResult(*this), fontPoints, rule);
+          source.subject = ShownSubjectLine(*this);
+          return source;
         },
         controls.list);
   });

@@ -75,9 +75,11 @@ std::optional<print::PrintSettings> SavedPrintSettings() {
 }
 
 platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath,
-                             stocktake::QuantityRule rule, bool declineQuestions) {
+                             stocktake::QuantityRule rule, bool declineQuestions, const std::string& subject) {
   if (platform::Status started = StartOffscreenDrawing(); !started) return started;
-  return WriteReportOf(SourceOf(table, rule), pdfPath, declineQuestions);
+  report::ReportSource source = SourceOf(table, rule);
+  source.subject = subject;
+  return WriteReportOf(source, pdfPath, declineQuestions);
 }
 
 platform::Status WriteReportOf(const report::ReportSource& source, const std::string& pdfPath,

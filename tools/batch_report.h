@@ -34,9 +34,10 @@ platform::Status WriteReportOf(const report::ReportSource& source, const std::st
                                bool declineQuestions = false);
 
 // The result as WriteReportOf writes it; under the exact rule the
-// statistics row holds the exact totals.
+// statistics row holds the exact totals. `subject` (result_subject.h) is
+// the line under the title, as the saved settings print it.
 platform::Status WriteReport(const ResultTable& table, const std::string& pdfPath,
                              stocktake::QuantityRule rule = stocktake::QuantityRule::kWhole,
-                             bool declineQuestions = false);
+                             bool declineQuestions = false, const std::string& subject = "");
 
 }  // namespace tools

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "platform/text_encoding.h"
+#include "statistics/book_stock.h"
+#include "statistics/result_subject.h"
 #include "statistics/statistic_category.h"
 #include "tools/batch_report.h"
 #include "tools/batch_statistics.h"
@@ -47,6 +49,27 @@ std::string HexOf(const std::string& utf8, const std::string& charset) {
   return hex + "'";
 }
 
+// What the rows are of, in the line the window's print and workbook give it.
+std::string SubjectOf(const BatchCommand& c, const stocktake::CategoryResults& results) {
+  stocktake::ResultSubject subject;
+  switch (c.category) {
+    case BatchCategory::kByTime:
+      subject.category = stocktake::StatisticCategory::ByTime;
+      subject.range = {stocktake::IsoDate(c.from), stocktake::IsoDate(c.to)};
+      break;
+    case BatchCategory::kByLocation:
+      subject.category = stocktake::StatisticCategory::ByLocation;
+      subject.picks = results.locations;
+      break;
+    case BatchCategory::kByGoods:
+      subject.category = stocktake::StatisticCategory::ByGoods;
+      subject.picks = results.goods;
+      break;
+  }
+  if (c.asOf) subject.asOfDay = stocktake::IsoDate(*c.asOf);
+  return stocktake::SubjectLine(subject);
+}
+
 }  // namespace
 
 int RunBatch(const BatchCommand& c) {
@@ -64,6 +87,7 @@ int RunBatch(const BatchCommand& c) {
       return failed(known.error());
 
   ResultTable table;
+  std::string subject;
   platform::Message notice;
   std::vector<std::string> unnamed;
   stocktake::StockByGoods opening;
@@ -78,6 +102,7 @@ int RunBatch(const BatchCommand& c) {
       return Fail(counted.error());
     }
     stocktake::CategoryResults& results = counted->results;
+    subject = SubjectOf(c, results);
     notice = counted->notice;
     if (watch.firstFailure()) {
       progress.Finish();
@@ -114,7 +139,9 @@ int RunBatch(const BatchCommand& c) {
     Warn(STOCKTAKE_TR("服务器拒绝了商品编号“%1”的名称查找，它的名称留空").With(HexOf(goodsNo, c.connection.charset)));
 
   if (c.action == BatchAction::kStats && !c.output.empty()) {
-    if (platform::Status s = WriteResultFile(table, c.format, c.bom, c.output); !s.ok())
+    // A workbook is read by a person: it says what it holds and ends with
+    // the totals, as the window's does.
+    if (platform::Status s = WriteResultFile(table, c.format, c.bom, c.output, {subject, true}); !s.ok())
       return Fail(s.error());
     TellWritten(table.rows.size(), c.output);
     return FinishedWith(table, c.exact);
@@ -125,7 +152,7 @@ int RunBatch(const BatchCommand& c) {
     if (platform::Status written = WriteStandardOutput(text.str()); !written) return Fail(written.error());
     return FinishedWith(table, c.exact);
   }
-  if (platform::Status written = WriteReport(table, c.output, QuantityRuleOf(c), c.declineQuestions);
+  if (platform::Status written = WriteReport(table, c.output, QuantityRuleOf(c), c.declineQuestions, subject);
       !written)
     return Fail(written.error());
   TellWritten(table.rows.size(), c.output);

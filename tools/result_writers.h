@@ -14,6 +14,7 @@
 
 #include "platform/status.h"
 #include "statistics/listed_result.h"
+#include "statistics/result_export.h"
 #include "tools/batch_command.h"
 #include "tools/result_table.h"
 
@@ -27,9 +28,10 @@ void WriteJson(const ResultTable& table, std::ostream& out);
 void WriteResult(const ResultTable& table, OutputFormat format, std::ostream& out, bool bom = false);
 
 // The result as the file `path` in `format`, replacing the file only once it
-// is written whole.
+// is written whole; a workbook takes `frame`, the other formats are the rows
+// alone.
 platform::Status WriteResultFile(const ResultTable& table, OutputFormat format, bool bom,
-                                 const std::string& path);
+                                 const std::string& path, const stocktake::WorkbookFrame& frame = {});
 
 // The table as the module's listed result, for its writers.
 stocktake::ListedResult Listed(const ResultTable& table);

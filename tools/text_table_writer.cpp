@@ -122,9 +122,9 @@ void WriteResult(const ResultTable& table, OutputFormat format, std::ostream& ou
 }
 
 platform::Status WriteResultFile(const ResultTable& table, OutputFormat format, bool bom,
-                                 const std::string& path) {
+                                 const std::string& path, const stocktake::WorkbookFrame& frame) {
   switch (format) {
-    case OutputFormat::kXlsx: return stocktake::WriteXlsxFile(Listed(table), path);
+    case OutputFormat::kXlsx: return stocktake::WriteXlsxFile(Listed(table), path, frame);
     case OutputFormat::kCsv: return stocktake::WriteCsvFile(Listed(table), path, bom);
     case OutputFormat::kTable:
     case OutputFormat::kJson: break;

@@ -59,6 +59,7 @@ void ExpectDesignValues(const print::PrintSetupDialog& d) {
   EXPECT_FALSE(d.serialNumbers->isChecked());
   EXPECT_FALSE(d.centred->isChecked());
   EXPECT_FALSE(d.currentPageOnly->isChecked());  // the whole result
+  EXPECT_TRUE(d.subjectLine->isChecked());  // the report says what it shows
   for (const ui::CheckBox* box : {d.defaultColours, d.builtInColours, d.customRows, d.customColumns})
     EXPECT_FALSE(box->isChecked());
   for (int i = 0; i < 3; ++i) {
@@ -178,6 +179,7 @@ void SetEveryPersistedControl(print::PrintSetupDialog& d) {
   d.columnColours[2]->setColour(0xFF0000);
   d.rowColours[1]->setColour(0x123456);
   d.currentPageOnly->setChecked(true);
+  d.subjectLine->setChecked(false);
 }
 
 TEST_F(PrintSetupTest, SavedSettingsComeBackInTheNextDialog) {
@@ -211,6 +213,7 @@ TEST_F(PrintSetupTest, SavedSettingsComeBackInTheNextDialog) {
   EXPECT_FALSE(d.portrait->isChecked());
   EXPECT_TRUE(d.centred->isChecked());
   EXPECT_TRUE(d.currentPageOnly->isChecked());
+  EXPECT_FALSE(d.subjectLine->isChecked());
   EXPECT_TRUE(d.customColumns->isChecked());
   EXPECT_FALSE(d.customRows->isChecked());
   for (int i = 0; i < 3; ++i) {
@@ -264,7 +267,8 @@ TEST_F(PrintSetupTest, SavedValuesFollowTheReadingOrderWithCentringBeforeOrienta
   EXPECT_EQ(names, (std::vector<std::string>{"ID", "标题", "页眉", "页脚", "备注", "页号位置", "纸张", "字体大小",
                                              "每页行数", "增加序号", "居中打印", "纸张方向", "默认色", "自配色",
                                              "自定义行", "自定义列", "行标", "奇行", "偶行", "列标", "奇列",
-                                             "偶列", "只打印当前页", "合计方式", "统计列"}));
+                                             "偶列", "只打印当前页", "合计方式", "统计列",
+                                             "不注明统计范围"}));
   auto values = print::SavedValuesOf({});
   EXPECT_EQ(std::get<std::string>(values[9].data), "假");
   EXPECT_EQ(std::get<int32_t>(values[0].data), 1);

@@ -14,6 +14,7 @@
 #include "statistics/printed_result.h"
 #include "statistics/result_columns.h"
 #include "statistics/result_export.h"
+#include "statistics/result_subject.h"
 #include "statistics/stock_quantity.h"
 #include "tests/support/xlsx_cells.h"
 
@@ -170,6 +171,63 @@ TEST(ListedResult, DecimalsSortAndAddUpExactly) {
 // Printed with the statistics row: exact quantities give their exact totals
 // whatever places the print settings give the row, with or without serial
 // numbers; the whole rule keeps the settings' rounding.
+// The totals line as a row for an export: the quantity columns summed, the
+// texts left empty, the first column saying what the row is.
+TEST(ListedResult, TotalsRowSumsTheQuantityColumnsOnly) {
+  using Row = std::vector<std::string>;
+  EXPECT_EQ(stocktake::TotalsRow(ByTime()), (Row{"合计 4 行", "", "", "122", "14", "108"}));
+  EXPECT_EQ(stocktake::TotalsRow(Decimals()), (Row{"合计 4 行", "", "14.5001", "0.3", "14.2001"}));
+  const ListedResult opening{{"开票日期\\领用日期", "商品编号", "商品名称", "期初数量", "入库数量", "出库数量",
+                              "当前库存", "期末数量"},
+                             {},
+                             {{"2024-04-01", "A", "甲", "21", "53", "3", "50", "71"},
+                              {"", "B", "乙", "-2", "0", "0", "0", "-2"}}};
+  EXPECT_EQ(stocktake::TotalsRow(opening), (Row{"合计 2 行", "", "", "19", "53", "3", "50", "69"}));
+  // A sum held at the end of the range is no figure.
+  const ListedResult held{{"商品编号", "商品名称", "入库数量", "出库数量", "当前库存"},
+                          {},
+                          {{"A", "", "900000000000000", "0", "0"}, {"B", "", "900000000000000", "0", "0"}}};
+  EXPECT_EQ(stocktake::TotalsRow(held), (Row{"合计 2 行", "", "超出范围", "0", "0"}));
+  // Lists without a totals line (a count sheet) get no row, nor does no list.
+  EXPECT_TRUE(stocktake::TotalsRow({{"货位", "商品编号", "账面数量", "实盘数量"}, {}, {{"HW01", "A", "1", "2"}}})
+                  .empty());
+  EXPECT_TRUE(stocktake::TotalsRow({}).empty());
+}
+
+TEST(ResultSubject, SaysTheCategoryThePeriodOrDayAndThePicks) {
+  using stocktake::StatisticCategory;
+  using stocktake::StockRow;
+  const auto pick = [](std::string key, std::string name) {
+    StockRow row;
+    row.key = std::move(key);
+    row.name = std::move(name);
+    return row;
+  };
+  const std::vector<StockRow> locations = {pick("HW01", "一号库"), pick("HW04", "原料区")};
+  std::vector<StockRow> many;
+  for (int i = 1; i <= 25; ++i) many.push_back(pick("CL" + std::to_string(1000 + i), ""));
+  const struct {
+    stocktake::ResultSubject subject;
+    const char* line;
+  } cases[] = {
+      {{StatisticCategory::ByTime, {"2024-04-01", "2024-04-30"}, "", {}, ""},
+       "按时间类别显示　从 2024-04-01 至 2024-04-30"},
+      {{StatisticCategory::ByLocation, {}, "2024-03-31", locations, ""},
+       "按货位显示　截至 2024-03-31　货位：HW01 一号库、HW04 原料区"},
+      {{StatisticCategory::ByLocation, {}, "", locations, "原料"},
+       "按货位显示　不限日期　货位：HW01 一号库、HW04 原料区　查找：原料"},
+      // A goods item whose name was not found shows its number alone.
+      {{StatisticCategory::ByGoods, {}, "", {pick("CL0001", "冷轧钢板"), pick("CL0099", "")}, ""},
+       "按商品编号显示　不限日期　商品：CL0001 冷轧钢板、CL0099"},
+      {{StatisticCategory::ByGoods, {}, "", {}, ""}, "按商品编号显示　不限日期　商品：无"},
+      {{StatisticCategory::ByGoods, {}, "2024-06-30", many, ""},
+       "按商品编号显示　截至 2024-06-30　商品：CL1001、CL1002、CL1003、CL1004、CL1005、CL1006、CL1007、CL1008… 等 "
+       "25 项"},
+      {{StatisticCategory::None, {}, "", {}, "x"}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(stocktake::SubjectLine(c.subject), c.line);
+}
+
 TEST(ListedResult, PrintedExactTotalsAreNotRoundedToTheStatisticsPlaces) {
   for (const int serial : {0, 1}) {
     for (const auto rule : {stocktake::QuantityRule::kExact, stocktake::QuantityRule::kWhole}) {
@@ -245,6 +303,30 @@ TEST_F(ResultExport, XlsxHoldsTitlesTextsAndNumbers) {
   const std::string decimals = testsupport::XlsxCells(path.string());
   for (const char* line : {"盘点\tC2\tn\t2.9\n", "盘点\tC4\tn\t-0.5\n", "盘点\tC5\tn\t10.0001\n"})
     EXPECT_NE(decimals.find(line), std::string::npos) << line << "in\n" << decimals;
+}
+
+// A workbook for a person: what the rows are of above the titles (both
+// frozen), the totals in bold below the rows; a held total is a text.
+TEST_F(ResultExport, XlsxFrameHasTheSubjectAboveAndTheTotalsBelow) {
+  const auto path = dir / "盘点.xlsx";
+  ASSERT_TRUE(stocktake::WriteXlsxFile(ByTime(), path.string(), {"按时间类别显示　从 2024-01-01 至 2024-01-31", true})
+                  .ok());
+  const std::string cells = testsupport::XlsxCells(path.string());
+  for (const char* line : {"盘点\tA1\ts\t按时间类别显示　从 2024-01-01 至 2024-01-31\n", "盘点\tA2\ts\t开票日期\\领用日期\n",
+                           "盘点\tB3\ts\tSP002\n", "盘点\tD6\tn\t100\n", "盘点\tA7\ts\t合计 4 行\n",
+                           "盘点\tD7\tn\t122\n", "盘点\tE7\tn\t14\n", "盘点\tF7\tn\t108\n", "frozen\tA3\n"})
+    EXPECT_NE(cells.find(line), std::string::npos) << line << "in\n" << cells;
+  for (const char* none : {"\tB1\t", "\tB7\t", "\tC7\t", "\tA8\t"})
+    EXPECT_EQ(cells.find(none), std::string::npos) << none << "in\n" << cells;
+
+  const ListedResult held{{"商品编号", "商品名称", "入库数量", "出库数量", "当前库存"},
+                          {},
+                          {{"A", "", "900000000000000", "0", "0"}, {"B", "", "900000000000000", "0", "0"}}};
+  ASSERT_TRUE(stocktake::WriteXlsxFile(held, path.string(), {"", true}).ok());
+  const std::string noSubject = testsupport::XlsxCells(path.string());
+  for (const char* line : {"盘点\tA1\ts\t商品编号\n", "盘点\tA4\ts\t合计 2 行\n", "盘点\tC4\ts\t超出范围\n",
+                           "盘点\tD4\tn\t0\n", "frozen\tA2\n"})
+    EXPECT_NE(noSubject.find(line), std::string::npos) << line << "in\n" << noSubject;
 }
 
 TEST_F(ResultExport, AFailedExportLeavesTheOldFileAndSaysWhy) {

@@ -399,13 +399,35 @@ TEST_F(ListExportTest, ExportWritesTheRowsAsShownToCsvAndXlsx) {
   Click(kExportButton);
   EXPECT_EQ(asked.folder, dir.string()) << "the next save starts where the last one went";
   const std::string cells = testsupport::XlsxCells((dir / "盘点.xlsx").string());
-  EXPECT_NE(cells.find("盘点\tC1\ts\t商品名称\n"), std::string::npos) << cells;
+  // What the rows are of first, the titles under it, frozen with it.
+  EXPECT_NE(cells.find("盘点\tA1\ts\t按时间类别显示　从 2024-01-01 至 2024-06-30　查找：螺\n"), std::string::npos)
+      << cells;
+  EXPECT_EQ(cells.find("\tB1\t"), std::string::npos);
+  EXPECT_NE(cells.find("盘点\tC2\ts\t商品名称\n"), std::string::npos) << cells;
+  EXPECT_NE(cells.find("frozen\tA3"), std::string::npos);
+  int64_t in = 0, out = 0, stock = 0;
   for (size_t r = 0; r < shown.size(); ++r) {
-    const std::string row = std::to_string(r + 2);
+    const std::string row = std::to_string(r + 3);
     EXPECT_NE(cells.find("盘点\tB" + row + "\ts\t" + shown[r][1] + "\n"), std::string::npos) << row;
     EXPECT_NE(cells.find("盘点\tD" + row + "\tn\t" + shown[r][3] + "\n"), std::string::npos) << row;
+    in += std::stoll(shown[r][3]);
+    out += std::stoll(shown[r][4]);
+    stock += std::stoll(shown[r][5]);
   }
-  EXPECT_EQ(cells.find("\tA" + std::to_string(shown.size() + 2) + "\t"), std::string::npos);
+  // The shown rows' totals, as the line under the list has them; the date,
+  // number and name columns hold no sum.
+  const std::string totals = std::to_string(shown.size() + 3);
+  EXPECT_NE(cells.find("盘点\tA" + totals + "\ts\t合计 " + std::to_string(shown.size()) + " 行\n"),
+            std::string::npos)
+      << cells;
+  EXPECT_EQ(cells.find("\tB" + totals + "\t"), std::string::npos);
+  EXPECT_EQ(cells.find("\tC" + totals + "\t"), std::string::npos);
+  EXPECT_NE(cells.find("盘点\tD" + totals + "\tn\t" + std::to_string(in) + "\n"), std::string::npos);
+  EXPECT_NE(cells.find("盘点\tE" + totals + "\tn\t" + std::to_string(out) + "\n"), std::string::npos);
+  EXPECT_NE(cells.find("盘点\tF" + totals + "\tn\t" + std::to_string(stock) + "\n"), std::string::npos);
+  EXPECT_NE(Caption(kTotalsLabel).find("入库数量 " + std::to_string(in) + "/"), std::string::npos)
+      << Caption(kTotalsLabel);
+  EXPECT_EQ(cells.find("\tA" + std::to_string(shown.size() + 4) + "\t"), std::string::npos);
 
   // A file that cannot be written says why; nothing else happens.
   AnswerSaveWith("no/such/dir/x.csv", 1);

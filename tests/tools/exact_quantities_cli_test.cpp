@@ -117,11 +117,14 @@ TEST_F(ExactCli, EveryCategoryAndFormatGivesTheServersDecimalSums) {
   const std::string xlsx = dir + "/places.xlsx";
   Run("stats", {"--by-location", "1,2,3,4,5,6,7,8", "--format", "xlsx", "--output", xlsx});
   const std::string cells = testsupport::XlsxCells(xlsx);
-  int row = 2;
+  int row = 3;  // under the subject and the titles
   for (const auto& r : db.Query("select s.类别编号 from personmanage_sort s where s.id <= 8 order by s.id")) {
     const std::string in = places.at(r.at(0)).first;
     EXPECT_NE(cells.find("\tC" + std::to_string(row++) + "\tn\t" + in + "\n"), std::string::npos) << in << cells;
   }
+  // The totals row holds the exact sums, as the report's statistics row does.
+  EXPECT_NE(cells.find("\tC11\tn\t2347.75\n"), std::string::npos) << cells;
+  EXPECT_NE(cells.find("\tE11\tn\t1755.75\n"), std::string::npos) << cells;
 }
 
 TEST_F(ExactCli, TheReportsQuantitiesAndTotalsAreExactAndRightAligned) {

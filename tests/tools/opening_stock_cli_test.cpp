@@ -124,10 +124,12 @@ TEST_F(OpeningStock, WorkbookHasOpeningAndClosingAsNumbers) {
   ASSERT_EQ(csv.exitCode, 0) << csv.err;
   std::vector<std::string> titles;
   int row = 1, numbers = 0;
+  std::map<std::string, int64_t> sums;  // by title
   for (const auto& texts : tools_test::CsvRows(csv.out)) {
     if (titles.empty()) titles = texts;
     for (size_t c = 0; c < texts.size(); ++c) {
-      const std::string ref = std::string(1, static_cast<char>('A' + c)).append(std::to_string(row));
+      // The workbook's first row says what the rows are of.
+      const std::string ref = std::string(1, static_cast<char>('A' + c)).append(std::to_string(row + 1));
       if (texts[c].empty()) {
         EXPECT_EQ(cells.count(ref), 0u) << ref;
         continue;
@@ -137,12 +139,20 @@ TEST_F(OpeningStock, WorkbookHasOpeningAndClosingAsNumbers) {
                                         titles[c] == "期末数量");
       EXPECT_EQ(cells[ref], std::make_pair(std::string(quantity ? "n" : "s"), texts[c])) << ref;
       numbers += quantity;
+      if (quantity) sums[titles[c]] += std::stoll(texts[c]);
     }
     ++row;
   }
   EXPECT_EQ(titles.size(), 8u);
   EXPECT_GT(row, 40) << "the period and its unmoved goods";
   EXPECT_EQ(numbers, 5 * (row - 2));
+  EXPECT_EQ(cells["A1"], std::make_pair(std::string("s"), std::string("按时间类别显示　从 2024-04-01 至 2024-06-30")));
+  // The totals under the rows: opening and closing stock summed as well.
+  const std::string totals = std::to_string(row + 1);
+  EXPECT_EQ(cells["A" + totals].second, "合计 " + std::to_string(row - 2) + " 行");
+  EXPECT_EQ(cells.count("B" + totals), 0u);
+  EXPECT_EQ(cells["D" + totals], std::make_pair(std::string("n"), std::to_string(sums["期初数量"])));
+  EXPECT_EQ(cells["H" + totals], std::make_pair(std::string("n"), std::to_string(sums["期末数量"])));
   std::filesystem::remove_all(dir);
 }
 

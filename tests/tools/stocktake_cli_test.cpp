@@ -104,20 +104,27 @@ TEST_F(StocktakeCli, SpreadsheetFilesCsvWithByteOrderMarkAndXlsx) {
   EXPECT_NE(xlsx.err.find("wrote 48 rows"), std::string::npos) << xlsx.err;
   const auto cells = RunProgram("/usr/bin/env", {"python3", STOCKTAKE_XLSX_CELLS, dir + "/盘点.xlsx"});
   ASSERT_EQ(cells.exitCode, 0) << cells.err;
-  EXPECT_NE(cells.out.find("盘点\tA1\ts\t开票日期\\领用日期\n"), std::string::npos) << cells.out;
-  EXPECT_NE(cells.out.find("盘点\tF1\ts\t当前库存\n"), std::string::npos);
-  EXPECT_NE(cells.out.find("盘点\tB49\ts\t"), std::string::npos) << "48 rows under the titles";
-  EXPECT_EQ(cells.out.find("\tB50\t"), std::string::npos);
+  // What the rows are of, then the titles, the rows and their totals.
+  EXPECT_NE(cells.out.find("盘点\tA1\ts\t按时间类别显示　从 "), std::string::npos) << cells.out;
+  EXPECT_NE(cells.out.find("盘点\tA2\ts\t开票日期\\领用日期\n"), std::string::npos) << cells.out;
+  EXPECT_NE(cells.out.find("盘点\tF2\ts\t当前库存\n"), std::string::npos);
+  EXPECT_NE(cells.out.find("盘点\tB50\ts\t"), std::string::npos) << "48 rows under the titles";
+  EXPECT_NE(cells.out.find("盘点\tA51\ts\t合计 48 行\n"), std::string::npos) << cells.out;
+  EXPECT_EQ(cells.out.find("\tB51\t"), std::string::npos);
+  EXPECT_EQ(cells.out.find("\tA52\t"), std::string::npos);
   // Each row's numbers, as numbers, equal the CSV's texts.
   std::istringstream csvLines(plain.out);
   std::string line;
   std::getline(csvLines, line);
-  for (int row = 2; std::getline(csvLines, line); ++row) {
+  int64_t total = 0;
+  for (int row = 3; std::getline(csvLines, line); ++row) {
     line.pop_back();  // CR
     const std::string stock = line.substr(line.rfind(',') + 1);
     EXPECT_NE(cells.out.find("盘点\tF" + std::to_string(row) + "\tn\t" + stock + "\n"), std::string::npos)
         << row << " " << line;
+    total += std::stoll(stock);
   }
+  EXPECT_NE(cells.out.find("盘点\tF51\tn\t" + std::to_string(total) + "\n"), std::string::npos);
 
   const auto blocked = with({"--format", "xlsx", "--output", dir + "/no/such/dir.xlsx"});
   EXPECT_EQ(blocked.exitCode, 1);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -95,6 +96,57 @@ TEST_F(StocktakeReport, UsesTheSavedSettingsAndSumsTheQuantities) {
   EXPECT_EQ(words[words.size() - 3], std::to_string(in)) << totals;
   EXPECT_EQ(words[words.size() - 2], std::to_string(out)) << totals;
   EXPECT_EQ(words[words.size() - 1], std::to_string(in - out)) << totals;
+}
+
+// What the report shows, on a line of its own between the title and the
+// header line, centred under the title; off in the settings, the header
+// line follows the title as before.
+TEST_F(StocktakeReport, SaysWhatItShowsUnderTheTitleUnlessTurnedOff) {
+  std::optional<double> headerGapWithLine;
+  for (const bool off : {false, true}) {
+    print::PrintSettings saved;
+    saved.title = "月度盘点报表";
+    saved.header = "仓库一|2024年上半年";
+    saved.paper = 2;
+    saved.noSubjectLine = off;
+    ASSERT_TRUE(print::SavePrintSettings(saved).ok());
+    const std::string pdf = dir + (off ? "/bare.pdf" : "/subject.pdf");
+    const auto run = Run({"report", "--by-location", "1,4", "--as-of", "2024-03-31", "--output", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    if (!off)
+      std::ofstream(tools_test::BinaryDirectory() + "report_subject_line.pdf", std::ios::binary) << Slurp(pdf);
+    const auto words = FirstPageWords(pdf);
+    auto find = [&](const std::string& text) {
+      const auto w = std::find_if(words.begin(), words.end(), [&](const PdfWord& x) { return x.text == text; });
+      return w == words.end() ? std::optional<PdfWord>() : std::optional<PdfWord>(*w);
+    };
+    const auto title = find("月度盘点报表"), header = find("仓库一"), heading = find("货位编号");
+    ASSERT_TRUE(title && header && heading);
+    const char* line[] = {"按货位显示", "截至", "2024-03-31", "货位：HW01", "一号库、HW04", "原料区"};
+    if (off) {
+      for (const char* text : line) EXPECT_TRUE(std::string(text) == "原料区" || !find(text)) << text;
+      ASSERT_TRUE(headerGapWithLine);
+      EXPECT_LT(header->yMin - title->yMax, *headerGapWithLine - 8) << "the line's room is gone too";
+      continue;
+    }
+    // 原料区 is in the table too: each word is looked for on the line.
+    const auto first = find(line[0]);
+    ASSERT_TRUE(first);
+    double left = 1e9, right = 0;
+    for (const char* text : line) {
+      const auto w = std::find_if(words.begin(), words.end(), [&](const PdfWord& x) {
+        return x.text == text && std::abs(x.yMin - first->yMin) < 0.5;
+      });
+      ASSERT_NE(w, words.end()) << text << " is not on the one line";
+      EXPECT_GT(w->yMin, title->yMax) << text;
+      EXPECT_LT(w->yMax, header->yMin) << text;
+      left = std::min(left, w->xMin);
+      right = std::max(right, w->xMax);
+    }
+    EXPECT_NEAR((left + right) / 2, (title->xMin + title->xMax) / 2, 3) << "centred under the title";
+    EXPECT_LT(header->yMax, heading->yMin);
+    headerGapWithLine = header->yMin - title->yMax;
+  }
 }
 
 // The right-hand part of a three-part header ends at the table's right edge,

@@ -122,9 +122,16 @@ class PagePainter {
       lastC = std::min(merge->lastColumn(), table_.columnCount());
       cell = &table_.cell(merge->row, merge->column);
     }
-    const QRectF rect(QPointF(x_[c - 1], y_[i]), QPointF(x_[lastC], y_[lastI + 1]));
+    QRectF rect(QPointF(x_[c - 1], y_[i]), QPointF(x_[lastC], y_[lastI + 1]));
     if (rect.width() <= 0 || rect.height() <= 0) return;
     if (cell->format.background != report::kNoColour) p_.fillRect(rect, Colour(cell->format.background));
+    // The title keeps the top of its row; the subtitle takes the foot.
+    const report::ReportTable::Subtitle& subtitle = table_.subtitle();
+    if (rows_[i] == 1 && c == 1 && !subtitle.text.empty()) {
+      const double band = std::min(rect.height(), subtitle.height * layout_.scale * k_);
+      paintSubtitle(QRectF(rect.left(), rect.bottom() - band, rect.width(), band), subtitle);
+      rect.setBottom(rect.bottom() - band);
+    }
     if (cell->text.empty()) return;
 
     const double pad = kCellPadding * layout_.scale * k_;
@@ -154,6 +161,21 @@ class PagePainter {
     if (!merge && cell->format.alignment == report::kAlignRight)
       area.adjust(0, 0, -DecimalShift(metrics, FractionDigits(text), fractions_[c]), 0);
     p_.drawText(area, flags, text);
+    p_.restore();
+  }
+
+  void paintSubtitle(const QRectF& band, const report::ReportTable::Subtitle& subtitle) {
+    const double pad = kCellPadding * layout_.scale * k_;
+    const QFont font = ReportFont(subtitle.format, layout_.scale * k_);
+    p_.save();
+    p_.setClipRect(band);
+    p_.setFont(font);
+    p_.setPen(Colour(subtitle.format.textColour));
+    // Picked names may hold control characters: blanks, on this line.
+    QString text = QString::fromStdString(subtitle.text);
+    for (QChar& ch : text)
+      if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) ch = QLatin1Char(' ');
+    p_.drawText(band.adjusted(pad, 0, -pad, 0), AlignmentFlags(subtitle.format.alignment) | Qt::TextWordWrap, text);
     p_.restore();
   }
 

@@ -20,6 +20,8 @@ constexpr DialogControlDefinition kControls[] = {
     {"保存配置", K::CheckBox, "", {26, 323, 74, 16}, "保存配置", kTicked},
     {"打印预览", K::PushButton, "", {125, 327, 64, 24}, "打印预览"},
     {"取消", K::PushButton, "", {205, 327, 64, 24}, "取消"},
+    // What the report shows, as a line under its title; on the first time.
+    {"注明统计范围", K::CheckBox, "", {282, 331, 104, 16}, "注明统计范围", kTicked},
     {"选择字体对话框", K::FontDialog, "", {0, 0, 0, 0}, ""},
     {"右键菜单", K::PopupMenu, "", {0, 0, 0, 0}, "修改\n删除"},
 
