@@ -13,10 +13,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 
+#include "hostkit/state/hostkit_state.h"
 #include "module/module_globals.h"
+#include "platform/settings_store.h"
 #include "print/busy_window.h"
 #include "print/print_setup_dialog.h"
 #include "print/print_setup_window.h"
@@ -25,10 +28,12 @@
 #include "report/report_builder.h"
 #include "report/report_pagination.h"
 #include "report/report_table.h"
+#include "stocktake/as_of_choice.h"
 #include "stocktake/result_list_tools.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "tests/support/list_report_source.h"
 #include "tests/support/pdf_words.h"
+#include "ui/widgets/check_box.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_preview.h"
 #include "ui/report/report_text_width.h"
@@ -72,6 +77,75 @@ class ReportEndToEnd : public SampleWindowFixture {
     d.addComputedColumn->click();
   }
 };
+
+// The report says what the list shows under its title, on every page, the
+// whole result or the page shown alike; unticked, it says nothing and the
+// choice is kept.
+TEST_F(ReportEndToEnd, TheLineUnderTheTitleSaysWhatTheListShows) {
+  OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
+  ChooseCategory(1);  // by location
+  hostkit::SetAnswer("外部接口_添加人员", "1,4");
+  Click(kSelectButton);
+  stocktake::SetAsOfDate(window(), {2024, 3, 31});
+  window().find<ui::CheckBox>(kAsOfBox)->click();
+  Click(kRunButton);
+  ASSERT_EQ(ListCells().size(), 2u);
+  const std::string line = "按货位显示　截至 2024-03-31　货位：HW01 一号库、HW04 原料区";
+
+  QTemporaryDir dir;
+  for (const bool currentPage : {false, true}) {
+    Click(kPrintButton);
+    print::PrintSetupDialog* d = print::CurrentPrintSetupDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->subjectLine->isChecked());
+    d->title->setText("库存盘点表");
+    d->header->setText("仓库一|2024年一季度");
+    d->rowsPerPage->setText("1");  // a page per row: the line heads each one
+    d->selectAllPrintColumns->click();
+    d->currentPageOnly->setChecked(currentPage);
+    boxes.clear();
+    d->preview->click();
+    for (const auto& box : boxes) ADD_FAILURE() << box.text;
+    print::BusyWindow* busy = print::CurrentBusyWindow();
+    ASSERT_NE(busy, nullptr);
+    const report::ReportTable& t = busy->dataSource.table();
+    EXPECT_EQ(t.subtitle().text, line) << currentPage;
+    EXPECT_EQ(t.text(1, 1), "库存盘点表");
+    EXPECT_EQ(t.text(3, 1), "货位编号") << "the rows keep their places";
+
+    const std::string pdf = (dir.path() + "/subject.pdf").toStdString();
+    ASSERT_TRUE(ui::WriteReportPdf(t, pdf).ok());
+    const testsupport::PdfWords words = testsupport::ReadPdfWords(pdf);
+    ASSERT_EQ(words.pages, 2);
+    for (int page = 0; page < words.pages; ++page) {
+      auto find = [&](const std::string& text) {
+        const auto w = std::find_if(words.words.begin(), words.words.end(), [&](const testsupport::PdfWord& x) {
+          return x.page == page && x.text == text;
+        });
+        return w == words.words.end() ? nullptr : &*w;
+      };
+      const auto *title = find("库存盘点表"), *first = find("按货位显示"), *day = find("2024-03-31"),
+                 *header = find("仓库一");
+      ASSERT_TRUE(title && first && day && header) << page;
+      EXPECT_GT(first->yMin, title->yMax) << page;
+      EXPECT_LT(first->yMax, header->yMin) << page;
+      EXPECT_NEAR(day->yMin, first->yMin, 0.5) << page;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString::fromUtf8(ui::kPreviewCaption)) w->close();
+    QApplication::processEvents();
+  }
+
+  Click(kPrintButton);
+  print::PrintSetupDialog* d = print::CurrentPrintSetupDialog();
+  ASSERT_NE(d, nullptr);
+  d->subjectLine->click();
+  d->selectAllPrintColumns->click();
+  d->preview->click();
+  ASSERT_NE(print::CurrentBusyWindow(), nullptr);
+  EXPECT_EQ(print::CurrentBusyWindow()->dataSource.table().subtitle().text, "");
+  EXPECT_EQ(platform::LoadSettings().Text("不注明统计范围"), "真");
+}
 
 TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
