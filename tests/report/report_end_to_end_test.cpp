@@ -344,7 +344,8 @@ TEST_F(ReportEndToEnd, ThePagePrintsWhatTheListWasDrawnFrom) {
     Click("超级按钮_下页");
     ui::ListView& list = *window().controls.list;
     ASSERT_GT(list.rowCount(), 1);
-    const report::ReportSource drawn = testsupport::ReportSourceOf(&list);
+    report::ReportSource drawn = testsupport::ReportSourceOf(&list);
+    drawn.subject = stocktake::ShownSubjectLine(window());  // the line under the title, as every print has it
     const std::string name = list.cellText(0, 2);
     list.setCellText(0, 2, "改过");
 
