@@ -69,28 +69,6 @@ TEST_F(ReportGeneratorTest, SerialNumbersWidthsHeadingsAndDataCells) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ReportGeneratorTest, TickedRowsOnlyAndNoneTicked) {
-  MakeNumberedList(2, 4);
-  list->setCheckBoxes(true);
-  list->setChecked(1, true);
-  list->setChecked(3, true);
-  report::ReportSettings s = Settings({1, 0});
-  const report::ReportTable& t = Generate(s);
-  ASSERT_EQ(t.rowCount(), 5);
-  EXPECT_EQ(RowTexts(t, 4), (Strings{"r2", "r2"}));
-  EXPECT_EQ(RowTexts(t, 5), (Strings{"r4", "r4"}));
-
-  TearDown();
-  SetUp();
-  MakeNumberedList(2, 4);
-  list->setCheckBoxes(true);
-  s.totals = {report::kCountTotals};
-  const report::ReportTable& none = Generate(s);
-  ASSERT_EQ(none.rowCount(), 4);
-  EXPECT_EQ(none.text(4, 1), " 合计共 0 条记录");
-  EXPECT_EQ(none.mergeAt(4, 2), (report::CellRange{4, 1, 1, 2}));
-}
-
 TEST_F(ReportGeneratorTest, SumsNamedColumnsAndASummedFirstColumnReplacesTheWord) {
   MakeList({{"商品编号"}, {"入库数量"}, {"出库数量"}},
            {{"A1", "10", "1"}, {"A2", "20", "2"}, {"A3", "5", "3"}});

@@ -1,7 +1,7 @@
 // A list widget's rows as a report source, for tests that print a list they
 // fill themselves: its columns with title, width and placement, and every
-// row it shows, or only the ticked ones when it shows check boxes. Cells
-// carry their texts alone. (The windows print from their own values.)
+// row it shows. Cells carry their texts alone. (The windows print from their
+// own values.)
 #pragma once
 
 #include "report/report_source.h"
@@ -20,9 +20,7 @@ inline report::ReportSource ReportSourceOf(const ui::ListView* list) {
   source.fontPoints = ui::FontPointSize(*list);
   for (int c = 0; c < list->columnCount(); ++c)
     source.columns.push_back({list->columnTitle(c), list->columnWidth(c), list->columnFormat(c)});
-  const bool tickedOnly = list->hasCheckBoxes();
   for (int r = 0; r < list->rowCount(); ++r) {
-    if (tickedOnly && !list->isChecked(r)) continue;
     std::vector<report::ReportCell>& row = source.rows.emplace_back();
     for (int c = 0; c < list->columnCount(); ++c) row.push_back({list->cellText(r, c)});
   }

@@ -190,19 +190,6 @@ TEST(ListView, NarrowerColumnsGiveUpSpareRoomBeforeTheListScrolls) {
   EXPECT_GT(tree->columnWidth(0), before) << "measured again with its new cell";
 }
 
-TEST(ListView, CheckBoxesPerRow) {
-  ui::Window w("l");
-  auto* list = w.add<ui::ListView>("list", "", {0, 0, 300, 200});
-  list->insertColumn(0, "x", 50, 0);
-  list->appendRow();
-  EXPECT_FALSE(list->hasCheckBoxes());
-  list->setCheckBoxes(true);
-  list->appendRow();
-  list->setChecked(1, true);
-  EXPECT_FALSE(list->isChecked(0));
-  EXPECT_TRUE(list->isChecked(1));
-}
-
 TEST(Controls, FoundByNameWithObjectNameAndParentGeometry) {
   ui::Window w("统计");
   w.add<ui::Label>("外形框_外形", "", {80, 330, 548, 24});

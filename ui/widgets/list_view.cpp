@@ -320,7 +320,6 @@ int ListView::appendRow() {
   if (!t) return -1;
   auto* item = new QTreeWidgetItem();
   for (int c = 0; c < t->columnCount(); ++c) item->setTextAlignment(c, AlignmentOf(columnFormat(c)));
-  if (checkBoxes_) item->setCheckState(0, Qt::Unchecked);
   t->addTopLevelItem(item);
   return t->topLevelItemCount() - 1;
 }
@@ -354,19 +353,6 @@ void ListView::deleteAllRows() {
   t->clear();
   for (int c = 0; c < t->columnCount(); ++c) t->headerItem()->setData(c, kFractionRole, 0);
 }
-
-void ListView::setCheckBoxes(bool on) {
-  checkBoxes_ = on;
-  QTreeWidget* t = AsTree(widget());
-  if (!t) return;
-  for (int r = 0; r < t->topLevelItemCount(); ++r) {
-    QTreeWidgetItem* item = t->topLevelItem(r);
-    if (on) item->setCheckState(0, Qt::Unchecked);
-    else item->setData(0, Qt::CheckStateRole, QVariant());
-  }
-}
-
-bool ListView::hasCheckBoxes() const { return checkBoxes_; }
 
 void ListView::onHeadingClicked(std::function<void(int)> handler) {
   QTreeWidget* t = AsTree(widget());
@@ -418,18 +404,6 @@ int ListView::sortIndicatorColumn() const {
   QTreeWidget* t = AsTree(widget());
   if (!t || !t->header()->isSortIndicatorShown()) return -1;
   return t->header()->sortIndicatorSection();
-}
-
-bool ListView::isChecked(int row) const {
-  QTreeWidget* t = AsTree(widget());
-  if (!checkBoxes_ || !t || row < 0 || row >= t->topLevelItemCount()) return false;
-  return t->topLevelItem(row)->checkState(0) == Qt::Checked;
-}
-
-void ListView::setChecked(int row, bool checked) {
-  QTreeWidget* t = AsTree(widget());
-  if (!checkBoxes_ || !t || row < 0 || row >= t->topLevelItemCount()) return;
-  t->topLevelItem(row)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 // Report-style list (`超级列表框`): columns with a header, rows of cell
-// texts, optionally a check box in front of each row. Rows and columns are
-// addressed from 0. Nothing prints from what the list holds: a window
-// prints the values it fills the list from.
+// texts. Rows and columns are addressed from 0. Nothing prints from what
+// the list holds: a window prints the values it fills the list from.
 //
 // Widths are the ones the program gives; when the list is wider than their
 // sum the columns share the extra room in proportion; narrower, they give up
@@ -66,13 +65,7 @@ class ListView : public Control {
   void setThousandsSeparators(bool on);
   bool thousandsSeparators() const { return groupedThousands_; }
 
-  void setCheckBoxes(bool on);
-  bool hasCheckBoxes() const;
-  bool isChecked(int row) const;
-  void setChecked(int row, bool checked);
-
  private:
-  bool checkBoxes_ = false;
   bool groupedThousands_ = false;
   std::function<void(int)> headingClicked_;
   std::function<void(int)> rowActivated_;
