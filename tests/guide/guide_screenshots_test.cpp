@@ -196,6 +196,13 @@ TEST(GuideScreenshots, TheWindowOnTheSample) {
       QTest::keyClick(find, Qt::Key_Backspace);
     }
 
+    // 规格 and 单位 from the goods table, after the name.
+    Click(window, kSpecificationBox);
+    Click(window, kUnitBox);
+    pictures.push_back({"window-goods-details", Grab(window)});
+    Click(window, kSpecificationBox);
+    Click(window, kUnitBox);
+
     // 明细账: a double-click on a row opens its goods item's stock card.
     DoubleClick(list, 0);
     if (QWidget* card = Awaited("超级列表框_明细账")) {
@@ -311,9 +318,10 @@ TEST(GuideScreenshots, TheWindowOnTheSample) {
   pictures.push_back({"count-sheet", QImage(QString::fromStdString(page + ".png"))});
 
   const std::vector<std::string> expected = {
-      "window-by-time",   "window-find",        "stock-card",       "print-settings-1",
-      "print-settings-2", "print-settings-3",   "print-preview",    "window-by-location",
-      "count-entry",      "variance",           "window-by-goods",  "count-sheet"};
+      "window-by-time",   "window-find",        "window-goods-details", "stock-card",
+      "print-settings-1", "print-settings-2",   "print-settings-3",     "print-preview",
+      "window-by-location", "count-entry",      "variance",             "window-by-goods",
+      "count-sheet"};
   ASSERT_EQ(pictures.size(), expected.size());
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Picture& p = pictures[i];
