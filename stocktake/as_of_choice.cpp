@@ -42,7 +42,7 @@ void AddAsOfChoice(StocktakeWindow& w) {
   box->setToolTip("只统计“至”那一天（含当天）及以前的单据");
   box->setVisible(false);
   box->onClicked([&w] { ArrangeStocktakeControls(w); });
-  auto* day = w.add<ui::DatePicker>(kAsOfDateBox, "", DesignPlace("日期框_至"));
+  auto* day = w.add<ui::DatePicker>(kAsOfDateBox, "", DesignPlace(kToDateBox));
   day->setToolTip("统计到这一天（含当天）为止");
   day->setVisible(false);
 }

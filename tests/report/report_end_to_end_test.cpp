@@ -336,12 +336,12 @@ TEST_F(ReportEndToEnd, TheStatisticsRowSumsOnlyTheQuantityColumns) {
 TEST_F(ReportEndToEnd, ThePagePrintsWhatTheListWasDrawnFrom) {
   OpenOn("cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx");
   SetDates(2024, 1, 1, 2024, 6, 30);
-  Click("超级按钮_统计");
+  Click(kRunButton);
   QTemporaryDir dir;
   for (const bool sorted : {false, true}) {
     SCOPED_TRACE(sorted ? "sorted" : "collection order");
     if (sorted) stocktake::ApplySort(window(), 3, true);
-    Click("超级按钮_下页");
+    Click(kNextPageButton);
     ui::ListView& list = *window().controls.list;
     ASSERT_GT(list.rowCount(), 1);
     report::ReportSource drawn = testsupport::ReportSourceOf(&list);
@@ -349,7 +349,7 @@ TEST_F(ReportEndToEnd, ThePagePrintsWhatTheListWasDrawnFrom) {
     const std::string name = list.cellText(0, 2);
     list.setCellText(0, 2, "改过");
 
-    Click("超级按钮_打印");
+    Click(kPrintButton);
     print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
     ASSERT_NE(dialog, nullptr);
     print::PrintSetupDialog& d = *dialog;

@@ -70,7 +70,7 @@ class GoodsDetailsWindow : public SampleWindowFixture {
   }
   std::vector<std::string> Titles() {
     std::vector<std::string> titles;
-    auto* list = window().find<ui::ListView>("超级列表框_统计");
+    auto* list = window().find<ui::ListView>(kResultList);
     for (int i = 0; i < list->columnCount(); ++i) titles.push_back(list->columnTitle(i));
     return titles;
   }
@@ -141,7 +141,7 @@ TEST_F(GoodsDetailsWindow, OffTheFirstTimeTickedTheStatementsOnlyWidenToAllField
   EXPECT_GE(unit.left, spec.left + spec.width);
   EXPECT_GE(window().findControl(kTotalsLabel)->geometry().left, unit.left + unit.width);
   const auto listEverything = [this] {
-    Click("超级按钮_统计");
+    Click(kRunButton);
     AllPages();
     stocktake::ShownResult(window());  // the whole result: the names in batches
   };
@@ -170,8 +170,8 @@ TEST_F(GoodsDetailsWindow, OffTheFirstTimeTickedTheStatementsOnlyWidenToAllField
   // one statement a page.
   hostkit::SetAnswer("外部接口_材料选段", "CL0005,CL0001,CL0003");
   ChooseCategory(2);
-  Click("超级按钮_选择");
-  const auto run = [this] { Click("超级按钮_统计"); };
+  Click(kSelectButton);
+  const auto run = [this] { Click(kRunButton); };
   const auto countLookUps = [](const std::vector<std::string>& sent) {
     int n = 0;
     for (const auto& s : sent) n += s.find("join kg_hpgl g") != std::string::npos;
@@ -185,7 +185,7 @@ TEST_F(GoodsDetailsWindow, OffTheFirstTimeTickedTheStatementsOnlyWidenToAllField
 TEST_F(GoodsDetailsWindow, TickedTheSamplesDetailsStandInTheListThePrintTheWorkbookAndTheCountSheet) {
   const std::map<std::string, Details> server = ServerDetails("kg_hpgl");
   TickBoth();
-  Click("超级按钮_统计");
+  Click(kRunButton);
   ASSERT_TRUE(boxes.empty()) << boxes.front().text;
   EXPECT_EQ(Titles(), (std::vector<std::string>{"开票日期\\领用日期", "商品编号", "商品名称", "规格", "单位",
                                                 "入库数量", "出库数量", "当前库存"}));
@@ -203,7 +203,7 @@ TEST_F(GoodsDetailsWindow, TickedTheSamplesDetailsStandInTheListThePrintTheWorkb
   }
   EXPECT_GT(units.size(), 3u) << "the sample's goods have units of their own";
   // The print dialog offers them among the columns to print.
-  Click("超级按钮_打印");
+  Click(kPrintButton);
   print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
   ASSERT_TRUE(dialog);
   std::vector<std::string> offered;
@@ -271,8 +271,8 @@ TEST_F(GoodsDetailsWindow, TickedTheSamplesDetailsStandInTheListThePrintTheWorkb
   // 盘点表 of picked goods: each line with its goods item's details.
   hostkit::SetAnswer("外部接口_材料选段", "CL0005,CL0002");
   ChooseCategory(2);
-  Click("超级按钮_选择");
-  Click("超级按钮_统计");
+  Click(kSelectButton);
+  Click(kRunButton);
   const std::string sheet = testing::TempDir() + "stocktake_goods_details_sheet.pdf";
   AnswerSaveWith(sheet, 0);
   Click(kCountSheetButton);
@@ -300,7 +300,7 @@ TEST_F(GoodsDetailsWindow, AGoodsTableWithoutTheFieldsLeavesTheirColumnsBlank) {
   }();
   TickBoth();
   std::vector<std::string> sent = Sent([this] {
-    Click("超级按钮_统计");
+    Click(kRunButton);
     EXPECT_EQ(AllPages(), stocktake::ShownResult(window()).rows) << "the pages and the whole result agree";
   });
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
@@ -317,8 +317,8 @@ TEST_F(GoodsDetailsWindow, AGoodsTableWithoutTheFieldsLeavesTheirColumnsBlank) {
   // The count sheet too.
   hostkit::SetAnswer("外部接口_材料选段", "CL0005");
   ChooseCategory(2);
-  Click("超级按钮_选择");
-  Click("超级按钮_统计");
+  Click(kSelectButton);
+  Click(kRunButton);
   EXPECT_EQ(ListCells().at(0).at(2), specifications.at("CL0005"));
   EXPECT_EQ(ListCells().at(0).at(3), "");
   const std::string sheet = (dir / "sheet.pdf").string();
