@@ -72,9 +72,12 @@ StoredSettings LoadSettings();
 // A damaged file (cut off, lines that do not parse) is no reason to lose
 // what it holds: the save first keeps the old file whole beside it as
 // "<file>.bak", then writes every value that could still be read with the
-// new ones, and `*notice` (when given) says so, naming both files, for the
-// caller to show; it stays empty otherwise. The registry has no such file.
-Status StoreSettings(const std::vector<SettingValue>& values, std::string* notice = nullptr);
+// new ones, and the saved settings' notice says so, naming both files, for
+// the caller to show. The registry has no such file.
+struct SavedSettings {
+  std::optional<std::string> notice;  // only when a damaged file was kept
+};
+Result<SavedSettings> StoreSettings(const std::vector<SettingValue>& values);
 
 // Where the settings live, for messages and tests: the file's path, or the
 // registry key's name on Windows.

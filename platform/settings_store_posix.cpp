@@ -219,16 +219,14 @@ StoredSettings ReadFile(const std::string& path) {
 }
 
 // mkdir -p, private to the user for directories it creates.
-bool MakeDirectories(const std::string& dir, std::string& error) {
+Status MakeDirectories(const std::string& dir) {
   for (size_t slash = 1; slash <= dir.size(); ++slash) {
     if (slash != dir.size() && dir[slash] != '/') continue;
     std::string part = dir.substr(0, slash);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = "无法创建目录 " + part + ": " + std::strerror(errno);
-      return false;
-    }
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+      return Error::Io("无法创建目录 " + part + ": " + std::strerror(errno));
   }
-  return true;
+  return Status::Ok();
 }
 
 }  // namespace
@@ -244,16 +242,16 @@ StoredSettings LoadSettings() {
   return ReadFile(path);
 }
 
-Status StoreSettings(const std::vector<SettingValue>& values, std::string* notice) {
+Result<SavedSettings> StoreSettings(const std::vector<SettingValue>& values) {
   std::string dir = SettingsDirectory();
   if (dir.empty()) return Error::Io(STOCKTAKE_TR("找不到用户目录，无法保存设置"));
-  std::string error;
-  if (!MakeDirectories(dir, error)) return Error::Io(error);
+  if (Status made = MakeDirectories(dir); !made) return made.error();
   std::string path = dir + "/" + kFileName;
 
   // Settings that cannot be read are not written over: they would be lost.
   FileContent old = ReadContent(path);
   if (old.problem) return *old.problem;
+  SavedSettings saved;
   // Read only in part, it could be copied only in part: left as it is.
   if (old.bytes.size() > size_t(kMaxFileSize))
     return Error::Io("设置文件 " + path + " 过大，不是本程序的设置文件，未覆盖");
@@ -262,14 +260,15 @@ Status StoreSettings(const std::vector<SettingValue>& values, std::string* notic
     // What was there stays beside the new file, whole, before anything is
     // written over it; what could be read goes on in the new one.
     const std::string backup = path + ".bak";
-    if (Status kept = ReplaceFileContent(backup, old.bytes, /*privateToUser=*/true); !kept) return kept;
-    if (notice)
-      *notice = "设置文件 " + path + " 已损坏：原文件已备份为 " + backup + "，能读出的 " +
-                std::to_string(parsed.values.size()) + " 项设置已保留";
+    if (Status kept = ReplaceFileContent(backup, old.bytes, /*privateToUser=*/true); !kept) return kept.error();
+    saved.notice = "设置文件 " + path + " 已损坏：原文件已备份为 " + backup + "，能读出的 " +
+                   std::to_string(parsed.values.size()) + " 项设置已保留";
   }
   ValueMap merged = std::move(parsed.values);
   for (const SettingValue& value : values) merged[value.name] = value.data;
-  return ReplaceFileContent(path, Serialise(merged), /*privateToUser=*/true);
+  if (Status written = ReplaceFileContent(path, Serialise(merged), /*privateToUser=*/true); !written)
+    return written.error();
+  return saved;
 }
 
 }  // namespace platform

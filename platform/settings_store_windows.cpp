@@ -72,11 +72,11 @@ StoredSettings LoadSettings() {
   return StoredSettings(std::move(values));
 }
 
-Status StoreSettings(const std::vector<SettingValue>& values, std::string*) {
+Result<SavedSettings> StoreSettings(const std::vector<SettingValue>& values) {
   HKEY key = nullptr;
   LONG status = RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
   if (status != ERROR_SUCCESS) return Error::Io(ErrorText(status));
-  Status result;
+  Result<SavedSettings> result = SavedSettings{};
   for (const SettingValue& value : values) {
     std::wstring name = Wide(value.name);
     if (const int32_t* number = std::get_if<int32_t>(&value.data)) {

@@ -88,12 +88,12 @@ std::vector<platform::SettingValue> SavedValuesOf(const PrintSettings& s) {
   return values;
 }
 
-platform::Status SavePrintSettings(const PrintSettings& settings, std::string* notice) {
-  return platform::StoreSettings(SavedValuesOf(settings), notice);
+platform::Result<platform::SavedSettings> SavePrintSettings(const PrintSettings& settings) {
+  return platform::StoreSettings(SavedValuesOf(settings));
 }
 
-platform::Status DisableSavedPrintSettings(std::string* notice) {
-  return platform::StoreSettings({{"ID", 0}}, notice);
+platform::Result<platform::SavedSettings> DisableSavedPrintSettings() {
+  return platform::StoreSettings({{"ID", 0}});
 }
 
 }  // namespace print

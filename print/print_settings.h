@@ -70,11 +70,11 @@ LoadedPrintSettings LoadPrintSettings();
 // that 居中打印 comes before 纸张方向 (the order a registry write takes).
 std::vector<platform::SettingValue> SavedValuesOf(const PrintSettings& settings);
 
-// `notice`: what the store says of a damaged file it kept a copy of
+// With what the store says of a damaged file it kept a copy of
 // (platform/settings_store.h StoreSettings), for the caller to show.
-platform::Status SavePrintSettings(const PrintSettings& settings, std::string* notice = nullptr);
+platform::Result<platform::SavedSettings> SavePrintSettings(const PrintSettings& settings);
 
 // Only ID = 0: later openings load nothing, the older values stay stored.
-platform::Status DisableSavedPrintSettings(std::string* notice = nullptr);
+platform::Result<platform::SavedSettings> DisableSavedPrintSettings();
 
 }  // namespace print

@@ -91,7 +91,7 @@ void RestoreSettings(PrintSetupDialog& d, const PrintSettings& s) {
 
 bool SaveDialogSettings(const PrintSetupDialog& d) {
   const platform::Status saved =
-      d.saveSettings->isChecked() ? SavePrintSettings(SettingsFromDialog(d)) : DisableSavedPrintSettings();
+      (d.saveSettings->isChecked() ? SavePrintSettings(SettingsFromDialog(d)) : DisableSavedPrintSettings()).status();
   if (!saved) {
     ui::ShowMessageBox("打印设置未能保存：" + saved.error().message, "警告", ui::kMbIconExclamation,
                        d.window.get());

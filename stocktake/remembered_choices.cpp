@@ -73,14 +73,13 @@ void KeepWindowChoices(StocktakeWindow& w) {
   c.unit = details.unit;
   c.sortColumn = w.listState.choice.sortColumn;
   c.descending = w.listState.choice.descending;
-  std::string notice;
-  const platform::Status stored = SaveWindowChoices(c, &notice);
+  const platform::Result<platform::SavedSettings> stored = SaveWindowChoices(c);
   if (!stored.ok())
     std::fprintf(stderr, "stocktake: the window's choices were not kept: %s\n", stored.error().message.c_str());
   // The print settings share the file: a damaged one is never rewritten
   // without the user hearing of it and of the copy kept.
-  else if (!notice.empty())
-    ui::ShowMessageBox(notice, "警告", ui::kMbIconExclamation);
+  else if (stored->notice)
+    ui::ShowMessageBox(*stored->notice, "警告", ui::kMbIconExclamation);
 }
 
 const std::string* RememberedPick(StocktakeWindow& w, int index) { return PickOf(w.remembered, index); }

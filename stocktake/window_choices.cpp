@@ -78,7 +78,7 @@ WindowChoices LoadWindowChoices(const platform::CalendarDate& today) {
   return c;
 }
 
-platform::Status SaveWindowChoices(const WindowChoices& c, std::string* notice) {
+platform::Result<platform::SavedSettings> SaveWindowChoices(const WindowChoices& c) {
   std::string printed;
   for (const std::string& title : c.printedColumns) printed += title + "\n";
   return platform::StoreSettings({
@@ -101,7 +101,7 @@ platform::Status SaveWindowChoices(const WindowChoices& c, std::string* notice) 
       {kThousands, c.thousands ? 1 : 0},
       {kSpecification, c.specification ? 1 : 0},
       {kUnit, c.unit ? 1 : 0},
-  }, notice);
+  });
 }
 
 }  // namespace stocktake

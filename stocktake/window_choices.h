@@ -55,6 +55,6 @@ WindowChoices LoadWindowChoices(const platform::CalendarDate& today);
 
 // `notice`: what the store says of a damaged file it kept a copy of (the
 // print settings in it are kept too), for the window to show.
-platform::Status SaveWindowChoices(const WindowChoices& choices, std::string* notice = nullptr);
+platform::Result<platform::SavedSettings> SaveWindowChoices(const WindowChoices& choices);
 
 }  // namespace stocktake

@@ -135,11 +135,13 @@ TEST_F(SettingsStoreTest, ASaveOverADamagedFileKeepsWhatItCanReadAndACopy) {
     WriteRaw(c.content);
     fs::remove(dir_ / "打印设置.conf.bak");
     EXPECT_TRUE(LoadSettings().problem().has_value()) << c.what;
-    std::string notice;
-    ASSERT_TRUE(StoreSettings({{"盘点_类别", 2}}, &notice).ok()) << c.what;
+    const auto stored = StoreSettings({{"盘点_类别", 2}});
+    ASSERT_TRUE(stored.ok()) << c.what;
     std::ifstream bak(dir_ / "打印设置.conf.bak", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bak), {}), c.content) << c.what;
-    EXPECT_NE(notice.find("已备份为 " + (dir_ / "打印设置.conf.bak").string()), std::string::npos) << notice;
+    ASSERT_TRUE(stored->notice) << c.what;
+    EXPECT_NE(stored->notice->find("已备份为 " + (dir_ / "打印设置.conf.bak").string()), std::string::npos)
+        << *stored->notice;
     const auto read = LoadSettings();
     EXPECT_FALSE(read.problem().has_value()) << c.what;
     EXPECT_EQ(read.Number("盘点_类别"), 2) << c.what;
@@ -155,9 +157,9 @@ TEST_F(SettingsStoreTest, ASaveOverADamagedFileKeepsWhatItCanReadAndACopy) {
   fs::remove(File());
   // A whole file is no reason for a copy.
   fs::remove(dir_ / "打印设置.conf.bak");
-  std::string notice;
-  ASSERT_TRUE(StoreSettings({{"盘点_类别", 3}}, &notice).ok());
-  EXPECT_TRUE(notice.empty()) << notice;
+  const auto intact = StoreSettings({{"盘点_类别", 3}});
+  ASSERT_TRUE(intact.ok());
+  EXPECT_FALSE(intact->notice) << *intact->notice;
   EXPECT_FALSE(fs::exists(dir_ / "打印设置.conf.bak"));
 }
 
@@ -287,7 +289,7 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNamedAndNeverOverwritten) {
     ASSERT_TRUE(read.problem().has_value()) << c.what;
     EXPECT_EQ(read.problem()->code, platform::ErrorCode::kIo) << c.what;
     EXPECT_NE(read.problem()->message.find(File().string()), std::string::npos) << read.problem()->message;
-    const platform::Status store = StoreSettings({{"ID", 0}});
+    const auto store = StoreSettings({{"ID", 0}});
     ASSERT_FALSE(store.ok()) << c.what;
     EXPECT_NE(store.error().message.find(File().string()), std::string::npos) << store.error().message;
     EXPECT_TRUE(c.intact()) << c.what;

@@ -49,7 +49,7 @@ void RememberFolderOf(const std::string& path) {
   // it and tells the user; a save here would mend it without a word.
   const platform::StoredSettings stored = platform::LoadSettings();
   if (folder.isEmpty() || stored.problem() || stored.Text(kLastSaveFolder) == detail::S(folder)) return;
-  const platform::Status kept = platform::StoreSettings({{kLastSaveFolder, detail::S(folder)}});
+  const platform::Result<platform::SavedSettings> kept = platform::StoreSettings({{kLastSaveFolder, detail::S(folder)}});
   if (!kept.ok())
     std::fprintf(stderr, "stocktake: the folder saved to was not remembered: %s\n",
                  kept.error().message.c_str());
