@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/library_loader.h"
@@ -26,11 +29,31 @@ const char* const kHostLibraries[] = {"libmysqlclient.so", "libmariadb.so"};
 std::vector<std::string> OwnLibraryFiles() { return {"libmariadb.so.3"}; }
 #endif
 
-template <typename Fn>
-bool Resolve(LibraryHandle library, const char* name, Fn* fn, std::string* missing) {
-  *fn = reinterpret_cast<Fn>(FindRoutine(library, name));
-  if (!*fn && missing->empty()) *missing = name;
-  return *fn != nullptr;
+// The calls of the client library `library`, or the first one it lacks.
+Result<Api> CallsOf(LibraryHandle library) {
+  Api api;
+  std::string missing;
+  const auto resolve = [&](const char* name, auto& fn, bool needed) {
+    fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(FindRoutine(library, name));
+    if (!fn && needed && missing.empty()) missing = name;
+  };
+  resolve("mysql_real_query", api.realQuery, true);
+  resolve("mysql_store_result", api.storeResult, true);
+  resolve("mysql_use_result", api.useResult, true);
+  resolve("mysql_fetch_row", api.fetchRow, true);
+  resolve("mysql_fetch_lengths", api.fetchLengths, true);
+  resolve("mysql_num_fields", api.numFields, true);
+  resolve("mysql_fetch_field_direct", api.fetchFieldDirect, true);
+  resolve("mysql_free_result", api.freeResult, true);
+  resolve("mysql_field_count", api.fieldCount, true);
+  resolve("mysql_errno", api.errorNumber, true);
+  resolve("mysql_error", api.errorText, true);
+  resolve("mysql_character_set_name", api.characterSetName, true);
+  resolve("mysql_sqlstate", api.sqlState, false);
+  // The connection is this library's: no other library may stand in.
+  if (!missing.empty())
+    return Error::Unavailable("MySQL 客户端库 " + LibraryPath(library) + " 缺少 " + missing + "，无法读取数据");
+  return api;
 }
 
 // The library the host's connection most likely came from, with a
@@ -69,27 +92,13 @@ struct Binding {
       return;
     }
     LibraryHandle chosen = *found;
-    std::string missing;
-    Resolve(chosen, "mysql_real_query", &api.realQuery, &missing);
-    Resolve(chosen, "mysql_store_result", &api.storeResult, &missing);
-    Resolve(chosen, "mysql_use_result", &api.useResult, &missing);
-    Resolve(chosen, "mysql_fetch_row", &api.fetchRow, &missing);
-    Resolve(chosen, "mysql_fetch_lengths", &api.fetchLengths, &missing);
-    Resolve(chosen, "mysql_num_fields", &api.numFields, &missing);
-    Resolve(chosen, "mysql_fetch_field_direct", &api.fetchFieldDirect, &missing);
-    Resolve(chosen, "mysql_free_result", &api.freeResult, &missing);
-    Resolve(chosen, "mysql_field_count", &api.fieldCount, &missing);
-    Resolve(chosen, "mysql_errno", &api.errorNumber, &missing);
-    Resolve(chosen, "mysql_error", &api.errorText, &missing);
-    Resolve(chosen, "mysql_character_set_name", &api.characterSetName, &missing);
-    std::string optional;
-    Resolve(chosen, "mysql_sqlstate", &api.sqlState, &optional);
-    if (!missing.empty()) {
-      // The connection is this library's: no other library may stand in.
-      failure = "MySQL 客户端库 " + LibraryPath(chosen) + " 缺少 " + missing + "，无法读取数据";
+    Result<Api> calls = CallsOf(chosen);
+    if (!calls) {
+      failure = calls.error().message;
       ReleaseLibrary(chosen);
       return;
     }
+    api = *calls;
     library = chosen;
     path = LibraryPath(chosen);
   }

@@ -1,5 +1,9 @@
 #include <windows.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/text_conversion.h"
 
 namespace platform::detail {
@@ -56,8 +60,9 @@ std::wstring Decode(std::string_view in, UINT codePage) {
   return wide;
 }
 
-// False when the target lacks a character (the API would write '?').
-bool Encode(std::wstring_view wide, UINT codePage, std::string* out) {
+// The text in `codePage`; nullopt when the target lacks a character (the
+// API would write '?').
+std::optional<std::string> Encode(std::wstring_view wide, UINT codePage) {
   // UTF-8 and GB18030 hold every character; the API refuses a default
   // character for them and fails the call outright.
   const bool whole = codePage == CP_UTF8 || codePage == 54936;
@@ -65,11 +70,10 @@ bool Encode(std::wstring_view wide, UINT codePage, std::string* out) {
   BOOL* used = whole ? nullptr : &usedDefault;
   const DWORD flags = whole ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
   const int n = WideCharToMultiByte(codePage, flags, wide.data(), int(wide.size()), nullptr, 0, nullptr, used);
-  if (n <= 0 || usedDefault) return false;
-  const size_t start = out->size();
-  out->resize(start + size_t(n));
-  WideCharToMultiByte(codePage, flags, wide.data(), int(wide.size()), out->data() + start, n, nullptr, nullptr);
-  return true;
+  if (n <= 0 || usedDefault) return std::nullopt;
+  std::string out(size_t(n), '\0');
+  WideCharToMultiByte(codePage, flags, wide.data(), int(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
 }
 
 }  // namespace
@@ -91,8 +95,8 @@ std::string Convert(std::string_view in, Encoding from, Encoding to) {
   }
   if (clean) {
     const std::wstring wide = Decode(in, source);
-    if (!wide.empty() && Encode(wide, target, &out)) return out;
-    out.clear();
+    std::optional<std::string> encoded = wide.empty() ? std::nullopt : Encode(wide, target);
+    if (encoded) return std::move(*encoded);
   }
 
   out.reserve(in.size() * 2);
@@ -104,7 +108,8 @@ std::string Convert(std::string_view in, Encoding from, Encoding to) {
       ++i;
       continue;
     }
-    if (!Encode(wide, target, &out))
+    if (const std::optional<std::string> encoded = Encode(wide, target)) out += *encoded;
+    else
       for (size_t k = 0; k < n; ++k) out += replacement;
     i += n;
   }
