@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text_encoding.h"
@@ -9,69 +10,61 @@
 namespace tools {
 namespace {
 
-enum class ParseStatus { kRun, kHelp, kBad };
-
-ParseStatus Parse(std::vector<std::string> args, BatchCommand& c, std::string& error) {
+// The command line after the program's name, read as the front end reads it.
+platform::Result<ParsedCommand<BatchCommand>> Parse(std::vector<std::string> args) {
   args.insert(args.begin(), "stocktake");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  const auto parsed = ParseBatchCommand(static_cast<int>(argv.size()), argv.data());
-  if (!parsed) {
-    error = parsed.error().message;
-    return ParseStatus::kBad;
-  }
-  c = parsed->command;
-  return parsed->help ? ParseStatus::kHelp : ParseStatus::kRun;
+  return ParseBatchCommand(static_cast<int>(argv.size()), argv.data());
+}
+
+// The command of a line that runs (not one asking for help), or why not.
+platform::Result<BatchCommand> Command(std::vector<std::string> args) {
+  const auto parsed = Parse(std::move(args));
+  if (!parsed) return parsed.error();
+  if (parsed->help) return platform::Error::InvalidInput("the line asks for help");
+  return parsed->command;
 }
 
 TEST(BatchCommand, ReadsEachSelection) {
-  BatchCommand c;
-  std::string error;
-  ASSERT_EQ(Parse({"stats", "--by-time", "2007-01-05", "2007-2-3", "--format", "csv"}, c, error),
-            ParseStatus::kRun) << error;
-  EXPECT_EQ(c.category, BatchCategory::kByTime);
-  EXPECT_EQ(c.from.year, 2007);
-  EXPECT_EQ(c.from.day, 5);
-  EXPECT_EQ(c.to.month, 2);
-  EXPECT_EQ(c.format, OutputFormat::kCsv);
+  const auto byTime = Command({"stats", "--by-time", "2007-01-05", "2007-2-3", "--format", "csv"});
+  ASSERT_TRUE(byTime.ok()) << byTime.error().message;
+  EXPECT_EQ(byTime->category, BatchCategory::kByTime);
+  EXPECT_EQ(byTime->from.year, 2007);
+  EXPECT_EQ(byTime->from.day, 5);
+  EXPECT_EQ(byTime->to.month, 2);
+  EXPECT_EQ(byTime->format, OutputFormat::kCsv);
 
-  c = {};
-  ASSERT_EQ(Parse({"stats", "--by-location", "7,9,7"}, c, error), ParseStatus::kRun) << error;
-  EXPECT_EQ(c.items, (std::vector<std::string>{"7", "9", "7"}));
+  const auto byLocation = Command({"stats", "--by-location", "7,9,7"});
+  ASSERT_TRUE(byLocation.ok()) << byLocation.error().message;
+  EXPECT_EQ(byLocation->items, (std::vector<std::string>{"7", "9", "7"}));
 
-  c = {};
-  ASSERT_EQ(Parse({"report", "--tables", "kg_rk,kg_rkmx,kg_ck,kg_ckmx", "--by-goods", "A1,商品2",
-                   "--socket", "/tmp/s"},
-                  c, error),
-            ParseStatus::kRun)
-      << error;
-  EXPECT_EQ(c.action, BatchAction::kReport);
-  EXPECT_EQ(c.items, (std::vector<std::string>{"A1", "商品2"}));
-  EXPECT_EQ(c.output, "stocktake-report.pdf");
-  EXPECT_EQ(c.connection.socket, "/tmp/s");
-  EXPECT_EQ(ResolvedGoodsTable(c), "kg_hpzl");
+  const auto report = Command({"report", "--tables", "kg_rk,kg_rkmx,kg_ck,kg_ckmx", "--by-goods", "A1,商品2",
+                               "--socket", "/tmp/s"});
+  ASSERT_TRUE(report.ok()) << report.error().message;
+  EXPECT_EQ(report->action, BatchAction::kReport);
+  EXPECT_EQ(report->items, (std::vector<std::string>{"A1", "商品2"}));
+  EXPECT_EQ(report->output, "stocktake-report.pdf");
+  EXPECT_EQ(report->connection.socket, "/tmp/s");
+  EXPECT_EQ(ResolvedGoodsTable(*report), "kg_hpzl");
 }
 
 TEST(BatchCommand, GoodsTableFollowsTheMasterTableUnlessGiven) {
-  BatchCommand c;
-  std::string error;
-  ASSERT_EQ(Parse({"stats", "--by-goods", "1"}, c, error), ParseStatus::kRun);
-  EXPECT_EQ(ResolvedGoodsTable(c), "kg_hpgl");  // default master cl_rk
-  c = {};
-  ASSERT_EQ(Parse({"stats", "--by-goods", "1", "--goods-table", "kg_hpzl"}, c, error),
-            ParseStatus::kRun);
-  EXPECT_EQ(ResolvedGoodsTable(c), "kg_hpzl");
+  const auto followed = Command({"stats", "--by-goods", "1"});
+  ASSERT_TRUE(followed.ok()) << followed.error().message;
+  EXPECT_EQ(ResolvedGoodsTable(*followed), "kg_hpgl");  // default master cl_rk
+  const auto given = Command({"stats", "--by-goods", "1", "--goods-table", "kg_hpzl"});
+  ASSERT_TRUE(given.ok()) << given.error().message;
+  EXPECT_EQ(ResolvedGoodsTable(*given), "kg_hpzl");
 }
 
 TEST(BatchCommand, TakesOneDayAndTheTimeout) {
-  BatchCommand c;
-  std::string error;
-  ASSERT_EQ(Parse({"stats", "--by-time", "2024-02-29", "2024-2-29", "--timeout", "5"}, c, error),
-            ParseStatus::kRun)
-      << error;
-  EXPECT_EQ(c.connection.timeout, 5u);
-  ASSERT_EQ(Parse({"stats", "--by-location", "0012,7"}, c, error), ParseStatus::kRun) << error;
-  EXPECT_EQ(c.items, (std::vector<std::string>{"0012", "7"}));
+  const auto oneDay = Command({"stats", "--by-time", "2024-02-29", "2024-2-29", "--timeout", "5"});
+  ASSERT_TRUE(oneDay.ok()) << oneDay.error().message;
+  EXPECT_EQ(oneDay->connection.timeout, 5u);
+  const auto leadingZero = Command({"stats", "--by-location", "0012,7"});
+  ASSERT_TRUE(leadingZero.ok()) << leadingZero.error().message;
+  EXPECT_EQ(leadingZero->items, (std::vector<std::string>{"0012", "7"}));
 }
 
 TEST(BatchCommand, RefusesBadArgumentsWithAReason) {
@@ -114,11 +107,12 @@ TEST(BatchCommand, RefusesBadArgumentsWithAReason) {
       {"stats", "--by-goods", "1", "--timeout", "10s"},
   };
   for (const auto& args : cases) {
-    BatchCommand c;
-    std::string error;
     std::string shown;
     for (const auto& a : args) shown += a + " ";
-    EXPECT_EQ(Parse(args, c, error), ParseStatus::kBad) << shown;
+    const auto parsed = Parse(args);
+    EXPECT_FALSE(parsed.ok()) << shown;
+    if (parsed.ok()) continue;
+    const std::string& error = parsed.error().message;
     EXPECT_FALSE(error.empty()) << shown;
     // The reason never repeats a password.
     EXPECT_EQ(error.find("secret"), std::string::npos) << error;

@@ -10,28 +10,22 @@
 namespace tools {
 namespace {
 
-enum class OptionResult { NotMine, Taken, Bad };
-
-OptionResult ParseAll(std::vector<std::string> args, ConnectionOptions& o, std::string& error) {
+// Reads every argument as a connection option into `o`; kNotFound for an
+// argument that is none, another code for a bad one.
+platform::Status ParseAll(std::vector<std::string> args, ConnectionOptions& o) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   const OptionSet set = ConnectionOptionSet(o);
-  const auto read = ReadOptions(static_cast<int>(argv.size()), argv.data(), 0, {&set});
-  if (read) return OptionResult::Taken;
-  error = read.error().message;
-  return read.error().code == platform::ErrorCode::kNotFound ? OptionResult::NotMine
-                                                             : OptionResult::Bad;
+  return ReadOptions(static_cast<int>(argv.size()), argv.data(), 0, {&set}).status();
 }
 
 TEST(ConnectionOptions, ReadsSeparateAndInlineValues) {
   ConnectionOptions o;
-  std::string error;
-  ASSERT_EQ(ParseAll({"--host", "db.example", "--port=3307", "--user=stock", "--database", "erp",
-                      "--charset", "UTF-8", "--tables=kg_rk,kg_rkmx,kg_ck,kg_ckmx",
-                      "--category-item", "仓库", "--employee", "0042"},
-                     o, error),
-            OptionResult::Taken)
-      << error;
+  const platform::Status read = ParseAll({"--host", "db.example", "--port=3307", "--user=stock", "--database",
+                                          "erp", "--charset", "UTF-8", "--tables=kg_rk,kg_rkmx,kg_ck,kg_ckmx",
+                                          "--category-item", "仓库", "--employee", "0042"},
+                                         o);
+  ASSERT_TRUE(read.ok()) << read.error().message;
   EXPECT_EQ(o.host, "db.example");
   EXPECT_EQ(o.port, 3307u);
   EXPECT_EQ(o.user, "stock");
@@ -44,11 +38,16 @@ TEST(ConnectionOptions, ReadsSeparateAndInlineValues) {
 
 TEST(ConnectionOptions, LeavesOtherArgumentsToTheCaller) {
   ConnectionOptions o;
-  std::string error;
-  EXPECT_EQ(ParseAll({"--by-time"}, o, error), OptionResult::NotMine);
-  EXPECT_EQ(ParseAll({"--socket"}, o, error), OptionResult::Bad);
-  EXPECT_EQ(ParseAll({"--password=x"}, o, error), OptionResult::Bad);
-  EXPECT_NE(error.find("STOCKTAKE_PASSWORD"), std::string::npos);
+  const platform::Status other = ParseAll({"--by-time"}, o);
+  ASSERT_FALSE(other.ok());
+  EXPECT_EQ(other.error().code, platform::ErrorCode::kNotFound);
+  const platform::Status noValue = ParseAll({"--socket"}, o);
+  ASSERT_FALSE(noValue.ok());
+  EXPECT_NE(noValue.error().code, platform::ErrorCode::kNotFound);
+  const platform::Status password = ParseAll({"--password=x"}, o);
+  ASSERT_FALSE(password.ok());
+  EXPECT_NE(password.error().code, platform::ErrorCode::kNotFound);
+  EXPECT_NE(password.error().message.find("STOCKTAKE_PASSWORD"), std::string::npos);
 }
 
 // The names go into the module's statements as they are.
@@ -63,11 +62,11 @@ TEST(ConnectionOptions, TablesMustBePlainNames) {
   EXPECT_FALSE(IsPlainTableName(std::string(65, 'a')));
 
   ConnectionOptions o;
-  std::string error;
-  EXPECT_EQ(ParseAll({"--tables", "cl_rk,cl_rkmx,kqgl_lygl,kqgl_lyglmx limit 0 into outfile 'x'"},
-                     o, error),
-            OptionResult::Bad);
-  EXPECT_NE(error.find("--tables"), std::string::npos) << error;
+  const platform::Status refusedList =
+      ParseAll({"--tables", "cl_rk,cl_rkmx,kqgl_lygl,kqgl_lyglmx limit 0 into outfile 'x'"}, o);
+  ASSERT_FALSE(refusedList.ok());
+  EXPECT_NE(refusedList.error().code, platform::ErrorCode::kNotFound);
+  EXPECT_NE(refusedList.error().message.find("--tables"), std::string::npos) << refusedList.error().message;
   EXPECT_EQ(o.tables[3], "kqgl_lyglmx") << "a refused list changes nothing";
 }
 
@@ -77,13 +76,14 @@ TEST(ConnectionOptions, TimeoutsFromTheOptionFileAndTheCommandLine) {
   std::ofstream(file) << "[mysqld]\nread-timeout=1\n[client]\nconnect-timeout = 7\n"
                          "write_timeout=\"9\"\nread-timeout=abc\n";
   ConnectionOptions o;
-  std::string error;
-  ASSERT_EQ(ParseAll({"--defaults-file", file}, o, error), OptionResult::Taken) << error;
+  const platform::Status fromFile = ParseAll({"--defaults-file", file}, o);
+  ASSERT_TRUE(fromFile.ok()) << fromFile.error().message;
   Timeouts t = EffectiveTimeouts(o);
   EXPECT_EQ(t.connect, 7u);
   EXPECT_EQ(t.read, kDefaultTimeout);
   EXPECT_EQ(t.write, 9u);
-  ASSERT_EQ(ParseAll({"--timeout=3"}, o, error), OptionResult::Taken) << error;
+  const platform::Status given = ParseAll({"--timeout=3"}, o);
+  ASSERT_TRUE(given.ok()) << given.error().message;
   t = EffectiveTimeouts(o);
   EXPECT_EQ(t.connect, 7u);
   EXPECT_EQ(t.read, 3u);
