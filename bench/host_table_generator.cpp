@@ -4,10 +4,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "platform/text_encoding.h"
 
 namespace bench {
+
+using platform::Status;
+
 namespace {
 
 // splitmix64: tiny, fast and the same on every platform (the standard
@@ -112,17 +116,16 @@ std::string Quantity(Rng& rng, Schema schema) {
 // connection's character set.
 class BatchInsert {
  public:
-  BatchInsert(MYSQL* connection, std::string table, std::string columns, std::string* error,
-              int64_t* rowsWritten, const std::function<void(int64_t)>& progress)
+  BatchInsert(MYSQL* connection, std::string table, std::string columns, int64_t* rowsWritten,
+              const std::function<void(int64_t)>& progress)
       : connection_(connection),
         charset_(mysql_character_set_name(connection)),
         prefix_(platform::Utf8ToCharset("insert into " + table + " (" + columns + ") values ", charset_)),
-        error_(error),
         rowsWritten_(rowsWritten),
         progress_(progress) {}
 
   // One row; every value is quoted (the server converts numbers and dates).
-  bool Row(const std::vector<std::string>& values) {
+  Status Row(const std::vector<std::string>& values) {
     buffer_ += buffer_.empty() ? prefix_ : std::string(",");
     buffer_ += '(';
     for (size_t i = 0; i < values.size(); ++i) {
@@ -136,18 +139,19 @@ class BatchInsert {
     }
     buffer_ += ')';
     ++pending_;
-    return buffer_.size() < (1u << 20) || Flush();
+    return buffer_.size() < (1u << 20) ? Status::Ok() : Flush();
   }
 
-  bool Flush() {
-    if (buffer_.empty()) return true;
-    const bool ok = mysql_real_query(connection_, buffer_.data(), buffer_.size()) == 0;
-    if (!ok) *error_ = mysql_error(connection_);
+  Status Flush() {
+    if (buffer_.empty()) return Status::Ok();
+    Status sent;
+    if (mysql_real_query(connection_, buffer_.data(), buffer_.size()) != 0)
+      sent = platform::Error::Database(std::string(mysql_error(connection_)));
     buffer_.clear();
     *rowsWritten_ += pending_;
     pending_ = 0;
     if (progress_) progress_(*rowsWritten_);
-    return ok;
+    return sent;
   }
 
  private:
@@ -156,19 +160,23 @@ class BatchInsert {
   std::string prefix_;
   std::string buffer_;
   int64_t pending_ = 0;
-  std::string* error_;
   int64_t* rowsWritten_;
   const std::function<void(int64_t)>& progress_;
 };
 
-bool Exec(MYSQL* connection, const std::string& utf8, std::string* error) {
+Status Exec(MYSQL* connection, const std::string& utf8) {
   const std::string sql = platform::Utf8ToCharset(utf8, mysql_character_set_name(connection));
-  if (mysql_real_query(connection, sql.data(), sql.size()) != 0) {
-    *error = std::string(mysql_error(connection)) + " in: " + utf8.substr(0, 200);
-    return false;
-  }
+  if (mysql_real_query(connection, sql.data(), sql.size()) != 0)
+    return platform::Error::Database(std::string(mysql_error(connection)) + " in: " + utf8.substr(0, 200));
   if (MYSQL_RES* r = mysql_store_result(connection)) mysql_free_result(r);
-  return true;
+  return Status::Ok();
+}
+
+// The statements in order, up to the first that fails.
+Status ExecAll(MYSQL* connection, std::initializer_list<std::string> statements) {
+  for (const std::string& utf8 : statements)
+    if (Status ran = Exec(connection, utf8); !ran) return ran;
+  return Status::Ok();
 }
 
 std::string DetailTableSql(const std::string& name, Schema schema) {
@@ -204,20 +212,20 @@ const char* const kParties[] = {"联合化工", "华东钢材", "本厂生产", 
 
 // One master table and its detail table: documents of 1 to 19 lines, dated
 // through 2024 in document order with some jitter, 2% in December 2023.
-bool LoadSide(MYSQL* c, const DataShape& shape, const DocumentSide& side,
-              const std::string& goodsPrefix, Rng& rng, std::string* error, int64_t* rows,
-              const std::function<void(int64_t)>& progress) {
-  if (!Exec(c, "drop table if exists " + side.master, error) ||
-      !Exec(c, "drop table if exists " + side.detail, error) ||
-      !Exec(c, MasterTableSql(side.master, side.dateField, side.dateType, side.partyField, shape.schema),
-            error) ||
-      !Exec(c, DetailTableSql(side.detail, shape.schema), error))
-    return false;
+Status LoadSide(MYSQL* c, const DataShape& shape, const DocumentSide& side,
+                const std::string& goodsPrefix, Rng& rng, int64_t* rows,
+                const std::function<void(int64_t)>& progress) {
+  if (Status made = ExecAll(c, {"drop table if exists " + side.master, "drop table if exists " + side.detail,
+                                MasterTableSql(side.master, side.dateField, side.dateType, side.partyField,
+                                               shape.schema),
+                                DetailTableSql(side.detail, shape.schema)});
+      !made)
+    return made;
   const int goods = GoodsCount(shape);
   const int64_t documents = std::max<int64_t>(1, side.lines / 10);
   BatchInsert masters(c, side.master, "单据号," + side.dateField + ",经手人," + side.partyField + ",备注",
-                      error, rows, progress);
-  BatchInsert details(c, side.detail, "单据号,商品编号,数量,单价,货位", error, rows, progress);
+                      rows, progress);
+  BatchInsert details(c, side.detail, "单据号,商品编号,数量,单价,货位", rows, progress);
   const bool dateTime = side.dateType == "datetime";
   int64_t written = 0;
   for (int64_t d = 0; written < side.lines; ++d) {
@@ -227,7 +235,8 @@ bool LoadSide(MYSQL* c, const DataShape& shape, const DocumentSide& side,
     day = std::min(day, 365);
     std::string date = DateText(day);
     if (dateTime) date += " " + TimeText(rng, day == 365 && rng.Chance(0.3));
-    if (!masters.Row({doc, date, kPeople[rng.Below(6)], kParties[rng.Below(6)], ""})) return false;
+    if (Status added = masters.Row({doc, date, kPeople[rng.Below(6)], kParties[rng.Below(6)], ""}); !added)
+      return added;
     const int64_t lineCount = std::min<int64_t>(1 + rng.Below(19), side.lines - written);
     for (int64_t l = 0; l < lineCount; ++l, ++written) {
       std::string goodsNo;
@@ -238,40 +247,43 @@ bool LoadSide(MYSQL* c, const DataShape& shape, const DocumentSide& side,
       const std::string lineDoc = rng.Chance(0.01) ? "ORPHAN" + Format("%lld", d % 97)
                                                    : Variant(rng, doc, 0.005, 0.005);
       const std::string location = Variant(rng, LocationNo(rng.Skewed(kLocationCount, 2.0)), 0.01, 0.0);
-      if (!details.Row({lineDoc, goodsNo, Quantity(rng, shape.schema), Format("%lld", 1 + rng.Below(500)),
-                        location}))
-        return false;
+      if (Status added = details.Row({lineDoc, goodsNo, Quantity(rng, shape.schema),
+                                      Format("%lld", 1 + rng.Below(500)), location});
+          !added)
+        return added;
     }
   }
-  return masters.Flush() && details.Flush();
+  if (Status flushed = masters.Flush(); !flushed) return flushed;
+  return details.Flush();
 }
 
-bool LoadGoodsTable(MYSQL* c, const std::string& table, const std::string& prefix, int count,
-                    std::string* error, int64_t* rows, const std::function<void(int64_t)>& progress) {
-  if (!Exec(c, "drop table if exists " + table, error) ||
-      !Exec(c, "create table " + table +
-                   " (货品编号 varchar(20) not null primary key, 品名 varchar(60) not null, "
-                   "规格 varchar(40) not null default '', 单位 varchar(10) not null default '') "
-                   "engine=InnoDB default charset=gbk",
-            error))
-    return false;
-  BatchInsert batch(c, table, "货品编号,品名,规格,单位", error, rows, progress);
+Status LoadGoodsTable(MYSQL* c, const std::string& table, const std::string& prefix, int count, int64_t* rows,
+                      const std::function<void(int64_t)>& progress) {
+  if (Status made = ExecAll(c, {"drop table if exists " + table,
+                                "create table " + table +
+                                    " (货品编号 varchar(20) not null primary key, 品名 varchar(60) not null, "
+                                    "规格 varchar(40) not null default '', 单位 varchar(10) not null default '') "
+                                    "engine=InnoDB default charset=gbk"});
+      !made)
+    return made;
+  BatchInsert batch(c, table, "货品编号,品名,规格,单位", rows, progress);
   for (int i = 0; i < count; ++i)
-    if (!batch.Row({GoodsNo(prefix, i), GoodsName(i), "标准", "件"})) return false;
+    if (Status added = batch.Row({GoodsNo(prefix, i), GoodsName(i), "标准", "件"}); !added) return added;
   return batch.Flush();
 }
 
-bool LoadLocations(MYSQL* c, std::string* error, int64_t* rows,
-                   const std::function<void(int64_t)>& progress) {
-  if (!Exec(c, "drop table if exists personmanage_sort", error) ||
-      !Exec(c, "create table personmanage_sort (id int not null primary key, 类别编号 varchar(20) "
-               "not null, 类别名称 varchar(40) not null, 类别 varchar(20) not null default '货位') "
-               "engine=InnoDB default charset=gbk",
-            error))
-    return false;
-  BatchInsert batch(c, "personmanage_sort", "id,类别编号,类别名称,类别", error, rows, progress);
+Status LoadLocations(MYSQL* c, int64_t* rows, const std::function<void(int64_t)>& progress) {
+  if (Status made = ExecAll(c, {"drop table if exists personmanage_sort",
+                                "create table personmanage_sort (id int not null primary key, 类别编号 varchar(20) "
+                                "not null, 类别名称 varchar(40) not null, 类别 varchar(20) not null default '货位') "
+                                "engine=InnoDB default charset=gbk"});
+      !made)
+    return made;
+  BatchInsert batch(c, "personmanage_sort", "id,类别编号,类别名称,类别", rows, progress);
   for (int i = 0; i < kLocationCount; ++i)
-    if (!batch.Row({std::to_string(i + 1), LocationNo(i), Format("%lld号库位", i + 1), "货位"})) return false;
+    if (Status added = batch.Row({std::to_string(i + 1), LocationNo(i), Format("%lld号库位", i + 1), "货位"});
+        !added)
+      return added;
   return batch.Flush();
 }
 
@@ -294,10 +306,7 @@ std::string DataShape::Describe() const {
 TableSet MaterialTables() { return {"cl_rk", "cl_rkmx", "kqgl_lygl", "kqgl_lyglmx", "领用时间", "kg_hpgl"}; }
 TableSet GoodsTables() { return {"kg_rk", "kg_rkmx", "kg_ck", "kg_ckmx", "领用日期", "kg_hpzl"}; }
 
-bool LoadHostTables(MYSQL* c, const DataShape& shape, std::string* error,
-                    const std::function<void(int64_t)>& progress) {
-  std::string ignored;
-  if (!error) error = &ignored;
+Status LoadHostTables(MYSQL* c, const DataShape& shape, const std::function<void(int64_t)>& progress) {
   int64_t rows = 0;
   Rng rng(shape.seed);
   const int64_t in = shape.detailLines * 6 / 10, out = shape.detailLines - in;
@@ -307,17 +316,18 @@ bool LoadHostTables(MYSQL* c, const DataShape& shape, std::string* error,
       {"kg_rk", "kg_rkmx", "开票日期", "datetime", "供应商", "SR", in},
       {"kg_ck", "kg_ckmx", "领用日期", "date", "部门", "CK", out},
   };
-  if (!Exec(c, "drop table if exists bench_shape", error) ||
-      !Exec(c, "set unique_checks=0", error) || !Exec(c, "start transaction", error) ||
-      !LoadGoodsTable(c, "kg_hpgl", "CL", GoodsCount(shape), error, &rows, progress) ||
-      !LoadGoodsTable(c, "kg_hpzl", "SP", GoodsCount(shape), error, &rows, progress) ||
-      !LoadLocations(c, error, &rows, progress))
-    return false;
+  if (Status begun = ExecAll(c, {"drop table if exists bench_shape", "set unique_checks=0", "start transaction"});
+      !begun)
+    return begun;
+  if (Status loaded = LoadGoodsTable(c, "kg_hpgl", "CL", GoodsCount(shape), &rows, progress); !loaded) return loaded;
+  if (Status loaded = LoadGoodsTable(c, "kg_hpzl", "SP", GoodsCount(shape), &rows, progress); !loaded) return loaded;
+  if (Status loaded = LoadLocations(c, &rows, progress); !loaded) return loaded;
   for (int i = 0; i < 4; ++i)
-    if (!LoadSide(c, shape, sides[i], i < 2 ? "CL" : "SP", rng, error, &rows, progress)) return false;
-  return Exec(c, "create table bench_shape (shape varchar(200)) default charset=utf8mb4", error) &&
-         Exec(c, "insert into bench_shape values ('" + shape.Describe() + "')", error) &&
-         Exec(c, "commit", error) && Exec(c, "set unique_checks=1", error);
+    if (Status loaded = LoadSide(c, shape, sides[i], i < 2 ? "CL" : "SP", rng, &rows, progress); !loaded)
+      return loaded;
+  return ExecAll(c, {"create table bench_shape (shape varchar(200)) default charset=utf8mb4",
+                     "insert into bench_shape values ('" + shape.Describe() + "')", "commit",
+                     "set unique_checks=1"});
 }
 
 std::string LoadedShape(MYSQL* c) {

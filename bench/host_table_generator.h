@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/status.h"
+
 namespace bench {
 
 enum class Schema {
@@ -53,10 +55,10 @@ TableSet GoodsTables();
 
 // Creates the host tables in the connection's current database (dropping
 // any of the same name) and fills them. `progress` (may be empty) hears the
-// number of rows written so far. Returns false with `error` set when a
-// statement fails.
-bool LoadHostTables(MYSQL* connection, const DataShape& shape, std::string* error,
-                    const std::function<void(int64_t rows)>& progress = {});
+// number of rows written so far. The server's words, when a statement
+// fails.
+platform::Status LoadHostTables(MYSQL* connection, const DataShape& shape,
+                                const std::function<void(int64_t rows)>& progress = {});
 
 // The shape recorded by the last LoadHostTables in this database, or "".
 std::string LoadedShape(MYSQL* connection);

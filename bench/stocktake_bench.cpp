@@ -257,15 +257,15 @@ bool EnsureData(const Options& o, int64_t lines, Schema schema) {
     std::fprintf(stderr, "generating %s (%lld detail lines per table set)...\n", db.c_str(),
                  static_cast<long long>(lines));
     const auto start = std::chrono::steady_clock::now();
-    std::string error;
-    ok = bench::LoadHostTables(m, shape, &error, [](int64_t rows) {
+    const platform::Status loaded = bench::LoadHostTables(m, shape, [](int64_t rows) {
       if (rows % 200000 < 4000) std::fprintf(stderr, "  %lld rows\r", static_cast<long long>(rows));
     });
+    ok = loaded.ok();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (ok)
       std::fprintf(stderr, "  loaded in %.1f s\n", s);
     else
-      std::fprintf(stderr, "stocktake_bench: loading failed: %s\n", error.c_str());
+      std::fprintf(stderr, "stocktake_bench: loading failed: %s\n", loaded.error().message.c_str());
   } else if (!ok) {
     std::fprintf(stderr, "stocktake_bench: %s\n", mysql_error(m));
   }

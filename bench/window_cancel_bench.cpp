@@ -116,9 +116,8 @@ int main(int argc, char** argv) {
   shape.detailLines = lines;
   if (bench::LoadedShape(m) != shape.Describe()) {
     std::fprintf(stderr, "generating %lld lines...\n", lines);
-    std::string error;
-    if (!bench::LoadHostTables(m, shape, &error)) {
-      std::fprintf(stderr, "window_cancel_bench: %s\n", error.c_str());
+    if (const platform::Status loaded = bench::LoadHostTables(m, shape); !loaded) {
+      std::fprintf(stderr, "window_cancel_bench: %s\n", loaded.error().message.c_str());
       return 2;
     }
   }

@@ -136,8 +136,8 @@ class FastStatistics : public ::testing::Test {
   }
 
   void Load(const bench::DataShape& shape) {
-    std::string error;
-    ASSERT_TRUE(bench::LoadHostTables(db.mysql(), shape, &error)) << error;
+    const platform::Status loaded = bench::LoadHostTables(db.mysql(), shape);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   }
 
   // The picks a user makes: locations with one in lower case (and each
