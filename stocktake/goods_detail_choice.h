@@ -15,8 +15,11 @@ class StocktakeWindow;
 // with or without the column at once, a sort by another column kept.
 void AddGoodsDetailChoice(StocktakeWindow& window);
 
-// In the bottom row after 千分位, before the totals line, at every size.
-// Called after ArrangeExactQuantityChoice.
+// In the bottom row after 千分位, before the totals line, while that line
+// keeps room for its count and first figure; where it would not (by
+// location and by goods at the first width, any category near the smallest)
+// in the free stretch of the category's line, if they fit there. Called
+// after the other arrangements.
 void ArrangeGoodsDetailChoice(StocktakeWindow& window);
 
 GoodsDetails GoodsDetailsTicked(const StocktakeWindow& window);

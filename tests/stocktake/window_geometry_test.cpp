@@ -1,8 +1,9 @@
 // StocktakeWindow's arrangement judged by geometry on the sample database:
 // at its smallest size and at a large one, in every category with a result
 // listed, nothing is drawn over anything else, nothing leaves the window and
-// no text is cut; at its first size the list with opening stock fits without
-// a horizontal scroll bar.
+// no text is cut (the totals line shows its row count at least); at its
+// first size the list with opening stock fits without a horizontal scroll
+// bar.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -90,6 +91,16 @@ bool TextCut(const QWidget* w) {
   return false;
 }
 
+// Whether the totals line, cut, still shows 合计 and the row count: "合计 35 行：…".
+bool TotalsCountHidden(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  if (!label || w->objectName() != kTotalsLabel || label->text().isEmpty()) return false;
+  const QString text = label->text();
+  const qsizetype colon = text.indexOf(QString::fromUtf8("："));
+  const QString shown = colon < 0 ? text : text.left(colon + 1) + QString::fromUtf8("…");
+  return label->fontMetrics().horizontalAdvance(shown) > label->contentsRect().width();
+}
+
 // Each fault of the arrangement on a line; "" when there is none.
 std::string Faults(const QWidget* window) {
   std::string faults;
@@ -101,6 +112,7 @@ std::string Faults(const QWidget* window) {
     const QRect whole = a->rect().translated(a->mapTo(window, QPoint(0, 0)));
     if (!inside.contains(whole)) faults += Name(a) + " " + Text(whole) + " leaves the window\n";
     if (TextCut(a)) faults += Name(a) + " " + Text(whole) + " cuts its text\n";
+    if (TotalsCountHidden(a)) faults += Name(a) + " " + Text(whole) + " hides the row count\n";
     for (size_t j = i + 1; j < controls.size(); ++j) {
       const QWidget* b = controls[j];
       // The page bar holds its own controls.

@@ -46,6 +46,11 @@ std::string Label::caption() const {
   return l ? detail::S(l->text()) : std::string();
 }
 
+int Label::captionWidth() const {
+  QLabel* l = AsLabel(widget());
+  return l ? l->fontMetrics().horizontalAdvance(l->text()) : 0;
+}
+
 void Label::setBackgroundColour(int32_t bgr) {
   detail::FillBackground(widget(), bgr);
 }

@@ -16,6 +16,8 @@ class Label : public Control {
 
   void setCaption(const std::string& caption);
   std::string caption() const;
+  // The caption's width in pixels in the label's font.
+  int captionWidth() const;
   // Colour 0x00BBGGRR; the label stops being transparent.
   void setBackgroundColour(int32_t bgr);
   void setTransparent(bool transparent);
