@@ -1,8 +1,8 @@
 // `--specification` and `--unit` of `stocktake stats`, `report` and
 // `count-sheet` on the sample database: the goods table's 规格 and 单位 after
-// 商品名称, the rest of the output as without them, the report's words read
-// back from the PDF, a goods table without the fields, and the option
-// refused where no goods are listed.
+// 商品名称 (CSV, JSON), the rest of the output as without them, the report's
+// words read back from the PDF, a goods table without the fields, and the
+// option refused where no goods are listed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +85,19 @@ TEST_F(GoodsDetailsCli, TheDetailsStandAfterTheNameAndTheRestIsAsWithoutThem) {
         if (col < row.size()) row.erase(row.begin() + static_cast<std::ptrdiff_t>(col));
       EXPECT_EQ(row, plain[r]);
     }
+  }
+}
+
+TEST_F(GoodsDetailsCli, JsonNamesTheDetailsByTheirTitles) {
+  const auto server = ServerDetails("kg_hpgl");
+  const auto run = Run({"stats", "--by-goods", "CL0005,CL0002", "--specification", "--unit", "--format", "json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* goods : {"CL0005", "CL0002"}) {
+    const size_t row = run.out.find(std::string("{\"商品编号\": \"") + goods + "\"");
+    ASSERT_NE(row, std::string::npos) << run.out;
+    const std::string line = run.out.substr(row, run.out.find('}', row) - row);
+    EXPECT_NE(line.find("\"规格\": \"" + server.at(goods).specification + "\""), std::string::npos) << line;
+    EXPECT_NE(line.find("\"单位\": \"" + server.at(goods).unit + "\", \"入库数量\": "), std::string::npos) << line;
   }
 }
 
