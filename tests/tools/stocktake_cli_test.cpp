@@ -90,6 +90,13 @@ TEST_F(StocktakeCli, SpreadsheetFilesCsvWithByteOrderMarkAndXlsx) {
   const auto marked = with({"--format", "csv", "--bom"});
   ASSERT_EQ(marked.exitCode, 0) << marked.err;
   EXPECT_EQ(marked.out, "\xEF\xBB\xBF" + plain.out);
+  // The CSV is for programs: the titles and the 48 rows, nothing said
+  // about them and no totals (those are the workbook's).
+  EXPECT_EQ(plain.out.substr(0, plain.out.find('\n') + 1),
+            "开票日期\\领用日期,商品编号,商品名称,入库数量,出库数量,当前库存\r\n");
+  EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 49);
+  EXPECT_EQ(plain.out.find("合计"), std::string::npos);
+  EXPECT_EQ(plain.out.find("按时间类别显示"), std::string::npos);
 
   const std::string dir = ::testing::TempDir() + "cli-" + db.name();
   std::filesystem::create_directories(dir);
