@@ -5,6 +5,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include <errmsg.h>
@@ -69,18 +70,13 @@ bool IsPlainIdentifier(const std::string& name) {
   return characters <= 64;  // the server's longest name
 }
 
-// "utf8", "UTF-8" and "utf8mb4" all mean the full UTF-8 set of the server.
-bool NormaliseCharset(std::string name, std::string& out) {
+// "utf8", "UTF-8" and "utf8mb4" all mean the full UTF-8 set of the server;
+// nullopt for any other set.
+std::optional<std::string> NormalisedCharset(std::string name) {
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (name == "gbk") {
-    out = "gbk";
-    return true;
-  }
-  if (name == "utf8" || name == "utf-8" || name == "utf8mb4") {
-    out = "utf8mb4";
-    return true;
-  }
-  return false;
+  if (name == "gbk") return "gbk";
+  if (name == "utf8" || name == "utf-8" || name == "utf8mb4") return "utf8mb4";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -91,12 +87,9 @@ using platform::Message;
 
 // One connection option with a value; `take` says what is wrong with it, or
 // gives an empty message.
-Option WithValue(std::string name, std::function<Message(const std::string&)> take) {
+Option WithValue(std::string name, std::function<platform::Status(const std::string&)> take) {
   Option option{name, 1, STOCKTAKE_TR("“%1”后面缺少值").With(name), nullptr, true};
-  option.take = [take = std::move(take)](const std::vector<std::string>& values) -> platform::Status {
-    if (Message bad = take(values[0]); !bad.empty()) return platform::Error::InvalidInput(std::move(bad));
-    return {};
-  };
+  option.take = [take = std::move(take)](const std::vector<std::string>& values) { return take(values[0]); };
   return option;
 }
 
@@ -111,75 +104,81 @@ OptionSet ConnectionOptionSet(ConnectionOptions& o) {
   auto text = [](std::string& field) {
     return [&field](const std::string& value) {
       field = value;
-      return Message();
+      return platform::Status::Ok();
     };
   };
+  using platform::Error;
   return {
       {"--password", 0, {}, RefusePassword, true},
       {"-p", 0, {}, RefusePassword, false},
       WithValue("--socket", text(o.socket)),
       WithValue("--host", text(o.host)),
       WithValue("--port",
-                [&o](const std::string& value) {
+                [&o](const std::string& value) -> platform::Status {
                   char* end = nullptr;
                   const long port = std::strtol(value.c_str(), &end, 10);
                   if (value.empty() || *end != '\0' || port < 1 || port > 65535)
-                    return STOCKTAKE_TR("“--port”需要 1 到 65535 之间的端口号，而不是“%1”").With(value);
+                    return Error::InvalidInput(
+                        STOCKTAKE_TR("“--port”需要 1 到 65535 之间的端口号，而不是“%1”").With(value));
                   o.port = static_cast<unsigned>(port);
-                  return Message();
+                  return platform::Status::Ok();
                 }),
       WithValue("--user", text(o.user)),
       WithValue("--database", text(o.database)),
       WithValue("--defaults-file",
-                [&o](const std::string& value) {
+                [&o](const std::string& value) -> platform::Status {
                   // The client library would skip a file it cannot read without a
                   // word, and connect with other settings than the ones meant.
                   if (value.empty() || access(value.c_str(), R_OK) != 0)
-                    return STOCKTAKE_TR("“--defaults-file”：无法读取“%1”").With(value);
+                    return Error::InvalidInput(STOCKTAKE_TR("“--defaults-file”：无法读取“%1”").With(value));
                   o.defaultsFile = value;
-                  return Message();
+                  return platform::Status::Ok();
                 }),
       WithValue("--charset",
-                [&o](const std::string& value) {
-                  if (!NormaliseCharset(value, o.charset))
-                    return STOCKTAKE_TR("“--charset”只能是“gbk”或“utf8mb4”，而不是“%1”").With(value);
-                  return Message();
+                [&o](const std::string& value) -> platform::Status {
+                  const std::optional<std::string> charset = NormalisedCharset(value);
+                  if (!charset)
+                    return Error::InvalidInput(
+                        STOCKTAKE_TR("“--charset”只能是“gbk”或“utf8mb4”，而不是“%1”").With(value));
+                  o.charset = *charset;
+                  return platform::Status::Ok();
                 }),
       WithValue("--tables",
-                [&o](const std::string& value) {
+                [&o](const std::string& value) -> platform::Status {
                   const auto parts = SplitAt(value, ',');
                   bool allNamed = parts.size() == 4;
                   for (const auto& p : parts) allNamed = allNamed && !p.empty();
                   if (!allNamed)
-                    return STOCKTAKE_TR(
-                        "“--tables”需要四个以逗号分隔的表名：主表、明细表、附加主表、附加明细表");
+                    return Error::InvalidInput(STOCKTAKE_TR(
+                        "“--tables”需要四个以逗号分隔的表名：主表、明细表、附加主表、附加明细表"));
                   // The names go into the module's statements as they are, as the
                   // host's would; only a plain name cannot change what a statement does.
                   for (const auto& p : parts)
                     if (!IsPlainTableName(p))
-                      return STOCKTAKE_TR(
-                                 "“--tables”：“%1”不是普通的表名（只能由字母、数字和“_”组成，"
-                                 "可以写作“数据库.表”）")
-                          .With(p);
+                      return Error::InvalidInput(STOCKTAKE_TR(
+                                                     "“--tables”：“%1”不是普通的表名（只能由字母、数字和“_”组成，"
+                                                     "可以写作“数据库.表”）")
+                                                     .With(p));
                   for (size_t k = 0; k < 4; ++k) o.tables[k] = parts[k];
-                  return Message();
+                  return platform::Status::Ok();
                 }),
       WithValue("--category-item", text(o.categoryItem)),
       WithValue("--employee",
-                [&o](const std::string& value) {
-                  if (value.empty()) return STOCKTAKE_TR("“--employee”需要一个非空的员工编号");
+                [&o](const std::string& value) -> platform::Status {
+                  if (value.empty()) return Error::InvalidInput(STOCKTAKE_TR("“--employee”需要一个非空的员工编号"));
                   o.employee = value;
-                  return Message();
+                  return platform::Status::Ok();
                 }),
       WithValue("--timeout",
-                [&o](const std::string& value) {
+                [&o](const std::string& value) -> platform::Status {
                   char* end = nullptr;
                   const long seconds = std::strtol(value.c_str(), &end, 10);
                   if (value.empty() || !std::isdigit(static_cast<unsigned char>(value[0])) ||
                       *end != '\0' || seconds < 1 || seconds > 86400)
-                    return STOCKTAKE_TR("“--timeout”需要 1 到 86400 之间的秒数，而不是“%1”").With(value);
+                    return Error::InvalidInput(
+                        STOCKTAKE_TR("“--timeout”需要 1 到 86400 之间的秒数，而不是“%1”").With(value));
                   o.timeout = static_cast<unsigned>(seconds);
-                  return Message();
+                  return platform::Status::Ok();
                 }),
   };
 }
