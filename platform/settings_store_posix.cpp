@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -92,13 +93,12 @@ std::string Unescape(std::string_view text) {
 }
 
 // A DWORD may come back as its unsigned reading; both land in 32 bits.
-bool ParseNumber(std::string_view text, int32_t& number) {
+std::optional<int32_t> ParseNumber(std::string_view text) {
   long long value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return false;
-  if (value < INT32_MIN || value > static_cast<long long>(UINT32_MAX)) return false;
-  number = static_cast<int32_t>(static_cast<uint32_t>(value));
-  return true;
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < INT32_MIN || value > static_cast<long long>(UINT32_MAX)) return std::nullopt;
+  return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
 
 struct Parsed {
@@ -138,11 +138,12 @@ Parsed Parse(std::string_view content, bool salvage = false) {
     size_t tab2 = tab1 == 1 ? line.find('\t', tab1 + 1) : std::string_view::npos;
     std::string name =
         tab2 == std::string_view::npos ? std::string() : Unescape(line.substr(tab1 + 1, tab2 - tab1 - 1));
-    int32_t number = 0;
     if (name.empty()) {
       parsed.damaged = true;
-    } else if (line[0] == 'N' && ParseNumber(line.substr(tab2 + 1), number)) {
-      parsed.values[name] = number;
+    } else if (line[0] == 'N') {
+      const std::optional<int32_t> number = ParseNumber(line.substr(tab2 + 1));
+      if (number) parsed.values[name] = *number;
+      else parsed.damaged = true;
     } else if (line[0] == 'S') {
       parsed.values[name] = Unescape(line.substr(tab2 + 1));
     } else {

@@ -1,5 +1,7 @@
 #include "platform/text_encoding.h"
 
+#include <optional>
+
 #include "platform/text_conversion.h"
 
 namespace platform {
@@ -10,12 +12,11 @@ using detail::Encoding;
 
 // MySQL character set names the module meets; UTF-8 and unknown ones pass
 // the text through unchanged.
-bool EncodingOf(std::string_view charset, Encoding* encoding) {
-  if (charset == "gbk") *encoding = Encoding::kGbk;
-  else if (charset == "gb18030") *encoding = Encoding::kGb18030;
-  else if (charset == "latin1") *encoding = Encoding::kWindows1252;
-  else return false;
-  return true;
+std::optional<Encoding> EncodingOf(std::string_view charset) {
+  if (charset == "gbk") return Encoding::kGbk;
+  if (charset == "gb18030") return Encoding::kGb18030;
+  if (charset == "latin1") return Encoding::kWindows1252;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -77,13 +78,13 @@ std::string ValidUtf8(std::string_view text) {
 int GbkByteLength(std::string_view utf8) { return static_cast<int>(Utf8ToGbk(utf8).size()); }
 
 std::string Utf8ToCharset(std::string_view utf8, std::string_view charset) {
-  Encoding e;
-  return EncodingOf(charset, &e) ? Convert(utf8, Encoding::kUtf8, e) : std::string(utf8);
+  const std::optional<Encoding> e = EncodingOf(charset);
+  return e ? Convert(utf8, Encoding::kUtf8, *e) : std::string(utf8);
 }
 
 std::string CharsetToUtf8(std::string_view bytes, std::string_view charset) {
-  Encoding e;
-  return EncodingOf(charset, &e) ? Convert(bytes, e, Encoding::kUtf8) : std::string(bytes);
+  const std::optional<Encoding> e = EncodingOf(charset);
+  return e ? Convert(bytes, *e, Encoding::kUtf8) : std::string(bytes);
 }
 
 }  // namespace platform

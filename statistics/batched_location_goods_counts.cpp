@@ -40,9 +40,12 @@ void AddLine(std::vector<QuantityTotal>& sums, size_t index, std::string_view qu
   batched::AddQuantityBytes(sums[index], quantity, charset);
 }
 
-bool ReadIndex(std::string_view text, size_t& index) {
+// The whole text as an index; nullopt for any other text.
+std::optional<size_t> ReadIndex(std::string_view text) {
+  size_t index = 0;
   const auto parsed = std::from_chars(text.data(), text.data() + text.size(), index);
-  return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+  if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return std::nullopt;
+  return index;
 }
 
 bool IsPlainName(const std::string& name) {
@@ -82,9 +85,11 @@ std::optional<std::vector<size_t>> FirstEqualValues(RunServices& services, const
   const auto classes = services.Run(Channel::kDirect, s);
   if (!classes.hasRows() || classes.rows().RecordCount() != 1) return std::nullopt;
   std::vector<size_t> first(values.size());
-  for (size_t k = 0; k < values.size(); ++k)
-    if (!ReadIndex(classes.rows().Text(0, std::to_string(k)), first[k]) || first[k] < 1 || first[k] > k + 1)
-      return std::nullopt;
+  for (size_t k = 0; k < values.size(); ++k) {
+    const std::optional<size_t> index = ReadIndex(classes.rows().Text(0, std::to_string(k)));
+    if (!index || *index < 1 || *index > k + 1) return std::nullopt;
+    first[k] = *index;
+  }
   return first;
 }
 
@@ -106,11 +111,12 @@ SumsEnd SumFromList(const Context& context, Channel channel, const std::string& 
   ValueList(s, values).Sql(")").Append(AsOfCondition(context, side, "l."));
   bool cancelled = false, unreadable = false;
   const auto outcome = StreamStatement(context, channel, s, {}, [&](const StreamRecord& r) {
-    size_t index = 0;
-    if (!ReadIndex(r.Bytes(0), index) || index < 1 || index > values.size()) {
+    const std::optional<size_t> read = ReadIndex(r.Bytes(0));
+    if (!read || *read < 1 || *read > values.size()) {
       unreadable = true;
       return false;
     }
+    const size_t index = *read;
     for (size_t k : twins[index]) AddLine(sums, k, r.Bytes(1), charset);
     cancelled = !CountStreamedRecord(context, records);
     return !cancelled;

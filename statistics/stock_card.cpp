@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "statistics/lines_plan.h"
 #include "statistics/opening_stock.h"
@@ -59,24 +60,23 @@ struct ReadLine {
   size_t order = 0;  // as read
 };
 
-// Days since 1970-01-01 of a YYYY-MM-DD text; false for any other text.
-bool DayNumber(const std::string& text, int64_t& days) {
+// Days since 1970-01-01 of a YYYY-MM-DD text; nullopt for any other text.
+std::optional<int64_t> DayNumber(const std::string& text) {
   int y = 0, m = 0, d = 0;
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
-    if (text[i] < '0' || text[i] > '9') return false;
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
   y = std::stoi(text.substr(0, 4));
   m = std::stoi(text.substr(5, 2));
   d = std::stoi(text.substr(8, 2));
-  if (m < 1 || m > 12 || d < 1 || d > 31) return false;
+  if (m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
   // Howard Hinnant's days_from_civil.
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const int64_t yoe = y - era * 400;
   const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
   const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  days = era * 146097 + doe - 719468;
-  return true;
+  return era * 146097 + doe - 719468;
 }
 
 std::string DayText(int64_t days) {
@@ -174,14 +174,14 @@ report::StepChart CardChart(const StockCard& card, std::string first, std::strin
   if (first.empty() || last.empty()) {
     for (const CardLine& line : card.lines) {
       const std::string day = FirstCharacters(line.date, 10);
-      int64_t n = 0;
-      if (!DayNumber(day, n)) continue;
+      if (!DayNumber(day)) continue;
       if (first.empty() || day < first) first = day;
       if (last.empty() || day > last) last = day;
     }
   }
-  int64_t from = 0, to = 0;
-  if (!DayNumber(first, from) || !DayNumber(last, to) || from > to) return chart;
+  const std::optional<int64_t> firstDay = DayNumber(first), lastDay = DayNumber(last);
+  if (!firstDay || !lastDay || *firstDay > *lastDay) return chart;
+  const int64_t from = *firstDay, to = *lastDay;
   int64_t balance = card.opening;
   size_t next = 0;
   // Lines before the first day (or without a date) make the opening.

@@ -1,6 +1,7 @@
 #include "tools/batch_command.h"
 
 #include <cctype>
+#include <optional>
 #include <tuple>
 
 #include "statistics/statistic_category.h"
@@ -13,15 +14,17 @@
 namespace tools {
 namespace {
 
-// YYYY-MM-DD (month and day may drop their leading zero), a real calendar day.
-bool ParseDate(const std::string& text, CalendarDate& date) {
+// YYYY-MM-DD (month and day may drop their leading zero), a real calendar
+// day; nullopt for any other text.
+std::optional<CalendarDate> ParseDate(const std::string& text) {
   const auto parts = tools::SplitAt(text, '-');
   if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() > 2 || parts[2].size() > 2)
-    return false;
+    return std::nullopt;
   for (const auto& p : parts)
-    if (!AllDigits(p)) return false;
-  date = {std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])};
-  return platform::IsValidCalendarDate(date);
+    if (!AllDigits(p)) return std::nullopt;
+  const CalendarDate date{std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])};
+  if (!platform::IsValidCalendarDate(date)) return std::nullopt;
+  return date;
 }
 
 }  // namespace
@@ -79,9 +82,12 @@ OptionSet BatchOptions(BatchCommand& c) {
       {"--by-time", 2, STOCKTAKE_TR("“--by-time”需要两个日期：起始日 截止日"),
        [&c](const std::vector<std::string>& v) -> platform::Status {
          const std::string &from = v[0], &to = v[1];
-         if (!ParseDate(from, c.from) || !ParseDate(to, c.to))
+         const std::optional<CalendarDate> first = ParseDate(from), last = ParseDate(to);
+         if (!first || !last)
            return BadArgument(
                STOCKTAKE_TR("“--by-time”需要两个“YYYY-MM-DD”形式的日期，而不是“%1”“%2”").With(from, to));
+         c.from = *first;
+         c.to = *last;
          if (std::tie(c.from.year, c.from.month, c.from.day) >
              std::tie(c.to.year, c.to.month, c.to.day))
            return BadArgument(STOCKTAKE_TR("“--by-time”：起始日 %1 在截止日 %2 之后").With(from, to));
@@ -109,9 +115,9 @@ OptionSet BatchOptions(BatchCommand& c) {
        }},
       {"--as-of", 1, {},
        [&c](const std::vector<std::string>& v) -> platform::Status {
-         CalendarDate day;
-         if (!ParseDate(v[0], day)) return AsOfRefused(v[0]);
-         c.asOf = day;
+         const std::optional<CalendarDate> day = ParseDate(v[0]);
+         if (!day) return AsOfRefused(v[0]);
+         c.asOf = *day;
          return {};
        }},
       FlagOption("--with-opening", c.withOpening),
