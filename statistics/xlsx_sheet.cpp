@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "statistics/stock_quantity.h"
 
@@ -231,12 +232,13 @@ bool WalkXml(std::string_view xml, OnTag onTag, OnText onText) {
 }
 
 // The texts of the shared-strings part, by index: the <t> texts of each
-// <si>, rich-text runs joined, phonetic guides (<rPh>) left out.
-std::vector<std::string> SharedStrings(std::string_view xml, bool& ok) {
+// <si>, rich-text runs joined, phonetic guides (<rPh>) left out; nullopt
+// when the part is no well-formed XML.
+std::optional<std::vector<std::string>> SharedStrings(std::string_view xml) {
   std::vector<std::string> strings;
   bool inT = false;
   int phonetic = 0;
-  ok = WalkXml(
+  const bool walked = WalkXml(
       xml,
       [&](const XmlTag& t) {
         if (t.name == "si" && !t.closing) strings.emplace_back();
@@ -246,6 +248,7 @@ std::vector<std::string> SharedStrings(std::string_view xml, bool& ok) {
       [&](const std::string& text) {
         if (inT && !phonetic && !strings.empty()) strings.back() += text;
       });
+  if (!walked) return std::nullopt;
   return strings;
 }
 
@@ -326,9 +329,9 @@ platform::Result<std::vector<SheetRow>> ReadFirstSheet(std::string_view bytes) {
   auto shared = ZipPart(bytes, *parts, "xl/sharedStrings.xml");
   if (!shared) return shared.error();
   if (*shared) {
-    bool ok = true;
-    strings = SharedStrings(**shared, ok);
-    if (!ok) return Damaged(STOCKTAKE_TR("共享字符串损坏"));
+    std::optional<std::vector<std::string>> read = SharedStrings(**shared);
+    if (!read) return Damaged(STOCKTAKE_TR("共享字符串损坏"));
+    strings = std::move(*read);
   }
 
   std::vector<SheetRow> rows;
