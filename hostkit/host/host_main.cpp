@@ -17,6 +17,7 @@
 #include "module/export_names.h"
 #include "platform/library_loader.h"
 #include "platform/sqlaccess/sqlaccess.h"
+#include "platform/status.h"
 #include "platform/text_encoding.h"
 
 namespace {
@@ -36,36 +37,43 @@ void Usage(FILE* to) {
   for (const char* line : tools::kConnectionOptionsUsage) std::fprintf(to, "%s\n", line);
 }
 
-enum class Parsed { Run, Help, Bad };
+struct Parsed {
+  Options options;
+  bool help = false;
+};
 
-Parsed Parse(int argc, char** argv, Options& o) {
-  if (const int bad = tools::FirstInvalidUtf8Argument(argc, argv); bad > 0) {
-    std::fprintf(stderr, "stocktake-host: argument %d is not valid UTF-8\n", bad);
-    return Parsed::Bad;
-  }
+// The command line's options, or why they cannot be taken.
+platform::Result<Parsed> Parse(int argc, char** argv) {
+  if (const int bad = tools::FirstInvalidUtf8Argument(argc, argv); bad > 0)
+    return platform::Error::InvalidInput("argument " + std::to_string(bad) + " is not valid UTF-8");
+  Parsed parsed;
+  Options& o = parsed.options;
   const tools::OptionSet connection = tools::ConnectionOptionSet(o.connection);
   const tools::OptionSet own = {{"--info", 0, {}, [&o](const std::vector<std::string>&) {
                                    o.info = true;
                                    return platform::Status();
                                  }}};
   const auto read = tools::ReadOptions(argc, argv, 1, {&connection, &own});
-  if (!read) {
-    std::fprintf(stderr, "stocktake-host: %s\n", read.error().message.c_str());
-    return Parsed::Bad;
-  }
-  return read->help ? Parsed::Help : Parsed::Run;
+  if (!read) return read.error();
+  parsed.help = read->help;
+  return parsed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   tools::HoldStandardDescriptors();
-  Options o;
-  switch (Parse(argc, argv, o)) {
-    case Parsed::Help: Usage(stdout); return 0;
-    case Parsed::Bad: Usage(stderr); return 2;
-    case Parsed::Run: break;
+  const platform::Result<Parsed> parsed = Parse(argc, argv);
+  if (!parsed) {
+    std::fprintf(stderr, "stocktake-host: %s\n", parsed.error().message.c_str());
+    Usage(stderr);
+    return 2;
   }
+  if (parsed->help) {
+    Usage(stdout);
+    return 0;
+  }
+  const Options& o = parsed->options;
 
   // The module sits beside this program, as the host's own modules do.
   const platform::Result<platform::LibraryHandle> loaded = platform::LoadSiblingLibrary("stocktake");
