@@ -180,11 +180,12 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
           }
           if (way == Way::kFrontEnd) {
             Digest d;
-            std::vector<std::string> unnamed;  // as the front end keeps them
             const auto names = stocktake::LookUpListedNames(context, rule, rows, 0, SIZE_MAX,
                                                             stocktake::NameLookUps::kBatched, log);
-            for (const auto& cells :
-                 stocktake::ResultRowCells(rule, rows, 0, SIZE_MAX, names, context.quantityRule, &unnamed))
+            // Unnamed rows kept, as the front end keeps them.
+            for (const auto& cells : stocktake::ResultRowCells(rule, rows, 0, SIZE_MAX, names, context.quantityRule,
+                                                               stocktake::UnnamedRows::kKept)
+                                         .rows)
               for (const auto& cell : cells) d.Add(cell);
             r.digest = d.value();
           }
@@ -258,7 +259,7 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
           const auto names =
               stocktake::LookUpListedNames(context, rule, byTime, 0, kPageRows, stocktake::NameLookUps::kPerRow, log);
           for (const auto& cells :
-               stocktake::ResultRowCells(rule, byTime, 0, kPageRows, names, context.quantityRule)) {
+               stocktake::ResultRowCells(rule, byTime, 0, kPageRows, names, context.quantityRule).rows) {
             d.Add(cells.size() > 2 ? cells[2] : std::string("\x01"));
             ++r.rows;
           }
@@ -270,7 +271,8 @@ PhaseResult RunPhase(Phase phase, Way way, const DataShape& shape, const TableSe
         const auto lookUps = way == Way::kStatementByStatement ? stocktake::NameLookUps::kPerRow
                                                                : stocktake::NameLookUps::kBatched;
         const auto names = stocktake::LookUpListedNames(context, rule, byTime, 0, SIZE_MAX, lookUps, log);
-        for (const auto& cells : stocktake::ResultRowCells(rule, byTime, 0, SIZE_MAX, names, context.quantityRule)) {
+        for (const auto& cells :
+             stocktake::ResultRowCells(rule, byTime, 0, SIZE_MAX, names, context.quantityRule).rows) {
           for (const auto& cell : cells) d.Add(cell);
           ++r.rows;
         }

@@ -51,14 +51,12 @@ ListedNames LookUpListedNames(const Context& context, const CategoryRule& rule,
   return names;
 }
 
-std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule,
-                                                     const std::vector<StockRow>& result, size_t first,
-                                                     size_t last, const ListedNames& names,
-                                                     QuantityRule quantities,
-                                                     std::vector<std::string>* unnamed,
-                                                     const StockByGoods* opening, GoodsDetails details) {
-  std::vector<std::vector<std::string>> rows;
-  if (rule.category == StatisticCategory::None) return rows;
+RowCells ResultRowCells(const CategoryRule& rule, const std::vector<StockRow>& result, size_t first, size_t last,
+                        const ListedNames& names, QuantityRule quantities, UnnamedRows unnamed,
+                        const StockByGoods* opening, GoodsDetails details) {
+  RowCells cells;
+  std::vector<std::vector<std::string>>& rows = cells.rows;
+  if (rule.category == StatisticCategory::None) return cells;
   last = std::min(last, result.size());
   for (size_t i = first; i < last; ++i) {
     const StockRow& r = result[i];
@@ -67,32 +65,32 @@ std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule,
       if (rule.goodsTable.empty() || i - first >= names.size()) continue;
       std::optional<GoodsRecord> record = names[i - first];
       if (!record) {
-        if (!unnamed) continue;
-        unnamed->push_back(r.key);
+        if (unnamed != UnnamedRows::kKept) continue;
+        cells.unnamed.push_back(r.key);
         record.emplace();
       }
-      std::vector<std::string> cells{r.date, r.key, record->name};
-      AddDetails(cells, *record, details);
+      std::vector<std::string> row{r.date, r.key, record->name};
+      AddDetails(row, *record, details);
       if (opening) {
         const int64_t before = OpeningOf(*opening, r.key);
-        cells.insert(cells.end(), {FormatQuantity(before), FormatQuantity(r.in), FormatQuantity(r.out), Stock(r),
-                                   FormatQuantity(ClosingStock(before, r, quantities).value)});
+        row.insert(row.end(), {FormatQuantity(before), FormatQuantity(r.in), FormatQuantity(r.out), Stock(r),
+                               FormatQuantity(ClosingStock(before, r, quantities).value)});
       } else {
-        cells.insert(cells.end(), {FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
+        row.insert(row.end(), {FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
       }
-      rows.push_back(std::move(cells));
+      rows.push_back(std::move(row));
     } else {
-      std::vector<std::string> cells{r.key, r.name};
+      std::vector<std::string> row{r.key, r.name};
       // By goods the details come from the goods table; by location there are none.
       if (rule.category == StatisticCategory::ByGoods) {
         const bool found = i - first < names.size() && names[i - first];
-        AddDetails(cells, found ? *names[i - first] : GoodsRecord(), details);
+        AddDetails(row, found ? *names[i - first] : GoodsRecord(), details);
       }
-      cells.insert(cells.end(), {FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
-      rows.push_back(std::move(cells));
+      row.insert(row.end(), {FormatQuantity(r.in), FormatQuantity(r.out), Stock(r)});
+      rows.push_back(std::move(row));
     }
   }
-  return rows;
+  return cells;
 }
 
 }  // namespace stocktake

@@ -43,22 +43,24 @@ ListedNames LookUpListedNames(const Context& context, const CategoryRule& rule,
 // The cell texts of `rows` [first, last) (`last` clamped) in the layout of
 // `rule`, as ShowCurrentPage lists them; by time with the names
 // LookUpListedNames gave for the same rows. By time, a row whose name
-// look-up failed (or without a goods table) is left out; given `unnamed`, a
-// row whose look-up failed is kept with an empty name instead and its goods
-// number added there. Quantities as FormatQuantity writes them (whole
+// look-up failed (or without a goods table) is left out; with
+// UnnamedRows::kKept, a row whose look-up failed is kept with an empty name
+// instead and its goods number told in `unnamed`. Quantities as FormatQuantity writes them (whole
 // numbers under the whole rule, up to four decimals under the exact one);
 // 当前库存 is incoming minus outgoing. By time with `opening`, the layout of
 // TimeColumnsWithOpening: the goods item's opening stock (0 when it has
 // none) before the incoming, its closing stock under `quantities` after the
 // current stock. With `details`, the layout WithGoodsDetails gives: 规格 and
 // 单位 after the name, blank where the look-up found none.
-std::vector<std::vector<std::string>> ResultRowCells(const CategoryRule& rule,
-                                                     const std::vector<StockRow>& rows, size_t first,
-                                                     size_t last, const ListedNames& names,
-                                                     QuantityRule quantities,
-                                                     std::vector<std::string>* unnamed = nullptr,
-                                                     const StockByGoods* opening = nullptr,
-                                                     GoodsDetails details = {});
+enum class UnnamedRows { kLeftOut, kKept };
+struct RowCells {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> unnamed;  // goods numbers, only with kKept
+};
+RowCells ResultRowCells(const CategoryRule& rule, const std::vector<StockRow>& rows, size_t first, size_t last,
+                        const ListedNames& names, QuantityRule quantities,
+                        UnnamedRows unnamed = UnnamedRows::kLeftOut, const StockByGoods* opening = nullptr,
+                        GoodsDetails details = {});
 
 // The columns the window lists for `category` after the last run, with the
 // details asked for.

@@ -62,8 +62,9 @@ std::vector<std::vector<std::string>> PageCells(const StocktakeWindow& w, const 
   const GoodsDetails details = GoodsDetailsTicked(w);
   const ListedNames names =
       LookUpListedNames(w.context, rule, rows, page.first, page.last, NameLookUps::kPerRow, log, details);
-  return ResultRowCells(rule, rows, page.first, page.last, names, w.results.quantityRule, nullptr,
-                        w.results.opening ? &*w.results.opening : nullptr, details);
+  return ResultRowCells(rule, rows, page.first, page.last, names, w.results.quantityRule, UnnamedRows::kLeftOut,
+                        w.results.opening ? &*w.results.opening : nullptr, details)
+      .rows;
 }
 
 // The by-goods-number layout of the current page.

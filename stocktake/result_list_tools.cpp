@@ -93,8 +93,9 @@ const ListedResult& WholeResult(StocktakeWindow& w) {
       const GoodsDetails details = GoodsDetailsTicked(w);
       const ListedNames names =
           LookUpListedNames(w.context, rule, *rows, 0, rows->size(), NameLookUps::kBatched, log, details);
-      s.whole->rows = ResultRowCells(rule, *rows, 0, rows->size(), names, w.results.quantityRule, nullptr,
-                                     opening, details);
+      s.whole->rows = ResultRowCells(rule, *rows, 0, rows->size(), names, w.results.quantityRule,
+                                     UnnamedRows::kLeftOut, opening, details)
+                          .rows;
     }
   }
   return *s.whole;

@@ -114,8 +114,10 @@ CollectedRows CollectResultRows(const BatchCommand& c, const stocktake::Context&
   const auto& rows = stocktake::ListedRows(results, rule);
   const stocktake::ListedNames names =
       stocktake::LookUpListedNames(context, rule, rows, 0, SIZE_MAX, stocktake::NameLookUps::kBatched, log, details);
-  for (const auto& cells : stocktake::ResultRowCells(rule, rows, 0, SIZE_MAX, names, context.quantityRule,
-                                                     &collected.unnamed, nullptr, details)) {
+  stocktake::RowCells listed = stocktake::ResultRowCells(rule, rows, 0, SIZE_MAX, names, context.quantityRule,
+                                                         stocktake::UnnamedRows::kKept, nullptr, details);
+  collected.unnamed = std::move(listed.unnamed);
+  for (const auto& cells : listed.rows) {
     std::vector<ResultCell> row;
     for (size_t i = 0; i < cells.size(); ++i) row.push_back({cells[i], IsQuantityColumn(table, i)});
     table.rows.push_back(std::move(row));

@@ -310,12 +310,12 @@ TEST_F(FastStatistics, BatchedNameLookUpsGiveEachRowItsOwnName) {
     const auto perRow = stocktake::ResultRowCells(
         rule, rows, 0, SIZE_MAX,
         stocktake::LookUpListedNames(context, rule, rows, 0, SIZE_MAX, stocktake::NameLookUps::kPerRow, perRowLog),
-        context.quantityRule);
+        context.quantityRule).rows;
     hostkit::Reset();
     const auto batched = stocktake::ResultRowCells(
         rule, rows, 0, SIZE_MAX,
         stocktake::LookUpListedNames(context, rule, rows, 0, SIZE_MAX, stocktake::NameLookUps::kBatched, batchedLog),
-        context.quantityRule);
+        context.quantityRule).rows;
     EXPECT_EQ(perRow, batched) << what;
     EXPECT_EQ(batchedLog.failed, 0) << what;
     // Every way of handing the numbers over gives each number its own name;
