@@ -1,7 +1,6 @@
 #include "print/formula_rules.h"
 
 #include "report/expression_evaluator.h"
-#include "ui/widgets/message_box.h"
 
 namespace print {
 
@@ -36,19 +35,17 @@ std::vector<std::string> ReferencedNames(const std::string& formula) {
   return names;
 }
 
-std::optional<FormulaProblem> CheckFormula(const std::string& title, const std::string& formula,
-                                           report::ExpressionEvaluator& evaluator,
-                                           const std::function<bool(const std::string&)>& isPrinted,
-                                           const std::function<bool(const std::string&)>& titleClashes) {
-  if (title.empty() || formula.empty())
-    return FormulaProblem{"自定义列标题或者公式填写错误！", "提示", ui::kMbIconError, false};
-  const FormulaProblem wrong{"公式设置有误！", "提示", ui::kMbIconInformation, true};
+std::optional<FormulaFault> CheckFormula(const std::string& title, const std::string& formula,
+                                         report::ExpressionEvaluator& evaluator,
+                                         const std::function<bool(const std::string&)>& isPrinted,
+                                         const std::function<bool(const std::string&)>& titleClashes) {
+  if (title.empty() || formula.empty()) return FormulaFault::kEmpty;
   // A name no printed column has would print 0 on every row.
   for (const std::string& name : ReferencedNames(formula))
-    if (!isPrinted(name)) return wrong;
+    if (!isPrinted(name)) return FormulaFault::kWrong;
   std::optional<std::string> test = MakeTestExpression(formula);
-  if (!test || evaluator.Evaluate(*test).empty()) return wrong;
-  if (titleClashes(title)) return FormulaProblem{"存在同名列！", "错误", ui::kMbIconError, false};
+  if (!test || evaluator.Evaluate(*test).empty()) return FormulaFault::kWrong;
+  if (titleClashes(title)) return FormulaFault::kTitleClashes;
   return std::nullopt;
 }
 

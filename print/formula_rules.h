@@ -22,11 +22,11 @@ namespace print {
 // nullopt when the formula holds an incomplete reference (above).
 std::optional<std::string> MakeTestExpression(const std::string& formula);
 
-struct FormulaProblem {
-  std::string text;
-  std::string caption;
-  int flags = 0;
-  bool focusFormula = false;
+// The rule a computed column breaks.
+enum class FormulaFault {
+  kEmpty,        // no title or no formula
+  kWrong,        // a reference names no printed column, or it does not evaluate
+  kTitleClashes, // another column has the title
 };
 
 // The names between "[" and the next "]", in order.
@@ -36,9 +36,9 @@ std::vector<std::string> ReferencedNames(const std::string& formula);
 // printed column (`isPrinted` decides) or the test form does not evaluate;
 // the title clashes (`titleClashes` decides, so that adding and modifying
 // can differ). nullopt when the column may be taken.
-std::optional<FormulaProblem> CheckFormula(const std::string& title, const std::string& formula,
-                                           report::ExpressionEvaluator& evaluator,
-                                           const std::function<bool(const std::string&)>& isPrinted,
-                                           const std::function<bool(const std::string&)>& titleClashes);
+std::optional<FormulaFault> CheckFormula(const std::string& title, const std::string& formula,
+                                         report::ExpressionEvaluator& evaluator,
+                                         const std::function<bool(const std::string&)>& isPrinted,
+                                         const std::function<bool(const std::string&)>& titleClashes);
 
 }  // namespace print

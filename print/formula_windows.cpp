@@ -63,11 +63,21 @@ bool Validate(FormulaDialog& f, const PrintSetupDialog& d,
   const auto isPrinted = [&](const std::string& name) {
     return f.columns->findExact(name) >= 0 || (name == "序号" && d.serialNumbers->isChecked());
   };
-  std::optional<FormulaProblem> problem =
+  const std::optional<FormulaFault> fault =
       CheckFormula(f.title->text(), f.formula->text(), f.evaluator, isPrinted, titleClashes);
-  if (!problem) return true;
-  ui::ShowMessageBox(problem->text, problem->caption, problem->flags, f.window.get());
-  if (problem->focusFormula) ui::SetFocus(*f.formula);
+  if (!fault) return true;
+  switch (*fault) {
+    case FormulaFault::kEmpty:
+      ui::ShowMessageBox("自定义列标题或者公式填写错误！", "提示", ui::kMbIconError, f.window.get());
+      break;
+    case FormulaFault::kWrong:
+      ui::ShowMessageBox("公式设置有误！", "提示", ui::kMbIconInformation, f.window.get());
+      ui::SetFocus(*f.formula);
+      break;
+    case FormulaFault::kTitleClashes:
+      ui::ShowMessageBox("存在同名列！", "错误", ui::kMbIconError, f.window.get());
+      break;
+  }
   return false;
 }
 
