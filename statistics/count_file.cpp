@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -128,16 +129,23 @@ std::string_view Trimmed(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-// RFC 4180 records one at a time; `fields` is reused.
+// One record of a CSV text: its fields and the line it starts on.
+struct CsvRecord {
+  std::vector<std::string> fields;
+  int line = 0;
+};
+
+// RFC 4180 records one at a time.
 class CsvReader {
  public:
   explicit CsvReader(std::string_view text) : text_(text) {}
 
-  // The next record, false at the end; a quote left open is an error.
-  platform::Result<bool> Next(std::vector<std::string>& fields, int& line) {
-    fields.clear();
-    if (pos_ >= text_.size()) return false;
-    line = line_;
+  // The next record, nullopt at the end; a quote left open is an error.
+  platform::Result<std::optional<CsvRecord>> Next() {
+    if (pos_ >= text_.size()) return std::optional<CsvRecord>();
+    CsvRecord record;
+    record.line = line_;
+    std::vector<std::string>& fields = record.fields;
     std::string field;
     bool quoted = false, started = false;
     int quoteLine = 0;
@@ -163,7 +171,7 @@ class CsvReader {
       } else if (EndsLine(c)) {
         ++line_;
         fields.push_back(std::move(field));
-        return true;
+        return std::optional(std::move(record));
       } else if (c != '\r') {
         field += c;
         started = true;
@@ -171,7 +179,7 @@ class CsvReader {
     }
     if (quoted) return Error::InvalidInput(says::AtLine(quoteLine, says::QuoteOpen()));
     fields.push_back(std::move(field));
-    return true;
+    return std::optional(std::move(record));
   }
 
  private:
@@ -232,28 +240,30 @@ platform::Result<CountFile> ParseCountFile(std::string_view bytes) {
   CountFile file;
   file.encoding = decoded->second;
   CsvReader reader(decoded->first);
-  std::vector<std::string> fields;
-  int line = 0;
   // The first row that is not blank names the columns.
   int columns[3] = {-1, -1, -1};
   const char* titles[3] = {kCountLocationTitle, kCountGoodsTitle, kCountQuantityTitle};
+  CsvRecord heading;
   for (;;) {
-    auto more = reader.Next(fields, line);
-    if (!more) return more.error();
-    if (!*more) return Error::InvalidInput(says::Empty());
-    if (!IsBlank(fields)) break;
+    auto next = reader.Next();
+    if (!next) return next.error();
+    if (!*next) return Error::InvalidInput(says::Empty());
+    heading = std::move(**next);
+    if (!IsBlank(heading.fields)) break;
   }
-  for (size_t c = 0; c < fields.size(); ++c)
+  for (size_t c = 0; c < heading.fields.size(); ++c)
     for (int t = 0; t < 3; ++t)
-      if (Trimmed(fields[c]) == titles[t] && columns[t] < 0) columns[t] = static_cast<int>(c);
+      if (Trimmed(heading.fields[c]) == titles[t] && columns[t] < 0) columns[t] = static_cast<int>(c);
   for (int t = 0; t < 3; ++t)
-    if (columns[t] < 0) return Error::InvalidInput(says::AtLine(line, says::NoColumn(titles[t])));
+    if (columns[t] < 0) return Error::InvalidInput(says::AtLine(heading.line, says::NoColumn(titles[t])));
 
   std::unordered_map<std::string, int> seen;
   for (;;) {
-    auto more = reader.Next(fields, line);
-    if (!more) return more.error();
-    if (!*more) break;
+    auto next = reader.Next();
+    if (!next) return next.error();
+    if (!*next) break;
+    const std::vector<std::string>& fields = (*next)->fields;
+    const int line = (*next)->line;
     if (IsBlank(fields)) continue;
     const auto field = [&](int t) {
       const size_t c = static_cast<size_t>(columns[t]);
