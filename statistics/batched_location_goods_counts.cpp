@@ -55,6 +55,26 @@ bool IsPlainName(const std::string& name) {
   return true;
 }
 
+// Streams the lines `s` selects: `addLine` adds one line's quantity where
+// it belongs, false for a line that is none of the values asked for, which
+// ends the statement as failed.
+template <typename AddLineOf>
+SumsEnd StreamLines(const Context& context, Channel channel, const Statement& s, AddLineOf addLine,
+                    int64_t& records, StatementLog& log) {
+  bool cancelled = false, unreadable = false;
+  const auto outcome = StreamStatement(context, channel, s, {}, [&](const StreamRecord& r) {
+    if (!addLine(r)) {
+      unreadable = true;
+      return false;
+    }
+    cancelled = !CountStreamedRecord(context, records);
+    return !cancelled;
+  }, log);
+  if (cancelled) return SumsEnd::kCancelled;
+  if (unreadable || !platform::sql::Completed(outcome)) return SumsEnd::kFailed;
+  return SumsEnd::kDone;
+}
+
 Statement& ValueList(Statement& s, const std::vector<std::string>& values) {
   for (size_t i = 0; i < values.size(); ++i) {
     if (i) s.Sql(",");
@@ -109,21 +129,12 @@ SumsEnd SumFromList(const Context& context, Channel channel, const std::string& 
   Statement s("select field(l." + f + ", ");
   ValueList(s, values).Sql("), l.`数量` from ").Sql(table).Sql(" l where l." + f + " in (");
   ValueList(s, values).Sql(")").Append(AsOfCondition(context, side, "l."));
-  bool cancelled = false, unreadable = false;
-  const auto outcome = StreamStatement(context, channel, s, {}, [&](const StreamRecord& r) {
-    const std::optional<size_t> read = ReadIndex(r.Bytes(0));
-    if (!read || *read < 1 || *read > values.size()) {
-      unreadable = true;
-      return false;
-    }
-    const size_t index = *read;
-    for (size_t k : twins[index]) AddLine(sums, k, r.Bytes(1), charset);
-    cancelled = !CountStreamedRecord(context, records);
-    return !cancelled;
-  }, log);
-  if (cancelled) return SumsEnd::kCancelled;
-  if (unreadable || !platform::sql::Completed(outcome)) return SumsEnd::kFailed;
-  return SumsEnd::kDone;
+  return StreamLines(context, channel, s, [&](const StreamRecord& r) {
+    const std::optional<size_t> index = ReadIndex(r.Bytes(0));
+    if (!index || *index < 1 || *index > values.size()) return false;
+    for (size_t k : twins[*index]) AddLine(sums, k, r.Bytes(1), charset);
+    return true;
+  }, records, log);
 }
 
 // The many-values form: select <key of l.field>, l.`数量` from <table> l
@@ -156,24 +167,16 @@ SumsEnd SumByKeys(const Context& context, Channel channel, const std::string& ch
       s.Value(values[k]);
     }
     s.Sql(")").Append(AsOfCondition(context, side, "l."));
-    bool cancelled = false, unreadable = false;
-    // Clang 14 lets no lambda capture a structured binding.
-    const size_t from = first, to = last;
-    const auto outcome = StreamStatement(context, channel, s, {}, [&](const StreamRecord& r) {
+    const SumsEnd end = StreamLines(context, channel, s, [&](const StreamRecord& r) {
       const auto found = valuesOfKey.find(r.Bytes(0));
       // A line the list matched is one of its values'; anything else means
       // the server compared otherwise than its keys say.
-      if (found == valuesOfKey.end()) {
-        unreadable = true;
-        return false;
-      }
+      if (found == valuesOfKey.end()) return false;
       for (size_t k : found->second)
-        if (k >= from && k < to) AddLine(sums, k, r.Bytes(1), charset);
-      cancelled = !CountStreamedRecord(context, records);
-      return !cancelled;
-    }, log);
-    if (cancelled) return SumsEnd::kCancelled;
-    if (unreadable || !platform::sql::Completed(outcome)) return SumsEnd::kFailed;
+        if (k >= first && k < last) AddLine(sums, k, r.Bytes(1), charset);
+      return true;
+    }, records, log);
+    if (end != SumsEnd::kDone) return end;
   }
   return SumsEnd::kDone;
 }
