@@ -63,6 +63,22 @@ class ReportEndToEnd : public SampleWindowFixture {
     QApplication::processEvents();
   }
 
+  // 打印 on the window's result: its print dialog, or null when none opened.
+  print::PrintSetupDialog* OpenPrintDialog() {
+    Click(kPrintButton);
+    return print::CurrentPrintSetupDialog();
+  }
+
+  // 打印预览 from the dialog, with no message on the way: the report the
+  // preview shows, or null when none opened.
+  const report::ReportTable* Preview(print::PrintSetupDialog& d) {
+    boxes.clear();
+    d.preview->click();
+    for (const auto& box : boxes) ADD_FAILURE() << box.text;
+    const print::BusyWindow* busy = print::CurrentBusyWindow();
+    return busy ? &busy->dataSource.table() : nullptr;
+  }
+
   // Fills FormulaWindow once it is up, from the event loop that shows it.
   static void AddComputedColumn(print::PrintSetupDialog& d, const std::string& title,
                                 const std::string& formula) {
@@ -94,8 +110,7 @@ TEST_F(ReportEndToEnd, TheLineUnderTheTitleSaysWhatTheListShows) {
 
   QTemporaryDir dir;
   for (const bool currentPage : {false, true}) {
-    Click(kPrintButton);
-    print::PrintSetupDialog* d = print::CurrentPrintSetupDialog();
+    print::PrintSetupDialog* d = OpenPrintDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->subjectLine->isChecked());
     d->title->setText("库存盘点表");
@@ -103,12 +118,9 @@ TEST_F(ReportEndToEnd, TheLineUnderTheTitleSaysWhatTheListShows) {
     d->rowsPerPage->setText("1");  // a page per row: the line heads each one
     d->selectAllPrintColumns->click();
     d->currentPageOnly->setChecked(currentPage);
-    boxes.clear();
-    d->preview->click();
-    for (const auto& box : boxes) ADD_FAILURE() << box.text;
-    print::BusyWindow* busy = print::CurrentBusyWindow();
-    ASSERT_NE(busy, nullptr);
-    const report::ReportTable& t = busy->dataSource.table();
+    const report::ReportTable* previewed = Preview(*d);
+    ASSERT_NE(previewed, nullptr);
+    const report::ReportTable& t = *previewed;
     EXPECT_EQ(t.subtitle().text, line) << currentPage;
     EXPECT_EQ(t.text(1, 1), "库存盘点表");
     EXPECT_EQ(t.text(3, 1), "货位编号") << "the rows keep their places";
@@ -136,8 +148,7 @@ TEST_F(ReportEndToEnd, TheLineUnderTheTitleSaysWhatTheListShows) {
     QApplication::processEvents();
   }
 
-  Click(kPrintButton);
-  print::PrintSetupDialog* d = print::CurrentPrintSetupDialog();
+  print::PrintSetupDialog* d = OpenPrintDialog();
   ASSERT_NE(d, nullptr);
   d->subjectLine->click();
   d->selectAllPrintColumns->click();
@@ -154,8 +165,7 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   const Cells shown = ListCells();
   ASSERT_GT(shown.size(), 10u);
 
-  Click(kPrintButton);
-  print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
+  print::PrintSetupDialog* dialog = OpenPrintDialog();
   ASSERT_NE(dialog, nullptr);
   print::PrintSetupDialog& d = *dialog;
   d.title->setText("库存盘点表");
@@ -177,14 +187,11 @@ TEST_F(ReportEndToEnd, StatisticToPrintedReport) {
   for (const char* title : {"入库数量", "出库数量", "差额"}) {
     d.statisticColumns->setChecked(d.statisticColumns->findExact(title), true);
   }
-  boxes.clear();
-  d.preview->click();
-  for (const auto& box : boxes) ADD_FAILURE() << box.text;
+  const report::ReportTable* previewed = Preview(d);
 
   ASSERT_NE(ui::FindTopLevelWindowByCaption("打印预览"), 0);
-  print::BusyWindow* busy = print::CurrentBusyWindow();
-  ASSERT_NE(busy, nullptr);
-  const report::ReportTable& t = busy->dataSource.table();
+  ASSERT_NE(previewed, nullptr);
+  const report::ReportTable& t = *previewed;
   const int n = static_cast<int>(shown.size());
 
   // Serial, goods number, name, in, out, stock, difference.
@@ -250,8 +257,7 @@ TEST_F(ReportEndToEnd, PrintsTheWholeResultWithARunningSerialAndItsTotal) {
   const Cells all = AllPages();
   ASSERT_GT(all.size(), page.size());
 
-  Click(kPrintButton);
-  print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
+  print::PrintSetupDialog* dialog = OpenPrintDialog();
   ASSERT_NE(dialog, nullptr);
   print::PrintSetupDialog& d = *dialog;
   EXPECT_FALSE(d.currentPageOnly->isChecked());
@@ -262,12 +268,9 @@ TEST_F(ReportEndToEnd, PrintsTheWholeResultWithARunningSerialAndItsTotal) {
   d.statistics->click();
   d.tabs->chooseAsUser(2);
   d.statisticColumns->setChecked(d.statisticColumns->findExact("入库数量"), true);
-  boxes.clear();
-  d.preview->click();
-  for (const auto& box : boxes) ADD_FAILURE() << box.text;
-  print::BusyWindow* busy = print::CurrentBusyWindow();
-  ASSERT_NE(busy, nullptr);
-  const report::ReportTable& t = busy->dataSource.table();
+  const report::ReportTable* previewed = Preview(d);
+  ASSERT_NE(previewed, nullptr);
+  const report::ReportTable& t = *previewed;
 
   const int in = 4;  // serial, date, goods number, name, then 入库数量
   ASSERT_EQ(t.text(3, in + 1), "入库数量");
@@ -299,8 +302,7 @@ TEST_F(ReportEndToEnd, TheStatisticsRowSumsOnlyTheQuantityColumns) {
   ASSERT_GT(ListCells().size(), 2u);
   for (const bool pageOnly : {true, false}) {
     SCOPED_TRACE(pageOnly ? "page" : "whole result");
-    Click(kPrintButton);
-    print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
+    print::PrintSetupDialog* dialog = OpenPrintDialog();
     ASSERT_NE(dialog, nullptr);
     print::PrintSetupDialog& d = *dialog;
     d.currentPageOnly->setChecked(pageOnly);
@@ -309,12 +311,9 @@ TEST_F(ReportEndToEnd, TheStatisticsRowSumsOnlyTheQuantityColumns) {
     d.statistics->click();
     d.tabs->chooseAsUser(2);
     d.selectAllStatisticColumns->click();
-    boxes.clear();
-    d.preview->click();
-    for (const auto& box : boxes) ADD_FAILURE() << box.text;
-    print::BusyWindow* busy = print::CurrentBusyWindow();
-    ASSERT_NE(busy, nullptr);
-    const report::ReportTable& t = busy->dataSource.table();
+    const report::ReportTable* previewed = Preview(d);
+    ASSERT_NE(previewed, nullptr);
+    const report::ReportTable& t = *previewed;
     int totals = 0;
     for (int row = 4; row <= t.rowCount(); ++row)
       if (t.text(row, 1) == "统计") totals = row;
@@ -349,8 +348,7 @@ TEST_F(ReportEndToEnd, ThePagePrintsWhatTheListWasDrawnFrom) {
     const std::string name = list.cellText(0, 2);
     list.setCellText(0, 2, "改过");
 
-    Click(kPrintButton);
-    print::PrintSetupDialog* dialog = print::CurrentPrintSetupDialog();
+    print::PrintSetupDialog* dialog = OpenPrintDialog();
     ASSERT_NE(dialog, nullptr);
     print::PrintSetupDialog& d = *dialog;
     d.currentPageOnly->setChecked(true);
@@ -358,17 +356,14 @@ TEST_F(ReportEndToEnd, ThePagePrintsWhatTheListWasDrawnFrom) {
     d.serialNumbers->setChecked(true);
     d.fontSize->setText("");  // the list's font
     const report::ReportSettings settings = print::CollectReportSettings(d, drawn.fontPoints);
-    boxes.clear();
-    d.preview->click();
-    for (const auto& box : boxes) ADD_FAILURE() << box.text;
-    print::BusyWindow* busy = print::CurrentBusyWindow();
-    ASSERT_NE(busy, nullptr);
+    const report::ReportTable* previewed = Preview(d);
+    ASSERT_NE(previewed, nullptr);
     const auto expected = report::BuildReportTable(drawn, settings, ui::ReportTextWidth());
     ASSERT_TRUE(expected);
 
     const std::string printed = (dir.path() + "/printed.pdf").toStdString();
     const std::string listed = (dir.path() + "/listed.pdf").toStdString();
-    ASSERT_TRUE(ui::WriteReportPdf(busy->dataSource.table(), printed).ok());
+    ASSERT_TRUE(ui::WriteReportPdf(*previewed, printed).ok());
     ASSERT_TRUE(ui::WriteReportPdf(expected->table, listed).ok());
     const testsupport::PdfWords got = testsupport::ReadPdfWords(printed);
     const testsupport::PdfWords want = testsupport::ReadPdfWords(listed);

@@ -27,22 +27,14 @@ class Ledger : public tools_test::CliTest {
     return tools_test::CsvRows(run.out);
   }
   // The by-time rows with opening stock, by goods number: cells by title.
-  std::map<std::string, std::map<std::string, std::string>> Stats(const std::string& from, const std::string& to,
-                                                                  bool exact) {
+  std::map<std::string, tools_test::CellsByTitle> Stats(const std::string& from, const std::string& to,
+                                                         bool exact) {
     std::vector<std::string> args = {"stats", "--by-time", from, to, "--with-opening", "--format", "csv"};
     if (exact) args.push_back("--exact");
     const auto run = Run(args);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::map<std::string, std::map<std::string, std::string>> rows;
     std::vector<std::string> titles;
-    for (const auto& cells : tools_test::CsvRows(run.out)) {
-      if (titles.empty()) {
-        titles = cells;
-        continue;
-      }
-      for (size_t c = 0; c < titles.size(); ++c) rows[cells.at(1)][titles[c]] = cells.at(c);
-    }
-    return rows;
+    return tools_test::CsvRowsByKey(run.out, 1, titles);
   }
 };
 

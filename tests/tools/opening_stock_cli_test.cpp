@@ -28,21 +28,12 @@ class OpeningStock : public tools_test::CliTest {
   }
 
   // Rows of a by-time CSV keyed by goods number: the cells by title.
-  std::map<std::string, std::map<std::string, std::string>> ByTime(const std::string& from,
-                                                                   const std::string& to,
-                                                                   bool allGoods) {
+  std::map<std::string, tools_test::CellsByTitle> ByTime(const std::string& from, const std::string& to,
+                                                          bool allGoods) {
     const auto run = Stats(from, to, allGoods, {"--format", "csv"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::map<std::string, std::map<std::string, std::string>> rows;
     std::vector<std::string> titles;
-    for (const auto& cells : tools_test::CsvRows(run.out)) {
-      if (titles.empty()) {
-        titles = cells;
-        continue;
-      }
-      auto& row = rows[cells.at(1)];
-      for (size_t c = 0; c < titles.size() && c < cells.size(); ++c) row[titles[c]] = cells[c];
-    }
+    const auto rows = tools_test::CsvRowsByKey(run.out, 1, titles);
     EXPECT_EQ(titles, (std::vector<std::string>{"开票日期\\领用日期", "商品编号", "商品名称", "期初数量",
                                                 "入库数量", "出库数量", "当前库存", "期末数量"}));
     return rows;
