@@ -12,6 +12,7 @@
 
 #include "platform/library_loader.h"
 #include "platform/settings_store.h"
+#include "platform/text_encoding.h"
 
 namespace platform::sql::client {
 namespace {
@@ -122,10 +123,17 @@ platform::Result<const Api*> Bound() {
 
 std::string BoundLibraryPath() { return TheBinding().path; }
 
-std::optional<std::string> FieldName(const Api& api, MYSQL_RES* result, unsigned index) {
-  const MYSQL_FIELD* field = api.fetchFieldDirect(result, index);
-  if (!field) return std::nullopt;
-  return field->name ? std::string(field->name) : std::string();
+platform::Result<std::vector<std::string>> FieldNames(const Api& api, MYSQL_RES* result,
+                                                      const std::string& charset) {
+  const unsigned count = api.numFields(result);
+  std::vector<std::string> names;
+  names.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    const MYSQL_FIELD* field = api.fetchFieldDirect(result, i);
+    if (!field) return StatementError(CR_UNKNOWN_ERROR, "HY000", kNoFields);
+    names.push_back(CharsetToUtf8(field->name ? std::string(field->name) : std::string(), charset));
+  }
+  return names;
 }
 
 }  // namespace platform::sql::client

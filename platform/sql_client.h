@@ -21,6 +21,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sql_result.h"
 #include "platform/status.h"
@@ -53,10 +54,12 @@ platform::Result<const Api*> Bound();
 // tests.
 std::string BoundLibraryPath();
 
-// The name of a column of a result (the first member of MYSQL_FIELD);
-// nullopt when the library gives no field there (a result it could not
-// describe), which the caller reports as an error.
-std::optional<std::string> FieldName(const Api& api, MYSQL_RES* result, unsigned index);
+// The names of the columns of a result (the first member of MYSQL_FIELD),
+// from the connection's `charset` into UTF-8; an error when the library
+// gives no field for one of them (a result it could not describe). The
+// result stays the caller's to free.
+platform::Result<std::vector<std::string>> FieldNames(const Api& api, MYSQL_RES* result,
+                                                      const std::string& charset);
 inline constexpr char kNoFields[] = "the columns of the result set could not be read";
 
 // The name of the setting that picks the client library.

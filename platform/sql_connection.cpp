@@ -24,18 +24,13 @@ StatementResult StoreResult(const client::Api& api, MYSQL* connection) {
           ClientError(CR_UNKNOWN_ERROR, "the result set of the statement could not be read"));
     return StatementResult::NoResultSet();
   }
-  const unsigned fieldCount = api.numFields(res);
-  std::vector<std::string> names;
-  names.reserve(fieldCount);
-  for (unsigned i = 0; i < fieldCount; ++i) {
-    const std::optional<std::string> name = client::FieldName(api, res, i);
-    if (!name) {
-      api.freeResult(res);
-      return StatementResult::Failed(ClientError(CR_UNKNOWN_ERROR, client::kNoFields));
-    }
-    names.push_back(CharsetToUtf8(*name, charset));
+  platform::Result<std::vector<std::string>> names = client::FieldNames(api, res, charset);
+  if (!names) {
+    api.freeResult(res);
+    return StatementResult::Failed(names.error());
   }
-  ResultSet rows(std::move(names), charset);
+  const unsigned fieldCount = static_cast<unsigned>(names->size());
+  ResultSet rows(std::move(*names), charset);
   while (MYSQL_ROW row = api.fetchRow(res)) {
     const unsigned long* lengths = api.fetchLengths(res);
     ResultSet::Record record(fieldCount);

@@ -6,7 +6,6 @@
 
 #include "platform/sql_client.h"
 #include "platform/sql_connection.h"
-#include "platform/text_encoding.h"
 
 namespace platform::sql {
 namespace {
@@ -23,18 +22,12 @@ StreamOutcome Stream(const client::Api& api, MYSQL* connection, const FieldsRead
     return StreamEnd::kComplete;  // not a query: nothing to read
   }
   const std::string charset = ConnectionCharset(connection);
-  const unsigned count = api.numFields(res);
-  std::vector<std::string> names;
-  names.reserve(count);
-  for (unsigned i = 0; i < count; ++i) {
-    const std::optional<std::string> name = client::FieldName(api, res, i);
-    if (!name) {
-      api.freeResult(res);
-      return Failed(StatementError(CR_UNKNOWN_ERROR, "HY000", client::kNoFields));
-    }
-    names.push_back(CharsetToUtf8(*name, charset));
+  platform::Result<std::vector<std::string>> names = client::FieldNames(api, res, charset);
+  if (!names) {
+    api.freeResult(res);
+    return Failed(names.error());
   }
-  bool stopped = fieldsReader && !fieldsReader(StreamFields(std::move(names)));
+  bool stopped = fieldsReader && !fieldsReader(StreamFields(std::move(*names)));
   while (!stopped) {
     MYSQL_ROW row = api.fetchRow(res);
     if (!row) break;
