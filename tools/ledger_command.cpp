@@ -114,14 +114,8 @@ platform::Status CheckLedgerCommand(LedgerCommand& c, const GivenOptions& given)
 bool WritesToStandardOutput(const LedgerCommand& c) { return c.output.empty(); }
 
 ResultTable TableOf(const ListedResult& list) {
-  ResultTable table;
-  table.titles = list.titles;
-  table.widths = list.widths;
-  for (const auto& row : list.rows) {
-    auto& cells = table.rows.emplace_back();
-    for (size_t c = 0; c < row.size(); ++c) cells.push_back({row[c], stocktake::IsQuantityColumn(list.titles, c)});
-  }
-  return table;
+  return ResultTableOfTexts(list.titles, list.widths, list.rows,
+                            [&](size_t c) { return stocktake::IsQuantityColumn(list.titles, c); });
 }
 
 OutputFormat WriterFormat(LedgerFormat f) {

@@ -26,4 +26,19 @@ inline bool IsQuantityColumn(const ResultTable& table, size_t column) {
   return stocktake::IsQuantityColumn(table.titles, column);
 }
 
+// A table of cell texts with its titles and widths, `isQuantity(column)`
+// marking the quantity cells.
+template <typename IsQuantity>
+ResultTable ResultTableOfTexts(const std::vector<std::string>& titles, const std::vector<int>& widths,
+                               const std::vector<std::vector<std::string>>& rows, IsQuantity isQuantity) {
+  ResultTable table;
+  table.titles = titles;
+  table.widths = widths;
+  for (const auto& row : rows) {
+    auto& cells = table.rows.emplace_back();
+    for (size_t c = 0; c < row.size(); ++c) cells.push_back({row[c], isQuantity(c)});
+  }
+  return table;
+}
+
 }  // namespace tools

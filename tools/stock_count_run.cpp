@@ -38,14 +38,7 @@ std::string GoodsTableOf(const StockCountCommand& c) {
 }
 
 ResultTable ResultTableOf(const StockTable& t) {
-  ResultTable r;
-  r.titles = t.titles;
-  r.widths = t.widths;
-  for (const auto& row : t.rows) {
-    auto& cells = r.rows.emplace_back();
-    for (size_t c = 0; c < row.size(); ++c) cells.push_back({row[c], t.quantity[c]});
-  }
-  return r;
+  return ResultTableOfTexts(t.titles, t.widths, t.rows, [&](size_t c) -> bool { return t.quantity[c]; });
 }
 
 // The saved print settings; a damaged or unreadable store is said as the
