@@ -41,7 +41,9 @@ std::pair<std::string, int> PageSizeAndCount(const QString& pdf) {
 TEST(PreviewPrint, ThroughTheDialogToAFileKeepsTheReportsPaperAndThePreview) {
   report::ReportSource source;
   source.columns = {{"商品编号", 80, report::kColumnLeft}, {"入库数量", 60, report::kColumnRight, true}};
-  for (int r = 0; r < 60; ++r) source.rows.push_back({{"G" + std::to_string(r)}, {std::to_string(r), double(r)}});
+  // Appended: GCC 12 at -O3 misreads `"text" + string` as an overlapping copy (-Wrestrict).
+  for (int r = 0; r < 60; ++r)
+    source.rows.push_back({{std::string("G").append(std::to_string(r))}, {std::to_string(r), double(r)}});
   report::ReportSettings s;
   s.printColumns = {0, 1};
   s.lineType = 1;
