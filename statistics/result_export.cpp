@@ -68,12 +68,13 @@ void WriteSheetRow(lxw_worksheet* sheet, lxw_row_t row, const std::vector<std::s
   for (size_t c = 0; c < titles.size() && c < cells.size(); ++c) {
     const std::string& text = cells[c];
     if (text.empty()) continue;
-    const std::optional<int64_t> units = IsQuantityColumn(titles, c) ? ParseQuantity(text).units : std::nullopt;
-    if (units) {
-      worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), QuantityAsNumber(*units), format);
-    } else {
-      worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), text.c_str(), format);
+    if (IsQuantityColumn(titles, c)) {
+      if (const std::optional<int64_t> units = ParseQuantity(text).units) {
+        worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), QuantityAsNumber(*units), format);
+        continue;
+      }
     }
+    worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), text.c_str(), format);
   }
 }
 
