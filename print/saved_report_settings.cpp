@@ -1,6 +1,6 @@
 #include "print/saved_report_settings.h"
 
-#include "print/preview_report_settings.h"
+#include "print/report_setting_rules.h"
 #include "report/page_settings.h"
 #include "ui/widgets/font_dialog.h"
 
