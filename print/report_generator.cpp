@@ -1,5 +1,8 @@
 #include "print/report_generator.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "print/busy_window.h"
@@ -14,6 +17,19 @@
 
 namespace print {
 
+namespace {
+
+std::optional<std::string>& TemplateReplacement() {
+  static std::optional<std::string> bytes;
+  return bytes;
+}
+
+}  // namespace
+
+void ReplaceReportTemplateForTesting(std::optional<std::string> bytes) {
+  TemplateReplacement() = std::move(bytes);
+}
+
 void ReportGenerator(const report::ReportSource& source, const report::ReportSettings& s) {
   HidePrintSetup();
   if (!source.tabular) {
@@ -23,7 +39,9 @@ void ReportGenerator(const report::ReportSource& source, const report::ReportSet
   BeginBusy();
   BusyWindow& busy = LoadBusyWindow();
   busy.dataSource.setProvider(ui::kBusyProviderName);
-  platform::Result<report::BuiltReport> built = report::BuildReportTable(source, s, ui::ReportTextWidth());
+  const std::optional<std::string>& replaced = TemplateReplacement();
+  platform::Result<report::BuiltReport> built = report::BuildReportTable(
+      source, s, ui::ReportTextWidth(), replaced ? std::string_view(*replaced) : report::BuiltInReportTemplate());
   if (!built) {
     ui::ShowMessageBox(built.error().message, "错误", ui::kMbIconError);
     ClosePrintSetupLater();

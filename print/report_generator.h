@@ -7,6 +7,9 @@
 // here, as message boxes.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "report/report_settings.h"
 #include "report/report_source.h"
 
@@ -15,5 +18,9 @@ namespace print {
 inline constexpr char kNotReportStyle[] = "非报表型列表框，不能预览";
 
 void ReportGenerator(const report::ReportSource& source, const report::ReportSettings& settings);
+
+// ReportGenerator starts from the built-in template (report_template.h);
+// tests put other bytes in its place (a damaged block), nullopt restores it.
+void ReplaceReportTemplateForTesting(std::optional<std::string> bytes);
 
 }  // namespace print

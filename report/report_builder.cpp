@@ -13,7 +13,6 @@
 #include "report/report_page_footers.h"
 #include "report/report_page_setup.h"
 #include "report/report_spread_parts.h"
-#include "report/report_template.h"
 #include "report/report_template_format.h"
 
 namespace report {
@@ -295,7 +294,8 @@ int DataAlignmentOf(int listColumnFormat) {
 }
 
 platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
-                                               const ReportSettings& settings, const TextWidth& textWidth) {
+                                               const ReportSettings& settings, const TextWidth& textWidth,
+                                               std::string_view templateBytes) {
   // Rows that end with their own totals get no second totals row.
   ReportSettings ownTotals;
   if (source.ownTotals) {
@@ -305,7 +305,7 @@ platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
   const ReportSettings& s = source.ownTotals ? ownTotals : settings;
   BuiltReport built;
   ReportTable& t = built.table;
-  if (!LoadReportTemplate(ReportTemplateBytes(), t))
+  if (!LoadReportTemplate(templateBytes, t))
     return platform::Error::NotFound(platform::Message::Source(kTemplateMissing));
 
   const int n = static_cast<int>(source.rows.size());

@@ -20,12 +20,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/status.h"
 #include "report/report_settings.h"
 #include "report/report_source.h"
 #include "report/report_table.h"
+#include "report/report_template.h"
 
 namespace report {
 
@@ -62,11 +64,12 @@ struct BuiltReport {
 // The report table with its page setup (report_page_setup.h) and its pages
 // laid out (report_page_footers.h). Columns are as wide as their widest
 // text in the report's fonts, the list's width being the least, so nothing
-// printed is cut. Fails only when the built-in template does not load
-// (kTemplateMissing).
+// printed is cut. Starts from `templateBytes` (report_template.h); fails
+// only when they do not load (kTemplateMissing).
 platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
                                                const ReportSettings& settings,
-                                               const TextWidth& textWidth = {});
+                                               const TextWidth& textWidth = {},
+                                               std::string_view templateBytes = BuiltInReportTemplate());
 
 // Capacity in GBK bytes of a page header or footer line over a report of
 // total width W: W / 17, rounded.

@@ -13,19 +13,8 @@ constexpr std::string_view kBuiltIn =
     "margins 100 50 100 100\n"
     "crc 95212f5c\n";
 
-std::optional<std::string>& Replacement() {
-  static std::optional<std::string> bytes;
-  return bytes;
-}
-
 }  // namespace
 
-std::string_view ReportTemplateBytes() {
-  return Replacement() ? std::string_view(*Replacement()) : kBuiltIn;
-}
-
-void ReplaceReportTemplateForTesting(std::optional<std::string> bytes) {
-  Replacement() = std::move(bytes);
-}
+std::string_view BuiltInReportTemplate() { return kBuiltIn; }
 
 }  // namespace report

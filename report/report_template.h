@@ -5,16 +5,10 @@
 // (report_template_format.h).
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace report {
 
-std::string_view ReportTemplateBytes();
-
-// Tests put other bytes in its place (a damaged block); nullopt restores
-// the built-in one.
-void ReplaceReportTemplateForTesting(std::optional<std::string> bytes);
+std::string_view BuiltInReportTemplate();
 
 }  // namespace report

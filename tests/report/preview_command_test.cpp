@@ -12,8 +12,8 @@
 #include "print/preview_report_settings.h"
 #include "print/print_setup_window.h"
 #include "print/print_state.h"
+#include "print/report_generator.h"
 #include "report/report_table.h"
-#include "report/report_template.h"
 #include "tests/print/print_setup_fixture.h"
 #include "ui/report/report_preview.h"
 #include "ui/widgets/control_font.h"
@@ -279,9 +279,9 @@ TEST_F(PreviewCommandTest, DeclinedScalingShowsTheDialogAgainOnItsFirstTab) {
 
 TEST_F(PreviewCommandTest, MissingTemplateClosesTheDialog) {
   OpenWithRows();
-  report::ReplaceReportTemplateForTesting(std::string("damaged"));
+  print::ReplaceReportTemplateForTesting(std::string("damaged"));
   Press();
-  report::ReplaceReportTemplateForTesting(std::nullopt);
+  print::ReplaceReportTemplateForTesting(std::nullopt);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "找不到打印表格模板！");
   QApplication::processEvents();

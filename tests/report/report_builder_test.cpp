@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "report/report_builder.h"
-#include "report/report_template.h"
 
 namespace {
 
@@ -90,10 +89,8 @@ TEST(ReportBuilder, LinesTooLongForTheTableAreNoticesInOrder) {
 }
 
 TEST(ReportBuilder, ATemplateThatDoesNotLoadIsAnError) {
-  report::ReplaceReportTemplateForTesting(std::string("STKRPT 1\nsize 3"));
   platform::Result<report::BuiltReport> built =
-      report::BuildReportTable(Source({{"甲", 40}}, {}), Settings({0}));
-  report::ReplaceReportTemplateForTesting(std::nullopt);
+      report::BuildReportTable(Source({{"甲", 40}}, {}), Settings({0}), {}, "STKRPT 1\nsize 3");
   ASSERT_FALSE(built.ok());
   EXPECT_EQ(built.error().code, platform::ErrorCode::kNotFound);
   EXPECT_EQ(built.error().message, report::kTemplateMissing);

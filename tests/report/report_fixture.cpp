@@ -8,7 +8,6 @@
 #include "print/busy_window.h"
 #include "print/report_generator.h"
 #include "report/report_table.h"
-#include "report/report_template.h"
 #include "ui/report/report_preview.h"
 #include "ui/windows/stocktake_control_names.h"
 
@@ -28,7 +27,7 @@ void ReportTest::TearDown() {
   CloseAllPreviews();
   print::CloseBusyWindow();
   print::SetBusyIndication(false);
-  report::ReplaceReportTemplateForTesting(std::nullopt);
+  print::ReplaceReportTemplateForTesting(std::nullopt);
   QApplication::processEvents();
   owner.reset();
   ui::SetMessageBoxResponder({});

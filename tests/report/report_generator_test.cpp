@@ -9,7 +9,6 @@
 #include "print/busy_window.h"
 #include "print/report_generator.h"
 #include "report/report_table.h"
-#include "report/report_template.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/list_report_source.h"
 #include "ui/widgets/window_handles.h"
@@ -191,7 +190,7 @@ TEST_F(ReportGeneratorTest, RemarkBlockAfterTheLastRow) {
 
 TEST_F(ReportGeneratorTest, MissingTemplateEndsTheRunWithItsMessage) {
   MakeNumberedList(2, 3);
-  report::ReplaceReportTemplateForTesting("STKRPT 1\nsize 3 2\ncrc 00000000\n");
+  print::ReplaceReportTemplateForTesting("STKRPT 1\nsize 3 2\ncrc 00000000\n");
   print::ReportGenerator(testsupport::ReportSourceOf(list), Settings({0, 1}));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "找不到打印表格模板！");
@@ -203,7 +202,7 @@ TEST_F(ReportGeneratorTest, MissingTemplateEndsTheRunWithItsMessage) {
   EXPECT_FALSE(print::CurrentBusyWindow()->window->widget()->isVisible());
 
   // The next run loads the template afresh.
-  report::ReplaceReportTemplateForTesting(std::nullopt);
+  print::ReplaceReportTemplateForTesting(std::nullopt);
   boxes.clear();
   EXPECT_EQ(Generate(Settings({0, 1})).rowCount(), 6);
   EXPECT_TRUE(boxes.empty());
