@@ -1,5 +1,6 @@
 #include "stocktake/date_checks.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ bool DatesAccepted(const StocktakeWindow& w, const char* caption) {
   else if (!AsOfDay(w).empty()) used = {w.find<ui::DatePicker>(kAsOfDateBox)};
   for (ui::DatePicker* box : used) {
     if (!box) continue;
-    if (const std::string refusal = box->refusal(); !refusal.empty()) {
-      ui::ShowMessageBox(refusal, caption, ui::kMbIconInformation, &w);
+    if (const std::optional<std::string> refusal = box->refusal()) {
+      ui::ShowMessageBox(*refusal, caption, ui::kMbIconInformation, &w);
       box->selectForRetyping();
       return false;
     }

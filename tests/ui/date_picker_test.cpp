@@ -67,7 +67,7 @@ TEST_F(DatePickerTest, ClickingInAndTypingReplacesTheDate) {
     EXPECT_EQ(picker->date(), c.date) << c.keys;
     EXPECT_EQ(Edit()->text().toStdString(), c.shown) << c.keys;
     const bool taken = platform::ParseTypedDate(c.keys).has_value();
-    EXPECT_EQ(picker->refusal().empty(), taken) << c.keys;
+    EXPECT_EQ(!picker->refusal(), taken) << c.keys;
     EXPECT_EQ(boxes, taken ? std::vector<std::string>{}
                            : std::vector<std::string>{"“" + std::string(c.keys) +
                                                       "”不是有效的日期，请按 2024-01-31 的样式输入。"})
@@ -84,7 +84,7 @@ TEST_F(DatePickerTest, ATypedDateCountsBeforeItIsConfirmedAndLeavingTheBoxTakesI
   other->widget()->setFocus();
   EXPECT_EQ(picker->date(), (ui::Date{2024, 6, 15})) << "a wrong text is not taken";
   EXPECT_EQ(Edit()->text(), QString("202407019")) << "nor silently replaced";
-  EXPECT_FALSE(picker->refusal().empty());
+  EXPECT_TRUE(picker->refusal());
   EXPECT_TRUE(boxes.empty()) << "leaving the box asks nothing";
 }
 

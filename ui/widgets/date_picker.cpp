@@ -13,8 +13,8 @@ DatePicker::DatePicker(QWidget* parent) : Control(new detail::DateEditWidget(par
   // Enter on a text that is no date: said at once, over the box's window.
   if (detail::DateEditWidget* d = AsDateEdit(widget()))
     d->onRefusedText = [this] {
-      if (const std::string text = refusal(); !text.empty()) {
-        ShowMessageBox(text, "提示", kMbIconInformation);
+      if (const std::optional<std::string> text = refusal()) {
+        ShowMessageBox(*text, "提示", kMbIconInformation);
         selectForRetyping();
       }
     };
@@ -33,9 +33,9 @@ Date DatePicker::date() const {
   return {value.year(), value.month(), value.day()};
 }
 
-std::string DatePicker::refusal() const {
+std::optional<std::string> DatePicker::refusal() const {
   detail::DateEditWidget* d = AsDateEdit(widget());
-  if (!d || d->holdsDate()) return "";
+  if (!d || d->holdsDate()) return std::nullopt;
   return "“" + d->text().trimmed().toStdString() + "”不是有效的日期，请按 2024-01-31 的样式输入。";
 }
 

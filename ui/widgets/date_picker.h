@@ -10,6 +10,7 @@
 // date back.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/calendar_date.h"
@@ -29,8 +30,8 @@ class DatePicker : public Control {
   // The date the box shows; a date typed but not yet confirmed counts.
   Date date() const;
 
-  // The message for a text in the box that is no date; "" when it is one.
-  std::string refusal() const;
+  // The message for a text in the box that is no date; nullopt when it is one.
+  std::optional<std::string> refusal() const;
   // Focus on the box with its text selected, for the user to type again.
   void selectForRetyping();
 
