@@ -92,7 +92,7 @@ void ExpectSameCounts(const Counts& expected, const Counts& actual, const std::v
 
 size_t HostStatementCount() { return hostkit::CallsOf("外部接口_执行语句").size(); }
 
-class FastStatistics : public ::testing::Test {
+class BatchedStatistics : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db.ok());
@@ -107,33 +107,31 @@ class FastStatistics : public ::testing::Test {
   ByTime Reference(const std::string& from, const std::string& to) {
     return Of(stocktake::ByTimeStatementByStatement(context, {from, to}));
   }
-  ByTime Fast(const std::string& from, const std::string& to) {
+  ByTime Batched(const std::string& from, const std::string& to) {
     auto result = stocktake::RunByTime(context, {from, to});
     EXPECT_TRUE(result.ok());
     return result ? Of(*result) : ByTime{};
   }
-  Counts ReferenceLocations() {
-    auto rows = Picked(locations);
+  // The picked keys counted statement by statement, and batched.
+  using CountByStatements = void (*)(const stocktake::Context&, std::vector<stocktake::StockRow>&,
+                                     stocktake::StatementLog&);
+  using CountBatched = platform::Result<stocktake::StockRows> (*)(const stocktake::Context&,
+                                                                  const std::vector<stocktake::StockRow>&);
+  Counts Reference(const std::vector<std::string>& keys, CountByStatements count) {
+    auto rows = Picked(keys);
     stocktake::StatementLog log;
-    stocktake::CountLocationsStatementByStatement(context, rows, log);
+    count(context, rows, log);
     return CountsOf(rows);
   }
-  Counts FastLocations() {
-    auto result = stocktake::CountLocations(context, Picked(locations));
+  Counts Batched(const std::vector<std::string>& keys, CountBatched count) {
+    auto result = count(context, Picked(keys));
     EXPECT_TRUE(result.ok());
     return result ? CountsOf(result->rows) : Counts{};
   }
-  Counts ReferenceGoods() {
-    auto rows = Picked(goods);
-    stocktake::StatementLog log;
-    stocktake::CountGoodsStatementByStatement(context, rows, log);
-    return CountsOf(rows);
-  }
-  Counts FastGoods() {
-    auto result = stocktake::CountGoods(context, Picked(goods));
-    EXPECT_TRUE(result.ok());
-    return result ? CountsOf(result->rows) : Counts{};
-  }
+  Counts ReferenceLocations() { return Reference(locations, &stocktake::CountLocationsStatementByStatement); }
+  Counts BatchedLocations() { return Batched(locations, &stocktake::CountLocations); }
+  Counts ReferenceGoods() { return Reference(goods, &stocktake::CountGoodsStatementByStatement); }
+  Counts BatchedGoods() { return Batched(goods, &stocktake::CountGoods); }
 
   void Load(const bench::DataShape& shape) {
     const platform::Status loaded = bench::LoadHostTables(db.mysql(), shape);
@@ -162,20 +160,20 @@ class FastStatistics : public ::testing::Test {
         {"2024-06-01", "2024-05-01"},  // start after end: nothing
     };
     for (const auto& r : ranges)
-      ExpectSameRows(Reference(r.from, r.to), Fast(r.from, r.to),
+      ExpectSameRows(Reference(r.from, r.to), Batched(r.from, r.to),
                      set.master + " " + r.from + ".." + r.to);
     // A few picked values go as a list, many as a derived table.
     for (const auto& [locations, goods] : {std::pair{50, 500}, std::pair{100, 10}}) {
       Pick(shape, set, locations, goods);
       SCOPED_TRACE(set.master + " " + std::to_string(locations) + " locations, " +
                    std::to_string(goods) + " goods");
-      ExpectSameCounts(ReferenceLocations(), FastLocations(), this->locations);
-      ExpectSameCounts(ReferenceGoods(), FastGoods(), this->goods);
+      ExpectSameCounts(ReferenceLocations(), BatchedLocations(), this->locations);
+      ExpectSameCounts(ReferenceGoods(), BatchedGoods(), this->goods);
     }
     // And it got there by the batched statements: the host ran the two
     // period statements and the outgoing lines, not one per document.
     hostkit::Reset();
-    Fast("2024-01-01", "2024-12-31");
+    Batched("2024-01-01", "2024-12-31");
     EXPECT_EQ(HostStatementCount(), 3u) << set.master;
   }
 
@@ -185,7 +183,7 @@ class FastStatistics : public ::testing::Test {
   std::vector<std::string> locations, goods;  // the pick
 };
 
-TEST_F(FastStatistics, GeneratedHostTablesGiveTheSameRowsInAllCategories) {
+TEST_F(BatchedStatistics, GeneratedHostTablesGiveTheSameRowsInAllCategories) {
   bench::DataShape shape;
   shape.detailLines = 10000;
   Load(shape);
@@ -193,7 +191,7 @@ TEST_F(FastStatistics, GeneratedHostTablesGiveTheSameRowsInAllCategories) {
   ExpectAllCategoriesSame(shape, bench::GoodsTables());
 }
 
-TEST_F(FastStatistics, TablesWithoutKeysTextQuantitiesAndTwinDocumentsGiveTheSameRows) {
+TEST_F(BatchedStatistics, TablesWithoutKeysTextQuantitiesAndTwinDocumentsGiveTheSameRows) {
   bench::DataShape shape;
   shape.detailLines = 3000;
   shape.schema = bench::Schema::kBare;
@@ -218,7 +216,7 @@ TEST_F(FastStatistics, TablesWithoutKeysTextQuantitiesAndTwinDocumentsGiveTheSam
 // different rules, against a table of the earlier numbers in ranges that fit
 // the server's room for in-memory tables (made small here, so a long history
 // needs several): the same figures, also for twin and repeated numbers.
-TEST_F(FastStatistics, EveryPlanOfTheOpeningStockGivesTheSameFigures) {
+TEST_F(BatchedStatistics, EveryPlanOfTheOpeningStockGivesTheSameFigures) {
   bench::DataShape shape;
   shape.detailLines = 12000;  // a long history needs several ranges of the fewest numbers
   shape.schema = bench::Schema::kBare;
@@ -266,7 +264,7 @@ TEST_F(FastStatistics, EveryPlanOfTheOpeningStockGivesTheSameFigures) {
 // and without that key in ranges of document numbers (the server's room for
 // in-memory tables made small, so a year's documents need several). The
 // same rows on tables with and without keys on the lines.
-TEST_F(FastStatistics, EveryPlanOfTheLinesGivesTheSameRows) {
+TEST_F(BatchedStatistics, EveryPlanOfTheLinesGivesTheSameRows) {
   for (const bench::Schema schema : {bench::Schema::kHost, bench::Schema::kIndexFree}) {
     bench::DataShape shape;
     shape.detailLines = 8000;
@@ -281,12 +279,12 @@ TEST_F(FastStatistics, EveryPlanOfTheLinesGivesTheSameRows) {
         ASSERT_TRUE(db.Exec("alter table kqgl_lygl drop primary key"));
       }
       for (const auto& [from, to] : {std::pair{"2024-01-01", "2024-12-31"}, std::pair{"2024-03-01", "2024-03-31"}})
-        ExpectSameRows(Reference(from, to), Fast(from, to),
+        ExpectSameRows(Reference(from, to), Batched(from, to),
                        keys + (masterKeys ? ", keyed masters " : ", masters without key ") + from + ".." + to);
     }
     // Several ranges of outgoing lines went to the host, each one statement.
     hostkit::Reset();
-    Fast("2024-01-01", "2024-12-31");
+    Batched("2024-01-01", "2024-12-31");
     EXPECT_GT(HostStatementCount(), 3u) << keys;
     ASSERT_TRUE(db.Exec("set session tmp_table_size=default, max_heap_table_size=default"));
   }
@@ -296,7 +294,7 @@ TEST_F(FastStatistics, EveryPlanOfTheLinesGivesTheSameRows) {
 // each row gets the name its own look-up gives, also for goods numbers in
 // another case or with a trailing blank, numbers without a record, and
 // numbers with several records (the first one counts).
-TEST_F(FastStatistics, BatchedNameLookUpsGiveEachRowItsOwnName) {
+TEST_F(BatchedStatistics, BatchedNameLookUpsGiveEachRowItsOwnName) {
   bench::DataShape shape;
   shape.detailLines = 40000;
   Load(shape);
@@ -343,7 +341,7 @@ TEST_F(FastStatistics, BatchedNameLookUpsGiveEachRowItsOwnName) {
   expectSameCells("goods table without a key");
 }
 
-TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) {
+TEST_F(BatchedStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) {
   bench::DataShape shape;
   shape.detailLines = 3000;
   Load(shape);
@@ -354,14 +352,14 @@ TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) 
   // Document numbers compared case-sensitively in the lines only: joining
   // the two columns would not compare what `单据号 = value` compares.
   ASSERT_TRUE(db.Exec("alter table cl_rkmx modify 单据号 varchar(20) collate gbk_bin not null"));
-  ExpectSameRows(Reference(from, to), Fast(from, to), "gbk_bin lines");
+  ExpectSameRows(Reference(from, to), Batched(from, to), "gbk_bin lines");
   ASSERT_TRUE(db.Exec("alter table cl_rkmx modify 单据号 varchar(20) collate gbk_chinese_ci not null"));
 
   // The host fails every statement on the outgoing lines.
   hostkit::SetAnswer("外部接口_执行语句.fail", "kqgl_lyglmx");
-  ExpectSameRows(Reference(from, to), Fast(from, to), "outgoing lines failing on the host channel");
+  ExpectSameRows(Reference(from, to), Batched(from, to), "outgoing lines failing on the host channel");
   Pick(shape, bench::MaterialTables());
-  ExpectSameCounts(ReferenceLocations(), FastLocations(), locations);
+  ExpectSameCounts(ReferenceLocations(), BatchedLocations(), locations);
   hostkit::SetAnswer("外部接口_执行语句.fail", std::nullopt);
 
   // Totals near the 32-bit end: the lines add exactly, whatever their
@@ -373,7 +371,7 @@ TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) 
                       "('BIG3', 'BIG', -2000000000, 'HW001'), ('BIG1', 'HUGE', 2000000000, 'HW001'), "
                       "('BIG2', 'HUGE', 2000000000, 'HW001')"));
   const ByTime reference = Reference(from, to);
-  ExpectSameRows(reference, Fast(from, to), "near the 32-bit end");
+  ExpectSameRows(reference, Batched(from, to), "near the 32-bit end");
   const auto at = [&](const char* key) {
     const auto found = std::find(reference.keys.begin(), reference.keys.end(), key);
     EXPECT_NE(found, reference.keys.end()) << key;
@@ -383,7 +381,7 @@ TEST_F(FastStatistics, WhatTheBatchedFormCannotPromiseRunsStatementByStatement) 
   EXPECT_EQ(at("HUGE"), 2147483647);
 }
 
-TEST_F(FastStatistics, ACancelledRunGivesNoResult) {
+TEST_F(BatchedStatistics, ACancelledRunGivesNoResult) {
   bench::DataShape shape;
   shape.detailLines = 30000;
   Load(shape);
@@ -414,7 +412,7 @@ TEST_F(FastStatistics, ACancelledRunGivesNoResult) {
 
   // The connection is fit for the next run: the stopped stream was drained.
   services.progress = nullptr;
-  ExpectSameRows(Reference("2024-01-01", "2024-12-31"), Fast("2024-01-01", "2024-12-31"), "after cancel");
+  ExpectSameRows(Reference("2024-01-01", "2024-12-31"), Batched("2024-01-01", "2024-12-31"), "after cancel");
 }
 
 // One answer whatever the plan: the same rows give the same statistics, row
@@ -422,27 +420,27 @@ TEST_F(FastStatistics, ACancelledRunGivesNoResult) {
 // when they have no key at all, and when `单据号` is binary-collated in the
 // lines (which the statement-by-statement count serves); and a location's
 // total does not depend on how many other locations are picked with it.
-class OneAnswer : public FastStatistics {
+class OneAnswer : public BatchedStatistics {
  protected:
   struct Answer {
     ByTime byTime;
     Counts fewLocations, manyLocations, goods;
   };
 
-  // Fast and statement by statement agree, and the answer is returned.
+  // Batched and statement by statement agree, and the answer is returned.
   Answer Both(const std::string& what) {
     SCOPED_TRACE(what);
     Answer a;
-    a.byTime = Fast(kFrom, kTo);
+    a.byTime = Batched(kFrom, kTo);
     ExpectSameRows(Reference(kFrom, kTo), a.byTime, what);
     const auto all = locations;
     locations.resize(20);  // a list
-    a.fewLocations = FastLocations();
+    a.fewLocations = BatchedLocations();
     ExpectSameCounts(ReferenceLocations(), a.fewLocations, locations);
     locations = all;  // a derived table
-    a.manyLocations = FastLocations();
+    a.manyLocations = BatchedLocations();
     ExpectSameCounts(ReferenceLocations(), a.manyLocations, locations);
-    a.goods = FastGoods();
+    a.goods = BatchedGoods();
     ExpectSameCounts(ReferenceGoods(), a.goods, goods);
     return a;
   }
@@ -532,13 +530,13 @@ TEST_F(OneAnswer, ALocationsTotalDoesNotDependOnTheOtherPicks) {
   UseTables(bench::MaterialTables());
   Pick(shape, bench::MaterialTables(), 70, 1);
   const std::vector<std::string> all = locations;
-  const Counts together = FastLocations();
+  const Counts together = BatchedLocations();
   for (size_t picked : {size_t{1}, size_t{20}, size_t{65}}) {
     for (size_t k = 0; k < picked; k += 7) {
       // Location k picked among the first `picked` (alone when 1).
       locations.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(picked));
       if (picked == 1) locations = {all[k]};
-      const Counts c = FastLocations();
+      const Counts c = BatchedLocations();
       const size_t at = picked == 1 ? 0 : k;
       SCOPED_TRACE(all[k] + " among " + std::to_string(picked));
       EXPECT_EQ(c.in[at], together.in[k]);

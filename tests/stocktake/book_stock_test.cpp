@@ -142,17 +142,17 @@ TEST_F(BookStock, LocationAndGoodsCountsUpToADay) {
       for (int k = 0; k < (byLocation ? 6 : 20); ++k)
         picked.push_back({byLocation ? "HW0" + std::to_string(k) : "G" + std::to_string(k), "", "", 0, 0});
       for (size_t k = 0; k < extra; ++k) picked.push_back({"X" + std::to_string(k), "", "", 0, 0});
-      auto fast = byLocation ? CountLocations(context, picked) : CountGoods(context, picked);
-      ASSERT_TRUE(fast.ok()) << fast.error().message;
-      EXPECT_EQ(fast->failedStatements, 0);
+      auto batched = byLocation ? CountLocations(context, picked) : CountGoods(context, picked);
+      ASSERT_TRUE(batched.ok()) << batched.error().message;
+      EXPECT_EQ(batched->failedStatements, 0);
       std::vector<StockRow> reference = picked;
       StatementLog log;
       if (byLocation) CountLocationsStatementByStatement(context, reference, log);
       else CountGoodsStatementByStatement(context, reference, log);
-      EXPECT_EQ(fast->rows, reference) << byLocation << " " << extra;
+      EXPECT_EQ(batched->rows, reference) << byLocation << " " << extra;
       const char* field = byLocation ? "货位" : "商品编号";
       for (size_t k = 0; k < 3; ++k) {
-        const StockRow& row = fast->rows[k];
+        const StockRow& row = batched->rows[k];
         EXPECT_EQ(std::to_string(row.in / kQuantityScale), sums(field, row.key, "cl_rkmx", "cl_rk", "开票日期")) << row.key;
         EXPECT_EQ(std::to_string(row.out / kQuantityScale), sums(field, row.key, "kqgl_lyglmx", "kqgl_lygl", "领用时间"))
             << row.key;

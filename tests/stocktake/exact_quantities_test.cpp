@@ -88,10 +88,10 @@ TEST_F(ExactQuantities, EveryCategoryAndBothEnginesGiveTheServersDecimalSums) {
     }
   };
 
-  const auto fast = stocktake::RunByTime(context, {"2007-01-01", "2007-01-31"});
-  ASSERT_TRUE(fast.ok());
-  EXPECT_EQ(fast->rows.size(), goodsIn.size());
-  expect(fast->rows, goodsIn, goodsOut, "by time");
+  const auto batched = stocktake::RunByTime(context, {"2007-01-01", "2007-01-31"});
+  ASSERT_TRUE(batched.ok());
+  EXPECT_EQ(batched->rows.size(), goodsIn.size());
+  expect(batched->rows, goodsIn, goodsOut, "by time");
   expect(stocktake::ByTimeStatementByStatement(context, {"2007-01-01", "2007-01-31"}).rows, goodsIn, goodsOut,
          "by time, statement by statement");
 
