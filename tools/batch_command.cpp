@@ -101,18 +101,10 @@ OptionSet BatchOptions(BatchCommand& c) {
          c.goodsTable = v[0];
          return GoodsTableNamed(c.goodsTable);
        }},
-      {"--format", 1, {},
-       [&c](const std::vector<std::string>& v) -> platform::Status {
-         const std::string& f = v[0];
-         if (f == "table") c.format = OutputFormat::kTable;
-         else if (f == "csv") c.format = OutputFormat::kCsv;
-         else if (f == "json") c.format = OutputFormat::kJson;
-         else if (f == "xlsx") c.format = OutputFormat::kXlsx;
-         else
-           return BadArgument(
-               STOCKTAKE_TR("“--format”只能是“table”“csv”“json”或“xlsx”，而不是“%1”").With(f));
-         return {};
-       }},
+      FormatOption(c.format,
+                   {{"table", OutputFormat::kTable}, {"csv", OutputFormat::kCsv},
+                    {"json", OutputFormat::kJson}, {"xlsx", OutputFormat::kXlsx}},
+                   STOCKTAKE_TR("“--format”只能是“table”“csv”“json”或“xlsx”，而不是“%1”")),
       {"--as-of", 1, {},
        [&c](const std::vector<std::string>& v) -> platform::Status {
          const std::optional<CalendarDate> day = ParseDate(v[0]);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/status.h"
@@ -18,6 +19,23 @@ Option FlagOption(std::string name, bool& flag);
 
 // --output FILE into `output`.
 Option OutputOption(std::string& output);
+
+// --format NAME into `format`: the value `formats` gives NAME; a NAME it
+// does not hold is refused by `refusal`, with NAME for its %1.
+template <typename Format>
+Option FormatOption(Format& format, std::vector<std::pair<std::string, Format>> formats,
+                    platform::Message refusal) {
+  return {"--format", 1, {},
+          [&format, formats = std::move(formats),
+           refusal = std::move(refusal)](const std::vector<std::string>& v) -> platform::Status {
+            for (const auto& [name, value] : formats) {
+              if (name != v[0]) continue;
+              format = value;
+              return {};
+            }
+            return BadArgument(refusal.With(v[0]));
+          }};
+}
 
 // --on-question ok|cancel: `decline` set for cancel.
 Option OnQuestionOption(bool& decline);

@@ -75,19 +75,10 @@ OptionSet LedgerOptions(LedgerCommand& c) {
       DayOption("--from", c.from),
       DayOption("--to", c.to),
       FlagOption("--exact", c.exact),
-      {"--format", 1, {},
-       [&c](const std::vector<std::string>& v) -> platform::Status {
-         const std::string& f = v[0];
-         if (f == "table") c.format = LedgerFormat::kTable;
-         else if (f == "csv") c.format = LedgerFormat::kCsv;
-         else if (f == "json") c.format = LedgerFormat::kJson;
-         else if (f == "xlsx") c.format = LedgerFormat::kXlsx;
-         else if (f == "pdf") c.format = LedgerFormat::kPdf;
-         else
-           return BadArgument(
-               STOCKTAKE_TR("“--format”只能是“table”“csv”“json”“xlsx”或“pdf”，而不是“%1”").With(f));
-         return {};
-       }},
+      FormatOption(c.format,
+                   {{"table", LedgerFormat::kTable}, {"csv", LedgerFormat::kCsv}, {"json", LedgerFormat::kJson},
+                    {"xlsx", LedgerFormat::kXlsx}, {"pdf", LedgerFormat::kPdf}},
+                   STOCKTAKE_TR("“--format”只能是“table”“csv”“json”“xlsx”或“pdf”，而不是“%1”")),
       FlagOption("--bom", c.bom),
       OutputOption(c.output),
       OnQuestionOption(c.declineQuestions),

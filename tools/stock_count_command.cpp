@@ -48,21 +48,16 @@ OptionSet CommonOptions(StockCountCommand& c, bool sheet) {
          return {};
        }},
       FlagOption("--exact", c.exact),
-      {"--format", 1, {},
-       [&c, sheet](const std::vector<std::string>& v) -> platform::Status {
-         const std::string& value = v[0];
-         if (value == "pdf") c.format = StockCountFormat::kPdf;
-         else if (value == "csv") c.format = StockCountFormat::kCsv;
-         else if (value == "table") c.format = StockCountFormat::kTable;
-         else if (value == "json" && !sheet) c.format = StockCountFormat::kJson;
-         else if (value == "xlsx") c.format = StockCountFormat::kXlsx;
-         else
-           return BadArgument(
-               sheet ? STOCKTAKE_TR("“--format”只能是“pdf”“csv”“xlsx”或“table”，而不是“%1”").With(value)
-                     : STOCKTAKE_TR("“--format”只能是“table”“csv”“json”“xlsx”或“pdf”，而不是“%1”")
-                           .With(value));
-         return {};
-       }},
+      // count-sheet writes no JSON; variance does.
+      sheet ? FormatOption(c.format,
+                           {{"pdf", StockCountFormat::kPdf}, {"csv", StockCountFormat::kCsv},
+                            {"table", StockCountFormat::kTable}, {"xlsx", StockCountFormat::kXlsx}},
+                           STOCKTAKE_TR("“--format”只能是“pdf”“csv”“xlsx”或“table”，而不是“%1”"))
+            : FormatOption(c.format,
+                           {{"pdf", StockCountFormat::kPdf}, {"csv", StockCountFormat::kCsv},
+                            {"table", StockCountFormat::kTable}, {"json", StockCountFormat::kJson},
+                            {"xlsx", StockCountFormat::kXlsx}},
+                           STOCKTAKE_TR("“--format”只能是“table”“csv”“json”“xlsx”或“pdf”，而不是“%1”")),
       FlagOption("--bom", c.bom),
       OutputOption(c.output),
       OnQuestionOption(c.declineQuestions),

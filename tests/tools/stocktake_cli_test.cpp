@@ -40,6 +40,27 @@ TEST_F(StocktakeCli, BadArgumentsGiveTheUsageAndExitCode2) {
   EXPECT_NE(help.out.find("--by-location"), std::string::npos);
 }
 
+// Each subcommand names the formats it writes when refusing another.
+TEST_F(StocktakeCli, EachSubcommandNamesTheFormatsItWrites) {
+  const struct {
+    std::vector<std::string> args;
+    const char* refusal;
+  } cases[] = {
+      {{"stats", "--by-goods", "CL0001", "--format", "xml"}, "--format must be table, csv, json or xlsx, not \"xml\""},
+      {{"ledger", "--goods", "CL0001", "--from", "2024-04-01", "--to", "2024-04-30", "--format", "xml"},
+       "--format must be table, csv, json, xlsx or pdf, not \"xml\""},
+      {{"count-sheet", "--by-goods", "CL0001", "--format", "json"},
+       "--format must be pdf, csv, xlsx or table, not \"json\""},
+      {{"variance", "--counts", "counts.csv", "--format", "xml"},
+       "--format must be table, csv, json, xlsx or pdf, not \"xml\""},
+  };
+  for (const auto& c : cases) {
+    const auto run = Run(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args[0] << " " << run.err;
+    EXPECT_EQ(run.err.rfind(std::string("stocktake: ") + c.refusal + "\n", 0), 0u) << run.err;
+  }
+}
+
 TEST_F(StocktakeCli, WrongPasswordIsOneLineAndExitCode1) {
   const std::string user = "u" + db.name();
   ASSERT_TRUE(db.Exec("CREATE USER '" + user + "'@'localhost' IDENTIFIED BY 'right-Pw1'"));
