@@ -32,6 +32,8 @@ void RestoreWindowChoices(StocktakeWindow& w) {
   WindowChoices& c = w.remembered;
   c = LoadWindowChoices(platform::Today());
   if (c.width > 0 && c.height > 0) w.setClientSize(c.width, c.height);
+  // Kept on a larger screen, it would open with its buttons off this one.
+  w.fitOnScreen();
   if (c.maximised) w.setMaximised(true);
   StocktakeControls& controls = w.controls;
   controls.dateFrom->setDate(c.from);

@@ -634,12 +634,12 @@ TEST_F(ListToolsTest, ANewWindowHasAnEmptyPageBarAndEachCategoryKeepsItsPick) {
 // it was.
 TEST_F(ListToolsTest, TheWindowsSizeAndMaximisedStateComeBack) {
   Open();
-  window().setClientSize(900, 600);
+  window().setClientSize(700, 500);  // within the test screen's work area
   QApplication::processEvents();
   ReopenWindow();
   QApplication::processEvents();
-  EXPECT_EQ(window().clientWidth(), 900);
-  EXPECT_EQ(window().clientHeight(), 600);
+  EXPECT_EQ(window().clientWidth(), 700);
+  EXPECT_EQ(window().clientHeight(), 500);
   EXPECT_FALSE(window().isMaximised());
   window().setMaximised(true);
   QApplication::processEvents();
@@ -649,7 +649,7 @@ TEST_F(ListToolsTest, TheWindowsSizeAndMaximisedStateComeBack) {
   EXPECT_TRUE(window().isMaximised());
   window().setMaximised(false);
   QApplication::processEvents();
-  EXPECT_EQ(window().clientWidth(), 900) << "the size it had before it was maximised";
+  EXPECT_EQ(window().clientWidth(), 700) << "the size it had before it was maximised";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // listed, nothing is drawn over anything else, nothing leaves the window and
 // no text is cut (the totals line shows its row count at least); at its
 // first size the list with opening stock fits without a horizontal scroll
-// bar.
+// bar; a size kept on a larger screen opens inside this one.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -136,6 +137,16 @@ class WindowGeometry : public SampleWindowFixture {
     auto* b = window().find<ui::CheckBox>(box);
     if (!b->isChecked()) b->click();
   }
+  // Opens the window again as kept with this client size.
+  void OpenWithKeptSize(int width, int height) {
+    CloseWindow();  // closing keeps the window's own size
+    stocktake::WindowChoices kept = stocktake::LoadWindowChoices(platform::Today());
+    kept.width = width;
+    kept.height = height;
+    ASSERT_TRUE(stocktake::SaveWindowChoices(kept).ok());
+    OpenWindow();
+    QApplication::processEvents();
+  }
   void SavePicture(const std::string& name) {
     if (const char* folder = std::getenv("STOCKTAKE_SCREENSHOT_DIR"))
       window().widget()->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
@@ -228,16 +239,28 @@ TEST_F(WindowGeometry, OpeningStockColumnsFitTheFirstWidth) {
 // A size kept from before the window had its smallest (a clerk's 420 × 300)
 // opens as wide as the smallest, laid out clean.
 TEST_F(WindowGeometry, ARememberedSizeNarrowerThanTheSmallestOpensAtTheSmallestWidth) {
-  CloseWindow();  // closing keeps the window's own size
-  stocktake::WindowChoices kept = stocktake::LoadWindowChoices(platform::Today());
-  kept.width = 420;
-  kept.height = 300;
-  ASSERT_TRUE(stocktake::SaveWindowChoices(kept).ok());
-  OpenWindow();
-  QApplication::processEvents();
+  OpenWithKeptSize(420, 300);
   EXPECT_EQ(window().clientWidth(), ui::kStocktakeMinClientWidth);
   EXPECT_EQ(window().clientHeight(), 300);
   EXPECT_EQ(Faults(window().widget()), "");
+}
+
+// A size kept on a larger screen (a clerk's 1600 × 1000 on this smaller
+// one) opens inside this screen's work area, frame and all, so 打印 and
+// 关闭 are within reach, laid out clean.
+TEST_F(WindowGeometry, ASizeKeptOnALargerScreenOpensWithinThisOne) {
+  const QRect area = window().widget()->screen()->availableGeometry();
+  ASSERT_LT(area.width(), 1600);
+  OpenWithKeptSize(1600, 1000);
+  const QWidget* w = window().widget();
+  EXPECT_TRUE(area.contains(w->frameGeometry())) << Text(w->frameGeometry()) << " outside " << Text(area);
+  for (const char* button : {kPrintButton, kCloseButton}) {
+    const QWidget* b = w->findChild<QWidget*>(button);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << button;
+  }
+  EXPECT_GE(window().clientWidth(), ui::kStocktakeMinClientWidth);
+  EXPECT_EQ(Faults(w), "");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -130,6 +132,31 @@ int Window::normalClientHeight() const {
   if (!w) return 0;
   return w->isMaximized() && w->normalGeometry().isValid() ? w->normalGeometry().height() : w->height();
 }
+
+void Window::fitOnScreen() {
+  QWidget* w = widget();
+  if (!w) return;
+  QScreen* screen = QGuiApplication::screenAt(w->geometry().center());
+  if (!screen) screen = w->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // Before the window first shows the window system has drawn no frame yet:
+  // room for a title bar and borders stands in for it.
+  QMargins frame(8, 40, 8, 8);
+  if (w->isVisible()) {
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+  }
+  const QSize size = w->size().boundedTo(area.size().shrunkBy(frame)).expandedTo(w->minimumSize());
+  if (size != w->size()) w->resize(size);
+  const QSize outer = size.grownBy(frame);
+  const QPoint at = w->pos();  // the frame's top-left corner
+  const int left = std::max(area.left(), std::min(at.x(), area.left() + area.width() - outer.width()));
+  const int top = std::max(area.top(), std::min(at.y(), area.top() + area.height() - outer.height()));
+  if (QPoint(left, top) != at) w->move(left, top);
+}
+
 int Window::clientHeight() const { return widget() ? widget()->height() : 0; }
 
 void Window::setBackgroundColour(int32_t bgr) {

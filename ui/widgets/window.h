@@ -53,6 +53,10 @@ class Window {
   bool isMaximised() const;
   int normalClientWidth() const;
   int normalClientHeight() const;
+  // Shrinks the window (not below its smallest size), then moves it, so
+  // that it lies wholly in its screen's work area: a size kept on a larger
+  // screen must not leave its buttons out of reach.
+  void fitOnScreen();
   // Colour 0x00BBGGRR of the client area.
   void setBackgroundColour(int32_t bgr);
   // A fixed border: the user cannot resize the window.
