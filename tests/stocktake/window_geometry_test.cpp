@@ -27,6 +27,7 @@
 #include "stocktake/window_choices.h"
 #include "tests/stocktake/statistics_window_fixture.h"
 #include "ui/widgets/check_box.h"
+#include "ui/number_alignment.h"
 #include "ui/widgets/list_view.h"
 #include "ui/windows/stocktake_control_names.h"
 #include "ui/windows/stocktake_window_definition.h"
@@ -234,6 +235,44 @@ TEST_F(WindowGeometry, OpeningStockColumnsFitTheFirstWidth) {
   EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
   EXPECT_EQ(list->columnWidth(0), 120) << "print keeps the given widths";
   SavePicture("opening-first-width");
+}
+
+// A quantity longer than its column's given width stays whole, with or
+// without 千分位: the column takes its need from the others' spare room
+// (the list scrolls once even the needs do not fit) instead of cutting the
+// number to "1,234,595…", and ticking 千分位 measures the separators too.
+TEST_F(WindowGeometry, ALongQuantityStaysWholeGroupedOrNot) {
+  ASSERT_TRUE(db.Exec("update cl_rkmx set 数量 = 1234567.25 where 单据号 = 'CLRK0001' and 商品编号 = 'CL0013'"));
+  Arrange({"by-time-opening", 0, nullptr, nullptr, true});
+  Tick(kExactQuantitiesBox);
+  SetDates(2024, 1, 1, 2024, 6, 30);
+  Click(kRunButton);
+  auto* list = window().find<ui::ListView>(kResultList);
+  auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+  for (const bool grouped : {false, true}) {
+    SCOPED_TRACE(grouped ? "千分位" : "plain");
+    if (grouped) Tick(kThousandsBox);
+    QApplication::processEvents();
+    const QFontMetricsF metrics(tree->font());
+    bool long_ = false;
+    for (int c = 0; c < list->columnCount(); ++c) {
+      int columnDigits = 0;
+      for (int r = 0; r < tree->topLevelItemCount(); ++r)
+        columnDigits = std::max(columnDigits, ui::FractionDigits(tree->topLevelItem(r)->text(c)));
+      for (int r = 0; r < tree->topLevelItemCount(); ++r) {
+        const QString text = tree->topLevelItem(r)->text(c);
+        const int digits = ui::FractionDigits(text);
+        if (digits < 0 || !(tree->topLevelItem(r)->textAlignment(c) & Qt::AlignRight)) continue;
+        const QString drawn = grouped ? ui::WithThousandsSeparators(text) : text;
+        long_ = long_ || text.size() > 9;
+        EXPECT_LE(metrics.horizontalAdvance(drawn) + ui::DecimalShift(metrics, digits, columnDigits),
+                  tree->columnWidth(c))
+            << drawn.toStdString() << " cut in " << list->columnTitle(c);
+      }
+    }
+    EXPECT_TRUE(long_) << "the long quantity is on the page";
+  }
+  SavePicture("long-quantity-grouped");
 }
 
 // A size kept from before the window had its smallest (a clerk's 420 × 300)

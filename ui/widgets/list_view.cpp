@@ -8,6 +8,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QtMath>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -64,6 +65,25 @@ class NumberCellDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
+  // Room for the number as paint draws it: grouped, moved left for the
+  // column's longest fraction, inside the margins paint keeps.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const int digits = FractionDigits(opt.text);
+    if (!(opt.displayAlignment & Qt::AlignRight) || digits < 0) return hint;
+    const QString text = *grouped_ ? WithThousandsSeparators(opt.text) : opt.text;
+    const int columnDigits = tree_->headerItem()->data(index.column(), kFractionRole).toInt();
+    const QStyle* style = opt.widget ? opt.widget->style() : tree_->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    const QFontMetricsF metrics(opt.font);
+    const double extra = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(opt.text) +
+                         DecimalShift(metrics, digits, columnDigits) + 2 * margin;
+    hint.setWidth(hint.width() + qCeil(extra));
+    return hint;
+  }
+
  private:
   QTreeWidget* tree_;
   const bool* grouped_;
@@ -96,39 +116,37 @@ void MeasureNeeds(QTreeWidget* t) {
   }
 }
 
-// Columns keep their given widths while they fit; in a wider list they share
-// the room in proportion to those widths, the last one taking what rounding
-// leaves, so the list has no empty strip at its right. In a narrower list
-// each gives up room in proportion to what it has beyond its need, so the
-// list needs no horizontal scroll bar while their needs fit; when even
-// those do not fit, each keeps its need and the list scrolls.
+// Each column wants its given width, or its need where that is more (a
+// number too long for the width it was given). Columns keep what they want
+// while it all fits; in a wider list they share the room in proportion to
+// it, the last one taking what rounding leaves, so the list has no empty
+// strip at its right. In a narrower list each gives up room in proportion
+// to what it wants beyond its need, so the list needs no horizontal scroll
+// bar while their needs fit; when even those do not fit, each keeps its
+// need and the list scrolls.
 void FillWidth(QTreeWidget* t) {
   QTreeWidgetItem* header = t->headerItem();
   const int n = t->columnCount();
-  std::vector<int> base(n), need(n);
-  long long given = 0, needed = 0;
+  std::vector<int> want(n), need(n);
+  long long wanted = 0, needed = 0;
   for (int i = 0; i < n; ++i) {
-    base[i] = header->data(i, kWidthRole).toInt();
-    given += base[i];
+    need[i] = header->data(i, kNeedRole).toInt();
+    want[i] = std::max(header->data(i, kWidthRole).toInt(), need[i]);
+    wanted += want[i];
+    needed += need[i];
   }
   const int room = t->viewport()->width();
-  const bool narrower = given > room;
-  if (narrower) {
-    for (int i = 0; i < n; ++i) {
-      need[i] = std::min(base[i], header->data(i, kNeedRole).toInt());
-      needed += need[i];
-    }
-  }
+  const bool narrower = wanted > room;
   int used = 0;
   for (int i = 0; i < n; ++i) {
-    int width = base[i];
-    if (!narrower && given > 0 && room > given)
-      width = i == n - 1 ? room - used : static_cast<int>(base[i] * static_cast<long long>(room) / given);
+    int width = want[i];
+    if (!narrower && wanted > 0 && room > wanted)
+      width = i == n - 1 ? room - used : static_cast<int>(want[i] * static_cast<long long>(room) / wanted);
     else if (narrower && needed < room)
       // Rounded up, so the last column keeps at least its need.
       width = i == n - 1 ? room - used
-                         : base[i] - static_cast<int>(((base[i] - need[i]) * (given - room) + given - needed - 1) /
-                                                      (given - needed));
+                         : want[i] - static_cast<int>(((want[i] - need[i]) * (wanted - room) + wanted - needed - 1) /
+                                                      (wanted - needed));
     else if (narrower)
       width = need[i];
     t->setColumnWidth(i, width);
@@ -260,7 +278,12 @@ ListView::ListView(QWidget* parent) : Control(new QTreeWidget(parent)) {
 
 void ListView::setThousandsSeparators(bool on) {
   groupedThousands_ = on;
-  if (QTreeWidget* t = AsTree(widget())) t->viewport()->update();
+  if (QTreeWidget* t = AsTree(widget())) {
+    // The separators widen the numbers.
+    MeasureNeeds(t);
+    FillWidth(t);
+    t->viewport()->update();
+  }
 }
 
 int ListView::insertColumn(int index, const std::string& title, int widthPx, int format) {
