@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text_number.h"
@@ -303,10 +304,11 @@ platform::Result<BuiltReport> BuildReportTable(const ReportSource& source,
     ownTotals.totals = {kNoTotals};
   }
   const ReportSettings& s = source.ownTotals ? ownTotals : settings;
+  std::optional<ReportTable> blank = LoadReportTemplate(templateBytes);
+  if (!blank) return platform::Error::NotFound(platform::Message::Source(kTemplateMissing));
   BuiltReport built;
+  built.table = std::move(*blank);
   ReportTable& t = built.table;
-  if (!LoadReportTemplate(templateBytes, t))
-    return platform::Error::NotFound(platform::Message::Source(kTemplateMissing));
 
   const int n = static_cast<int>(source.rows.size());
   const int c = static_cast<int>(s.printColumns.size());

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace report {
@@ -77,12 +78,12 @@ std::string EncodeReportTemplate(const ReportTemplate& d) {
   return body + std::string(kCrcKey) + Hex8(Crc32(body)) + "\n";
 }
 
-bool LoadReportTemplate(std::string_view bytes, ReportTable& table) {
-  if (bytes.substr(0, kMagic.size()) != kMagic) return false;
+std::optional<ReportTable> LoadReportTemplate(std::string_view bytes) {
+  if (bytes.substr(0, kMagic.size()) != kMagic) return std::nullopt;
   const size_t crcAt = bytes.rfind(std::string("\n") + std::string(kCrcKey));
-  if (crcAt == std::string_view::npos) return false;
+  if (crcAt == std::string_view::npos) return std::nullopt;
   const std::string_view body = bytes.substr(0, crcAt + 1);
-  if (bytes.substr(crcAt + 1) != std::string(kCrcKey) + Hex8(Crc32(body)) + "\n") return false;
+  if (bytes.substr(crcAt + 1) != std::string(kCrcKey) + Hex8(Crc32(body)) + "\n") return std::nullopt;
 
   std::vector<std::string_view> lines;
   for (size_t start = kMagic.size(); start < body.size();) {
@@ -90,7 +91,7 @@ bool LoadReportTemplate(std::string_view bytes, ReportTable& table) {
     lines.push_back(body.substr(start, end - start));
     start = end + 1;
   }
-  if (lines.size() != 5) return false;
+  if (lines.size() != 5) return std::nullopt;
 
   std::vector<int> size, cell, paper, margins;
   // The name is the rest of the line: family names have blanks.
@@ -103,16 +104,17 @@ bool LoadReportTemplate(std::string_view bytes, ReportTable& table) {
       font.size() < 3 || font[0] != "font" || !Number(font[1], fontSize) || fontName.empty() ||
       !Numbers(Words(lines[3]), "paper", 2, paper) ||
       !Numbers(Words(lines[4]), "margins", 4, margins)) {
-    return false;
+    return std::nullopt;
   }
   if (size[0] < 0 || size[1] < 0 || size[0] * static_cast<long long>(size[1]) > kMaxCells ||
       cell[0] < 0 || cell[1] < 0 || fontSize <= 0) {
-    return false;
+    return std::nullopt;
   }
 
   CellFormat format;
   format.fontName = std::string(fontName);
   format.fontSize = fontSize;
+  ReportTable table;
   table.reset(size[0], size[1], format, cell[0], cell[1]);
   PageSettings page;
   page.paper = paper[0];
@@ -122,7 +124,7 @@ bool LoadReportTemplate(std::string_view bytes, ReportTable& table) {
   page.rightMargin = margins[2];
   page.bottomMargin = margins[3];
   table.setPageSettings(page);
-  return true;
+  return table;
 }
 
 }  // namespace report

@@ -13,6 +13,7 @@
 // A block that is cut, damaged or of another version does not load.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,7 @@ struct ReportTemplate {
 
 std::string EncodeReportTemplate(const ReportTemplate& description);
 
-// On success `table` becomes the template's blank table (everything it held
-// before is gone) and the result is true; on failure `table` is untouched.
-bool LoadReportTemplate(std::string_view bytes, ReportTable& table);
+// The template's blank table; nullopt when `bytes` are no whole template.
+std::optional<ReportTable> LoadReportTemplate(std::string_view bytes);
 
 }  // namespace report

@@ -151,8 +151,9 @@ TEST(ReportTemplateFormatTest, RoundTripAndDamagedBlocksDoNotLoad) {
   d.rightMargin = 100;
   d.bottomMargin = 100;
   const std::string bytes = report::EncodeReportTemplate(d);
-  ReportTable t = Table(9, 9);
-  ASSERT_TRUE(report::LoadReportTemplate(bytes, t));
+  const std::optional<ReportTable> loaded = report::LoadReportTemplate(bytes);
+  ASSERT_TRUE(loaded);
+  const ReportTable& t = *loaded;
   EXPECT_EQ(t.rowCount(), 3);
   EXPECT_EQ(t.columnCount(), 2);
   EXPECT_EQ(t.text(1, 1), "");
@@ -161,16 +162,11 @@ TEST(ReportTemplateFormatTest, RoundTripAndDamagedBlocksDoNotLoad) {
   EXPECT_EQ(t.pageSettings().paper, 2);
   EXPECT_EQ(t.pageSettings().topMargin, 50);
 
-  const ReportTable before = Table(2, 2);
   std::string flipped = bytes;
   flipped[flipped.find("size 3") + 5] = '4';
   for (const std::string& bad : {std::string(), bytes.substr(0, bytes.size() - 3), flipped,
-                                 std::string("STKRPT 2") + bytes.substr(8)}) {
-    ReportTable kept = before;
-    EXPECT_FALSE(report::LoadReportTemplate(bad, kept)) << bad;
-    EXPECT_EQ(kept.rowCount(), 2);
-    EXPECT_EQ(kept.text(1, 1), "1,1");
-  }
+                                 std::string("STKRPT 2") + bytes.substr(8)})
+    EXPECT_FALSE(report::LoadReportTemplate(bad)) << bad;
 }
 
 // Rows 1-3 heading, the rest body rows.
