@@ -209,6 +209,15 @@ void ResultReplaced(StocktakeWindow& w) {
   s.shown.clear();
   // A run that ended with rows has shown its columns.
   s.listed = w.controls.list->columnCount() > 0;
+  // The sort stays on its column where the columns moved, and goes with it.
+  if (s.listed && s.choice.sortColumn >= 0 && !s.sortTitle.empty()) {
+    const ui::ListView& list = *w.controls.list;
+    int column = -1;
+    for (int c = 0; c < list.columnCount() && column < 0; ++c)
+      if (list.columnTitle(c) == s.sortTitle) column = c;
+    s.choice.sortColumn = column;
+    if (column < 0) s.choice.descending = false;
+  }
   if (ChoiceIsOn(s.choice) && ResultSize(w) > 0) {
     Reapply(w);
     return;
@@ -219,6 +228,10 @@ void ResultReplaced(StocktakeWindow& w) {
 
 void ResultCleared(StocktakeWindow& w, bool dropSort) {
   ResultListState& s = w.listState;
+  const ui::ListView& list = *w.controls.list;
+  if (dropSort) s.sortTitle.clear();
+  else if (s.choice.sortColumn >= 0 && s.choice.sortColumn < list.columnCount())
+    s.sortTitle = list.columnTitle(s.choice.sortColumn);
   s.whole.reset();
   s.shown.clear();
   s.listed = false;

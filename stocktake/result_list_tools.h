@@ -36,6 +36,9 @@ struct ResultListState {
   std::vector<size_t> shown;          // indices into whole->rows, in the order shown
   // The page the list shows, as it was drawn from: what 当前页 prints.
   ListedResult page;
+  // The sorted column's title as the list last showed it: a run with other
+  // columns (含期初期末 ticked since) sorts by the column of that title.
+  std::string sortTitle;
 };
 
 // Adds the controls to a new StocktakeWindow and connects them.

@@ -145,8 +145,10 @@ void RunStatistics(StocktakeWindow& w) {
   w.running = true;
   w.controls.run->setEnabled(false);
   StartRun(w.results);
+  // The old totals line goes with the old rows; the sort notes its column
+  // while the list still shows it.
+  ResultCleared(w);
   ClearResultList(w);
-  ResultCleared(w);  // the old totals line goes with the old rows
   // The box counts from this run on, and the list shows this run's figures
   // by it.
   w.results.quantityRule = ExactQuantitiesTicked(w) ? QuantityRule::kExact : QuantityRule::kWhole;

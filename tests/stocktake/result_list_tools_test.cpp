@@ -33,6 +33,7 @@
 #include "tests/support/watchdog.h"
 #include "tests/support/xlsx_cells.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/check_box.h"
 #include "ui/widgets/check_list_box.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/date_picker.h"
@@ -232,6 +233,36 @@ TEST_F(ListToolsTest, HeadingsSortTheWholeResultAndThePagesFollow) {
   Click(kExportButton);
   EXPECT_EQ(boxes.back().text, "还没有可导出的结果：请先统计。");
   EXPECT_EQ(Caption(kTotalsLabel), "");
+}
+
+// A run whose columns move (含期初期末 ticked or unticked since) keeps the
+// sort on the column of the same title, or drops it with its column: never
+// on whichever column took its place.
+TEST_F(ListToolsTest, ARunWithOtherColumnsSortsByTheSameColumn) {
+  Open();
+  RunFirstHalfOf2024();
+  ClickHeading(3);  // 入库数量
+  ClickHeading(3);  // descending
+  const auto sortedBy = [this] {
+    const int c = SortArrowColumn();
+    return c < 0 ? std::string("-") : window().find<ui::ListView>(kResultList)->columnTitle(c);
+  };
+  ASSERT_EQ(sortedBy(), "入库数量");
+  window().find<ui::CheckBox>(kWithOpeningBox)->click();
+  Click(kRunButton);
+  ASSERT_EQ(ListTitles().at(3), "期初数量");
+  EXPECT_EQ(sortedBy(), "入库数量");
+  const Cells rows = AllPages();
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
+                             [](const auto& a, const auto& b) { return Number(a[4]) > Number(b[4]); }))
+      << "入库数量 descending";
+
+  ClickHeading(3);  // 期初数量, gone with 含期初期末
+  ASSERT_EQ(sortedBy(), "期初数量");
+  window().find<ui::CheckBox>(kWithOpeningBox)->click();
+  Click(kRunButton);
+  EXPECT_EQ(sortedBy(), "-");
+  EXPECT_FALSE(window().find<ui::Button>(kOriginalOrderButton)->isEnabled()) << "the collection order";
 }
 
 TEST_F(ListToolsTest, FindFiltersTheWholeResultAndTheTotalsFollow) {
